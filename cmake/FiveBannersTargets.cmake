@@ -1,0 +1,40 @@
+# Helpers that every library of the game uses, so warnings, sanitizers and the
+# "only the platform sees SDL" rule are set in one place.
+
+set(FB_WARNINGS -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion
+                -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+
+function(fb_apply_options target)
+  target_compile_options(${target} PRIVATE ${FB_WARNINGS})
+  if(FB_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# fb_library(name SOURCES... DEPS...): one static library per folder of src/.
+function(fb_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  fb_apply_options(${name})
+  set_property(GLOBAL APPEND PROPERTY FB_GAME_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# Game code reaches SDL only through src/platform; fail the configure step
+# when any other folder includes an SDL header.
+function(fb_check_sdl_confined)
+  file(GLOB_RECURSE sources ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp
+                            ${PROJECT_SOURCE_DIR}/app/*.cpp)
+  foreach(file ${sources})
+    if(file MATCHES "/src/platform/")
+      continue()
+    endif()
+    file(STRINGS ${file} hits REGEX "#[ \t]*include[ \t]*[<\"]SDL")
+    if(hits)
+      message(FATAL_ERROR "${file} includes an SDL header; only src/platform may.")
+    endif()
+  endforeach()
+endfunction()

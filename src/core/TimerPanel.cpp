@@ -1,0 +1,63 @@
+#include "core/TimerPanel.h"
+
+#include "platform/Engine.h"
+
+void TimerPanel::SetPause(bool isPaused)
+{
+	paused = isPaused;
+}
+
+void TimerPanel::OnIndividualBattleEnd()
+{
+	OnIndividualBattleEnded.Raise();
+}
+
+void TimerPanel::OnBattleEnd()
+{
+	OnBattleEnded.Raise();
+}
+
+void TimerPanel::UnsubscribeDelegates()
+{
+	for(auto *hook : {&OnBeforeDayEnd, &OnDayEnd, &OnAfterDayEnd, &OnBattleTime, &OnBattleEnded,
+			&OnIndividualBattleEnded})
+		hook->Clear();
+}
+
+void TimerPanel::Start()
+{
+	StartSequence(DayRoutine());
+}
+
+platform::Sequence TimerPanel::DayRoutine()
+{
+	co_await platform::WaitForEndOfFrame();
+	while(true) {
+		if(!paused) {
+			time += engine().DeltaTime();
+			UpdateUI();
+			// At most one day ends per frame; what a long frame carries past
+			// the day's length is dropped, not carried into the next day.
+			if(time >= dayLength) {
+				RiseNewDay();
+				time = 0;
+			}
+		}
+		co_await platform::WaitForEndOfFrame();
+	}
+}
+
+void TimerPanel::UpdateUI()
+{
+	if(passedTime)
+		passedTime->SetFillAmount(dayLength > 0 ? time / dayLength : 1.0f);
+}
+
+void TimerPanel::RiseNewDay()
+{
+	OnBeforeDayEnd.Raise();
+	++currentDay;
+	OnDayEnd.Raise();
+	OnAfterDayEnd.Raise();
+	OnBattleTime.Raise();
+}

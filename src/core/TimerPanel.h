@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Hook.h"
+#include "platform/Object.h"
+#include "platform/ui/Image.h"
+
+// The day clock: turns real time into game days. While the game is not paused
+// it adds each frame's duration to the day, shows the elapsed part on the day
+// bar, and when a whole day has passed raises the day-end hooks in order
+// (see docs/day-pipeline.md for who handles each, and in which order).
+//
+// The pause flag and the six hooks belong to the class: they outlive the game
+// scene, and going back to the main menu clears them (UnsubscribeDelegates).
+class TimerPanel : public platform::Component {
+public:
+	static inline bool paused = false;
+
+	static inline platform::Hook OnBeforeDayEnd;
+	static inline platform::Hook OnDayEnd;
+	static inline platform::Hook OnAfterDayEnd;
+	static inline platform::Hook OnBattleTime;
+	static inline platform::Hook OnBattleEnded;
+	static inline platform::Hook OnIndividualBattleEnded;
+
+	static void SetPause(bool isPaused);
+	static void OnIndividualBattleEnd();
+	static void OnBattleEnd();
+	static void UnsubscribeDelegates();
+
+	float GetTime() const { return time; }
+	float GetDayLenght() const { return dayLength; }
+	int GetCurrentDay() const { return currentDay; }
+	void SetCurrentDay(int day) { currentDay = day; }
+
+	platform::Sequence DayRoutine();
+	void UpdateUI();
+	void RiseNewDay();
+
+	void Start() override;
+
+	// Design-time settings of the scene object.
+	float time = 0;
+	float dayLength = 0;
+	int currentDay = 0;
+	platform::Ref<platform::Image> passedTime;
+};

@@ -1,0 +1,357 @@
+#include "platform/Engine.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+Engine *current = nullptr;
+
+} // namespace
+
+Engine::Engine(EngineOptions options)
+	: random(options.seed), files(options.dataFolder), settings(options.dataFolder / "settings.json")
+{
+	if(current)
+		Log::Error("A second engine was created while one exists; the newest one is now current.");
+	current = this;
+}
+
+Engine::~Engine()
+{
+	sequences.StopEverything();
+	// OnDestroy handlers may create objects (a manager looked up on the way
+	// out); keep unloading until nothing is left, but never forever.
+	for(int round = 0; round < 8; ++round) {
+		bool any = false;
+		for(auto *scene : {activeScene.get(), persistentScene.get()})
+			if(scene && !scene->roots.empty()) {
+				any = true;
+				UnloadScene(*scene);
+			}
+		if(!any)
+			break;
+	}
+	tweens.KillAll();
+	if(current == this)
+		current = nullptr;
+}
+
+Engine &Engine::Current()
+{
+	return *current;
+}
+
+bool Engine::HasCurrent()
+{
+	return current != nullptr;
+}
+
+void Engine::AddScene(std::string name, SceneBuilder builder)
+{
+	sceneList.push_back({std::move(name), std::move(builder)});
+}
+
+int Engine::SceneIndex(std::string_view name) const
+{
+	for(std::size_t i = 0; i < sceneList.size(); ++i)
+		if(sceneList[i].name == name)
+			return static_cast<int>(i);
+	return -1;
+}
+
+bool Engine::LoadScene(std::string_view name)
+{
+	int index = SceneIndex(name);
+	if(index < 0) {
+		Log::Error("There is no scene named '" + std::string(name) + "' in the scene list.");
+		return false;
+	}
+	return LoadScene(index);
+}
+
+bool Engine::LoadScene(int index)
+{
+	if(index < 0 || index >= SceneCount()) {
+		Log::Error("There is no scene at index " + std::to_string(index) + " of the scene list.");
+		return false;
+	}
+	pendingLoad = index;
+	return true;
+}
+
+std::shared_ptr<const SceneLoad> Engine::LoadSceneAsync(std::string_view name)
+{
+	auto load = std::make_shared<SceneLoad>();
+	int index = SceneIndex(name);
+	if(index < 0) {
+		Log::Error("There is no scene named '" + std::string(name) + "' in the scene list.");
+		load->done = true;
+		return load;
+	}
+	if(asyncLoad)
+		asyncLoad->done = true;
+	asyncLoad = load;
+	pendingAsyncLoad = index;
+	asyncFramesLeft = 1;
+	return load;
+}
+
+GameObject &Engine::CreateObject(std::string name, GameObject *parent)
+{
+	auto object = std::make_shared<GameObject>(*this, std::move(name));
+	GameObject &created = *object;
+	if(parent) {
+		object->parent = parent;
+		parent->children.push_back(std::move(object));
+	}
+	else {
+		if(!activeScene)
+			activeScene = std::make_unique<Scene>("Untitled", -1);
+		object->scene = activeScene.get();
+		activeScene->roots.push_back(std::move(object));
+	}
+	return created;
+}
+
+GameObject &Engine::Instantiate(const Template &from, GameObject *parent)
+{
+	GameObject &created = CreateObject(from.name, parent);
+	if(from.build)
+		from.build(created);
+	return created;
+}
+
+void Engine::Destroy(GameObject &object)
+{
+	if(object.destroyed || object.destroyQueued)
+		return;
+	object.destroyQueued = true;
+	destroyQueue.push_back(object.weak_from_this());
+}
+
+void Engine::Destroy(Component &component)
+{
+	if(component.destroyed || component.destroyQueued)
+		return;
+	component.destroyQueued = true;
+	destroyQueue.push_back(component.weak_from_this());
+}
+
+std::vector<std::shared_ptr<GameObject>> &Engine::SiblingsOf(GameObject &object)
+{
+	if(object.parent)
+		return object.parent->children;
+	return object.scene->roots;
+}
+
+void Engine::SetParent(GameObject &object, GameObject *parent)
+{
+	for(auto *up = parent; up; up = up->parent)
+		if(up == &object) {
+			Log::Error("Refused to make '" + object.name + "' a child of itself or of its own child.");
+			return;
+		}
+	auto &siblings = SiblingsOf(object);
+	auto found = std::find_if(siblings.begin(), siblings.end(),
+		[&](const auto &sibling) { return sibling.get() == &object; });
+	if(found == siblings.end())
+		return;
+	auto owned = *found;
+	siblings.erase(found);
+	Scene *scene = object.OwningScene();
+	if(parent) {
+		object.parent = parent;
+		object.scene = nullptr;
+		parent->children.push_back(std::move(owned));
+	}
+	else {
+		object.parent = nullptr;
+		object.scene = scene;
+		scene->roots.push_back(std::move(owned));
+	}
+}
+
+void Engine::DontDestroyOnLoad(GameObject &object)
+{
+	if(object.parent)
+		SetParent(object, nullptr);
+	if(!persistentScene)
+		persistentScene = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+	if(object.scene == persistentScene.get())
+		return;
+	auto &roots = object.scene->roots;
+	auto found = std::find_if(roots.begin(), roots.end(), [&](const auto &root) { return root.get() == &object; });
+	if(found == roots.end())
+		return;
+	auto owned = *found;
+	roots.erase(found);
+	object.scene = persistentScene.get();
+	persistentScene->roots.push_back(std::move(owned));
+}
+
+bool Engine::VisitActive(const std::vector<std::shared_ptr<GameObject>> &objects,
+	const std::function<bool(GameObject &)> &visit)
+{
+	for(const auto &object : objects) {
+		if(object->destroyed || !object->active)
+			continue;
+		if(visit(*object) || VisitActive(object->children, visit))
+			return true;
+	}
+	return false;
+}
+
+void Engine::Register(Component &component)
+{
+	component.creationOrder = nextCreationOrder++;
+	liveComponents.push_back(&component);
+	notStarted.push_back(&component);
+}
+
+void Engine::Frame(float frameDuration)
+{
+	inFrame = true;
+	++frameCount;
+	deltaTime = frameDuration;
+	time += frameDuration;
+	sequences.BeginFrame(frameCount, time);
+
+	ApplyPendingLoad();
+	RunStartPass();
+	UpdatePass();
+	tweens.Advance(deltaTime);
+	sequences.ResumeFrameWaits();
+	for(auto &listener : frameListeners)
+		listener();
+	sequences.ResumeEndOfFrame();
+	FlushDestroyed();
+
+	if(pendingAsyncLoad) {
+		if(asyncFramesLeft-- > 0)
+			asyncLoad->progress = 0.9f;
+		else {
+			pendingLoad = *pendingAsyncLoad;
+			pendingAsyncLoad.reset();
+		}
+	}
+	ApplyPendingLoad();
+	inFrame = false;
+}
+
+void Engine::RunStartPass()
+{
+	std::vector<Component *> waitingForActivation;
+	while(!notStarted.empty()) {
+		auto batch = std::move(notStarted);
+		notStarted.clear();
+		for(Component *component : batch) {
+			if(component->destroyed || component->started)
+				continue;
+			if(!component->owner->ActiveInHierarchy()) {
+				waitingForActivation.push_back(component);
+				continue;
+			}
+			component->started = true;
+			component->Start();
+		}
+	}
+	notStarted = std::move(waitingForActivation);
+}
+
+void Engine::UpdatePass()
+{
+	// Components added during the pass are not started yet and so are skipped.
+	std::size_t count = liveComponents.size();
+	for(std::size_t i = 0; i < count; ++i) {
+		Component *component = liveComponents[i];
+		if(component->started && !component->destroyed && component->owner->ActiveInHierarchy())
+			component->Update();
+	}
+}
+
+void Engine::DestroyNow(Component &component)
+{
+	if(component.destroyed)
+		return;
+	component.OnDestroy();
+	sequences.StopAll(component);
+	component.destroyed = true;
+	graveyard.push_back(component.shared_from_this());
+	auto &siblings = component.owner->components;
+	std::erase_if(siblings, [&](const auto &held) { return held.get() == &component; });
+}
+
+void Engine::DestroyNow(GameObject &object)
+{
+	if(object.destroyed)
+		return;
+	auto keepAlive = object.shared_from_this();
+	graveyard.push_back(keepAlive);
+	for(auto &component : std::vector(object.components))
+		DestroyNow(*component);
+	for(auto &child : std::vector(object.children))
+		DestroyNow(*child);
+	object.destroyed = true;
+	auto &siblings = SiblingsOf(object);
+	std::erase_if(siblings, [&](const auto &held) { return held.get() == &object; });
+}
+
+void Engine::FlushDestroyed()
+{
+	while(!destroyQueue.empty()) {
+		auto queue = std::move(destroyQueue);
+		destroyQueue.clear();
+		for(auto &weak : queue) {
+			auto target = weak.lock();
+			if(!target)
+				continue;
+			if(auto *object = dynamic_cast<GameObject *>(target.get()))
+				DestroyNow(*object);
+			else if(auto *component = dynamic_cast<Component *>(target.get()))
+				DestroyNow(*component);
+		}
+	}
+	if(graveyard.empty())
+		return;
+	auto isDead = [](const Component *component) { return component->destroyed; };
+	std::erase_if(liveComponents, isDead);
+	std::erase_if(notStarted, isDead);
+	graveyard.clear();
+}
+
+void Engine::UnloadScene(Scene &scene)
+{
+	for(auto &root : std::vector(scene.roots))
+		Destroy(*root);
+	FlushDestroyed();
+}
+
+void Engine::ApplyPendingLoad()
+{
+	if(!pendingLoad)
+		return;
+	int index = *pendingLoad;
+	pendingLoad.reset();
+	if(activeScene)
+		UnloadScene(*activeScene);
+	activeScene = std::make_unique<Scene>(sceneList[index].name, index);
+	if(asyncLoad && !pendingAsyncLoad) {
+		asyncLoad->progress = 1;
+		asyncLoad->done = true;
+		asyncLoad.reset();
+	}
+	sceneList[index].builder(*this);
+}
+
+void Engine::Quit()
+{
+	quitRequested = true;
+	for(Component *component : std::vector(liveComponents))
+		if(!component->destroyed)
+			component->OnApplicationQuit();
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The game's log: plain, warning and error lines, written through spdlog to the
+// console. Tests read what was written through a LogCapture.
+class Log {
+public:
+	enum class Level { Plain, Warning, Error };
+
+	static void Plain(std::string_view line);
+	static void Warning(std::string_view line);
+	static void Error(std::string_view line);
+};
+
+// While alive, keeps a copy of every line written to the log, so a test can
+// check the exact text a rule must write.
+class LogCapture {
+public:
+	struct Line {
+		Log::Level level;
+		std::string text;
+	};
+
+	LogCapture();
+	~LogCapture();
+	LogCapture(const LogCapture &) = delete;
+	LogCapture &operator=(const LogCapture &) = delete;
+
+	const std::vector<Line> &Lines() const;
+	// How many lines of the given level read exactly `text`.
+	int Count(Log::Level level, std::string_view text) const;
+	bool Contains(std::string_view fragment) const;
+	void Clear();
+
+private:
+	friend class Log;
+	std::vector<Line> lines;
+};
+
+} // namespace platform

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace platform {
+
+class SequenceRunner;
+
+// When a waiting sequence goes on: at the end of the frame, in the next frame,
+// once some seconds of frame time have passed, or once a condition holds.
+// A wait set during a frame's own pass for its kind is taken up one frame later.
+struct SequenceWake {
+	enum class Kind { EndOfFrame, NextFrame, Seconds, Until };
+	Kind kind = Kind::NextFrame;
+	double seconds = 0;
+	std::function<bool()> condition;
+};
+
+void SuspendSequence(SequenceRunner &runner, std::coroutine_handle<> leaf, SequenceWake wake);
+
+// A timed sequence, written as a C++20 coroutine:
+//
+//     Sequence Fade() { co_await WaitSeconds(0.3f); ... }
+//
+// It does nothing until a component starts it (Component::StartSequence) or
+// another sequence awaits it, and then runs at once up to its first wait.
+// Awaiting a Sequence runs it inside the awaiting one and goes on when it ends.
+class Sequence {
+public:
+	struct promise_type {
+		SequenceRunner *runner = nullptr;
+		std::coroutine_handle<> continuation;
+		std::exception_ptr error;
+
+		Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+		std::suspend_always initial_suspend() noexcept { return {}; }
+		auto final_suspend() noexcept
+		{
+			struct ToContinuation {
+				bool await_ready() noexcept { return false; }
+				std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept
+				{
+					auto next = done.promise().continuation;
+					return next ? next : std::noop_coroutine();
+				}
+				void await_resume() noexcept {}
+			};
+			return ToContinuation{};
+		}
+		void return_void() {}
+		void unhandled_exception() { error = std::current_exception(); }
+	};
+	using Handle = std::coroutine_handle<promise_type>;
+
+	Sequence() = default;
+	Sequence(Sequence &&other) noexcept : handle(std::exchange(other.handle, {})) {}
+	Sequence &operator=(Sequence &&other) noexcept
+	{
+		if(this != &other) {
+			Reset();
+			handle = std::exchange(other.handle, {});
+		}
+		return *this;
+	}
+	~Sequence() { Reset(); }
+
+	bool Valid() const { return static_cast<bool>(handle); }
+	bool Done() const { return !handle || handle.done(); }
+
+	// Awaited from another sequence: runs inside the awaiting sequence's runner.
+	bool await_ready() const noexcept { return Done(); }
+	template <class Promise>
+	std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> parent) noexcept
+	{
+		handle.promise().runner = parent.promise().runner;
+		handle.promise().continuation = parent;
+		return handle;
+	}
+	void await_resume() const
+	{
+		if(handle && handle.promise().error)
+			std::rethrow_exception(handle.promise().error);
+	}
+
+private:
+	friend class SequenceScheduler;
+	explicit Sequence(Handle started) : handle(started) {}
+	void Reset()
+	{
+		if(handle)
+			handle.destroy();
+		handle = {};
+	}
+
+	Handle handle;
+};
+
+// The common waits. Each suspends the awaiting sequence until the engine
+// takes it up again.
+struct WaitAwaiter {
+	SequenceWake wake;
+
+	bool await_ready() const noexcept { return false; }
+	void await_suspend(std::coroutine_handle<Sequence::promise_type> leaf)
+	{
+		SuspendSequence(*leaf.promise().runner, leaf, std::move(wake));
+	}
+	void await_resume() const noexcept {}
+};
+
+inline WaitAwaiter WaitForEndOfFrame() { return {{SequenceWake::Kind::EndOfFrame, 0, {}}}; }
+inline WaitAwaiter WaitForNextFrame() { return {{SequenceWake::Kind::NextFrame, 0, {}}}; }
+inline WaitAwaiter WaitSeconds(double seconds) { return {{SequenceWake::Kind::Seconds, seconds, {}}}; }
+inline WaitAwaiter WaitUntil(std::function<bool()> condition)
+{
+	return {{SequenceWake::Kind::Until, 0, std::move(condition)}};
+}
+
+// A sequence started by a component, seen from outside: whether it still
+// runs, and an awaitable that goes on once it has ended (or was stopped).
+class SequenceHandle {
+public:
+	SequenceHandle() = default;
+	explicit SequenceHandle(std::weak_ptr<const SequenceRunner> runner) : runner(std::move(runner)) {}
+
+	bool Running() const;
+
+	bool await_ready() const { return !Running(); }
+	void await_suspend(std::coroutine_handle<Sequence::promise_type> leaf) const
+	{
+		SuspendSequence(*leaf.promise().runner, leaf,
+			{SequenceWake::Kind::Until, 0, [watched = *this] { return !watched.Running(); }});
+	}
+	void await_resume() const noexcept {}
+
+private:
+	std::weak_ptr<const SequenceRunner> runner;
+};
+
+} // namespace platform
