@@ -13,10 +13,12 @@ function(fb_apply_options target)
   endif()
 endfunction()
 
-# fb_library(name SOURCES... DEPS...): one static library per folder of src/.
+# fb_library(name DEPS...): one static library per folder of src/, made of
+# every .cpp below that folder.
 function(fb_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   fb_apply_options(${name})
