@@ -41,7 +41,7 @@ T &Singleton<T>::Instance()
 		_instance = engine.template FindObjectOfType<T>();
 		if(!_instance) {
 			auto &holder = engine.CreateObject("(singleton) " + platform::TypeName<T>());
-			_instance = &holder.AddComponent<T>();
+			_instance = &holder.template AddComponent<T>();
 			engine.DontDestroyOnLoad(holder);
 		}
 	}

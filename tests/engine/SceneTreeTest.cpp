@@ -1,0 +1,241 @@
+#include "TestWorld.h"
+
+#include "platform/Log.h"
+
+#include <vector>
+
+using platform::Component;
+using platform::GameObject;
+using platform::Ref;
+
+namespace {
+
+// Records its lifecycle calls in a shared journal, so order can be checked.
+class Probe : public Component {
+public:
+	explicit Probe(std::vector<std::string> *journal = nullptr, std::string tag = "") : journal(journal), tag(std::move(tag)) {}
+
+	void Awake() override { Note("awake"); }
+	void Start() override { Note("start"); }
+	void Update() override { ++updates; }
+	void OnDestroy() override { Note("destroy"); ++destroys; }
+	void OnApplicationQuit() override { Note("quit"); }
+
+	int updates = 0;
+	int destroys = 0;
+
+private:
+	void Note(const std::string &what)
+	{
+		if(journal)
+			journal->push_back(tag + ":" + what);
+	}
+	std::vector<std::string> *journal;
+	std::string tag;
+};
+
+class Other : public Component {};
+
+// Creates a child with a Probe while starting, like a property making its label.
+class Spawner : public Component {
+public:
+	explicit Spawner(std::vector<std::string> *journal) : journal(journal) {}
+	void Start() override
+	{
+		journal->push_back("spawner:start");
+		engine().CreateObject("spawned", &gameObject()).AddComponent<Probe>(journal, "spawned");
+	}
+	std::vector<std::string> *journal;
+};
+
+class SelfDestroyer : public Component {
+public:
+	void Update() override
+	{
+		engine().Destroy(gameObject());
+		stillThereDuringFrame = engine().FindObjectOfType<SelfDestroyer>() == this;
+	}
+	bool stillThereDuringFrame = false;
+};
+
+using SceneTree = TestWorld;
+
+TEST_F(SceneTree, DestructionTakesEffectAtTheEndOfTheFrameWithChildren)
+{
+	auto &parent = Create("parent");
+	auto &child = Create("child", &parent);
+	auto &destroyer = parent.AddComponent<SelfDestroyer>();
+	auto &childProbe = child.AddComponent<Probe>();
+	Ref<SelfDestroyer> parentRef = &destroyer;
+	Ref<Probe> childRef = &childProbe;
+	Ref<GameObject> childObject = &child;
+
+	Frames(1);
+
+	EXPECT_TRUE(destroyer.stillThereDuringFrame) << "a destroyed object is still there until the frame ends";
+	EXPECT_FALSE(parentRef);
+	EXPECT_FALSE(childRef) << "children go with their parent";
+	EXPECT_FALSE(childObject);
+	EXPECT_EQ(engine->FindObjectOfType<Probe>(), nullptr);
+	EXPECT_EQ(engine->ComponentCount(), 0u);
+}
+
+TEST_F(SceneTree, OnDestroyRunsOnceWhateverIsDestroyedTwice)
+{
+	auto &object = Create("object");
+	auto &probe = object.AddComponent<Probe>(&journal, "probe");
+	Frames(1);
+	journal.clear();
+	engine->Destroy(object);
+	engine->Destroy(object);
+	engine->Destroy(probe);
+	Frames(2);
+	EXPECT_EQ(journal, (std::vector<std::string>{"probe:destroy"}));
+}
+
+TEST_F(SceneTree, SearchesFindActiveObjectsDepthFirst)
+{
+	auto &a = Create("a");
+	auto &a1 = Create("a1", &a);
+	auto &a2 = Create("a2", &a);
+	auto &a1x = Create("a1x", &a1);
+	auto &b = Create("b");
+	auto &first = a1x.AddComponent<Probe>(nullptr, "a1x");
+	auto &second = a2.AddComponent<Probe>(nullptr, "a2");
+	auto &third = a.AddComponent<Probe>(nullptr, "a");
+	b.AddComponent<Probe>(nullptr, "b");
+
+	auto below = a.GetComponentsInChildren<Probe>();
+	ASSERT_EQ(below.size(), 3u);
+	EXPECT_EQ(below[0], &third) << "parent before children";
+	EXPECT_EQ(below[1], &first) << "then the first child's subtree";
+	EXPECT_EQ(below[2], &second);
+
+	EXPECT_EQ(engine->FindObjectOfType<Probe>(), &third);
+	a.SetActive(false);
+	EXPECT_EQ(engine->FindObjectOfType<Probe>(), b.GetComponent<Probe>()) << "inactive objects are not found";
+	EXPECT_TRUE(a.GetComponentsInChildren<Probe>().empty());
+	EXPECT_EQ(a.GetComponentsInChildren<Probe>(true).size(), 3u);
+	EXPECT_EQ(engine->FindObjectOfType<Other>(), nullptr);
+}
+
+TEST_F(SceneTree, TemplatesBuildChildrenOfTheGivenParent)
+{
+	auto &canvas = Create("canvas");
+	platform::Template window{"Window", [](GameObject &object) {
+		object.AddComponent<Probe>();
+		object.engine().CreateObject("Title", &object);
+	}};
+	auto &made = engine->Instantiate(window, &canvas);
+	EXPECT_EQ(made.Name(), "Window");
+	EXPECT_EQ(made.Parent(), &canvas);
+	EXPECT_NE(made.GetComponent<Probe>(), nullptr);
+	EXPECT_NE(made.FindChild("Title"), nullptr);
+}
+
+TEST_F(SceneTree, WorldPositionFollowsParentScaleAndRotation)
+{
+	auto &parent = Create("parent");
+	parent.transform.localPosition = {10, 0, 0};
+	parent.transform.localScale = {2, 2, 1};
+	parent.transform.localRotation = 90;
+	auto &child = Create("child", &parent);
+	child.transform.localPosition = {1, 0, 0};
+	auto world = child.WorldPosition();
+	EXPECT_NEAR(world.x, 10, 1e-5);
+	EXPECT_NEAR(world.y, 2, 1e-5);
+	child.SetWorldPosition({4, 5, 0});
+	EXPECT_NEAR(child.WorldPosition().x, 4, 1e-5);
+	EXPECT_NEAR(child.WorldPosition().y, 5, 1e-5);
+}
+
+using Lifecycle = TestWorld;
+
+TEST_F(Lifecycle, StartsInCreationOrderAndThoseCreatedWhileStartingRightAfter)
+{
+	Create("first").AddComponent<Spawner>(&journal);
+	Create("second").AddComponent<Probe>(&journal, "second");
+	journal.clear();
+
+	Frames(1);
+
+	std::vector<std::string> expected{"spawner:start", "spawned:awake", "second:start", "spawned:start"};
+	EXPECT_EQ(journal, expected);
+}
+
+TEST_F(Lifecycle, StartsBeforeTheFirstUpdateAndWaitsForActivation)
+{
+	auto &object = Create("object");
+	object.SetActive(false);
+	auto &probe = object.AddComponent<Probe>();
+	Frames(2);
+	EXPECT_FALSE(probe.Started());
+	EXPECT_EQ(probe.updates, 0);
+	object.SetActive(true);
+	Frames(2);
+	EXPECT_TRUE(probe.Started());
+	EXPECT_EQ(probe.updates, 2);
+}
+
+TEST_F(Lifecycle, QuitNotifiesEveryComponent)
+{
+	Create("a").AddComponent<Probe>(&journal, "a");
+	Create("b").AddComponent<Probe>(&journal, "b");
+	journal.clear();
+	engine->Quit();
+	EXPECT_TRUE(engine->QuitRequested());
+	EXPECT_EQ(journal, (std::vector<std::string>{"a:quit", "b:quit"}));
+}
+
+using Scenes = TestWorld;
+
+TEST_F(Scenes, LoadReplacesTheSceneButKeepsSurvivors)
+{
+	int builtGame = 0;
+	engine->AddScene("MainMenu", [](platform::Engine &e) { e.CreateObject("menu").AddComponent<Probe>(); });
+	engine->AddScene("SampleScene", [&](platform::Engine &e) {
+		++builtGame;
+		e.CreateObject("game").AddComponent<Other>();
+	});
+	engine->LoadScene(0);
+	Frames(1);
+	auto &survivor = Create("survivor");
+	survivor.AddComponent<Probe>(nullptr, "survivor");
+	engine->DontDestroyOnLoad(survivor);
+	Ref<Probe> menuProbe = engine->ActiveScene()->Roots().front()->GetComponent<Probe>();
+
+	EXPECT_TRUE(engine->LoadScene("SampleScene"));
+	Frames(1);
+
+	EXPECT_EQ(engine->ActiveScene()->Name(), "SampleScene");
+	EXPECT_EQ(engine->ActiveScene()->BuildIndex(), 1);
+	EXPECT_EQ(builtGame, 1);
+	EXPECT_FALSE(menuProbe);
+	EXPECT_EQ(engine->FindObjectOfType<Probe>(), survivor.GetComponent<Probe>());
+	EXPECT_NE(engine->FindObjectOfType<Other>(), nullptr);
+
+	platform::LogCapture log;
+	EXPECT_FALSE(engine->LoadScene("Nowhere"));
+	EXPECT_FALSE(engine->LoadScene(7));
+	EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+TEST_F(Scenes, BackgroundLoadReplacesBetweenFramesAfterOneMoreFrame)
+{
+	engine->AddScene("MainMenu", [](platform::Engine &e) { e.CreateObject("menu"); });
+	engine->AddScene("SampleScene", [](platform::Engine &e) { e.CreateObject("game"); });
+	engine->LoadScene(0);
+	Frames(1);
+
+	auto load = engine->LoadSceneAsync("SampleScene");
+	EXPECT_FALSE(load->done);
+	Frames(1);
+	EXPECT_EQ(engine->ActiveScene()->Name(), "MainMenu");
+	EXPECT_GT(load->progress, 0.0f);
+	Frames(1);
+	EXPECT_TRUE(load->done);
+	EXPECT_FLOAT_EQ(load->progress, 1.0f);
+	EXPECT_EQ(engine->ActiveScene()->Name(), "SampleScene");
+}
+
+} // namespace
