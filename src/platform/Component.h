@@ -43,6 +43,7 @@ private:
 
 	GameObject *owner = nullptr;
 	std::uint64_t creationOrder = 0;
+	int startRank = 0;
 	bool started = false;
 };
 

@@ -207,6 +207,8 @@ bool Engine::VisitActive(const std::vector<std::shared_ptr<GameObject>> &objects
 void Engine::Register(Component &component)
 {
 	component.creationOrder = nextCreationOrder++;
+	auto rank = startRanks.find(std::type_index(typeid(component)));
+	component.startRank = rank == startRanks.end() ? 0 : rank->second;
 	liveComponents.push_back(&component);
 	notStarted.push_back(&component);
 }
@@ -243,21 +245,37 @@ void Engine::Frame(float frameDuration)
 
 void Engine::RunStartPass()
 {
+	// A heap on (rank, creation order): components made by a Start join it and
+	// take their turn by the same order.
+	auto later = [](const Component *a, const Component *b) {
+		return a->startRank != b->startRank ? a->startRank > b->startRank : a->creationOrder > b->creationOrder;
+	};
+	std::vector<Component *> heap;
 	std::vector<Component *> waitingForActivation;
-	while(!notStarted.empty()) {
-		auto batch = std::move(notStarted);
-		notStarted.clear();
-		for(Component *component : batch) {
-			if(component->destroyed || component->started)
-				continue;
-			if(!component->owner->ActiveInHierarchy()) {
-				waitingForActivation.push_back(component);
-				continue;
-			}
-			component->started = true;
-			component->Start();
+	auto takeNewcomers = [&] {
+		for(Component *component : notStarted) {
+			heap.push_back(component);
+			std::push_heap(heap.begin(), heap.end(), later);
 		}
+		notStarted.clear();
+	};
+	takeNewcomers();
+	while(!heap.empty()) {
+		std::pop_heap(heap.begin(), heap.end(), later);
+		Component *component = heap.back();
+		heap.pop_back();
+		if(component->destroyed || component->started)
+			continue;
+		if(!component->owner->ActiveInHierarchy()) {
+			waitingForActivation.push_back(component);
+			continue;
+		}
+		component->started = true;
+		component->Start();
+		takeNewcomers();
 	}
+	std::sort(waitingForActivation.begin(), waitingForActivation.end(),
+		[](const Component *a, const Component *b) { return a->creationOrder < b->creationOrder; });
 	notStarted = std::move(waitingForActivation);
 }
 

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <typeindex>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +34,9 @@ struct EngineOptions {
 // a browser's animation callback or a test):
 //  1. a scene load requested between frames takes effect;
 //  2. start pass: components not yet started, whose object is active, start in
-//     creation order; components created during the pass start after it, in
-//     the same frame;
+//     the order of their class's start rank (SetStartRank, 0 when not set),
+//     then of creation; components created during the pass join it and start
+//     in the same frame, by the same order;
 //  3. every started component of an active object is updated, in creation order;
 //  4. tweens advance;
 //  5. sequences waiting for the next frame, for seconds or for a condition go on;
@@ -70,6 +73,12 @@ public:
 	void Destroy(Component &component);
 	// Moves a root object out of its scene so that scene loads do not destroy it.
 	void DontDestroyOnLoad(GameObject &object);
+
+	// The start rank of a class: lower ranks start first. Since handlers
+	// subscribe when their objects start, this is how a scene fixes the order
+	// of every hook's handlers. Applies to components added from now on.
+	template <class T>
+	void SetStartRank(int rank) { startRanks[std::type_index(typeid(T))] = rank; }
 	void SetParent(GameObject &object, GameObject *parent);
 
 	// The first active component of type T in the loaded scenes (the active
@@ -141,6 +150,7 @@ private:
 	std::vector<std::shared_ptr<Object>> graveyard;
 	std::vector<std::function<void()>> frameListeners;
 	std::uint64_t nextCreationOrder = 1;
+	std::unordered_map<std::type_index, int> startRanks;
 
 	float deltaTime = 0;
 	double time = 0;

@@ -163,6 +163,28 @@ TEST_F(Lifecycle, StartsInCreationOrderAndThoseCreatedWhileStartingRightAfter)
 	EXPECT_EQ(journal, expected);
 }
 
+class Late : public Probe {
+public:
+	using Probe::Probe;
+};
+
+TEST_F(Lifecycle, StartRanksComeBeforeCreationOrderAndNewcomersJoinThePass)
+{
+	engine->SetStartRank<Late>(20);
+	engine->SetStartRank<Spawner>(5);
+	engine->SetStartRank<Probe>(10); // what the spawner makes
+	Create("late").AddComponent<Late>(&journal, "late");
+	Create("plain").AddComponent<Other>();
+	Create("spawner").AddComponent<Spawner>(&journal);
+	Create("second").AddComponent<Probe>(&journal, "second");
+	journal.clear();
+
+	Frames(1);
+
+	std::vector<std::string> expected{"spawner:start", "spawned:awake", "second:start", "spawned:start", "late:start"};
+	EXPECT_EQ(journal, expected) << "the spawned probe (rank 10) starts before the late one (rank 20)";
+}
+
 TEST_F(Lifecycle, StartsBeforeTheFirstUpdateAndWaitsForActivation)
 {
 	auto &object = Create("object");
