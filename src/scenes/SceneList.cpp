@@ -2,9 +2,11 @@
 
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/StartOrder.h"
 
 void RegisterScenes(platform::Engine &engine, const std::filesystem::path &contentFolder)
 {
+	StartOrder::Apply(engine);
 	engine.AddScene(MainMenuScene::Name, [contentFolder](platform::Engine &e) { MainMenuScene::Build(e, contentFolder); });
 	engine.AddScene(GameScene::Name, [contentFolder](platform::Engine &e) { GameScene::Build(e, contentFolder); });
 }

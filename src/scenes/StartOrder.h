@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+// The start order of the game's classes. Handlers subscribe to the day clock's
+// hooks when their objects start, so this table fixes the order in which every
+// hook's handlers run: docs/day-pipeline.md explains each choice. Lower starts
+// first; classes with the same rank start in creation order.
+namespace StartOrder {
+
+enum Rank : int {
+	Clock = 10,           // TimerPanel
+	Audio = 20,           // AudioPlayer, VolumeManager, music managers
+	StartingKingdom = 30, // StartingKingdomController: draws the player's kingdom before properties start
+	Registry = 40,        // PropertyManager: numbers the properties
+	Economy = 50,         // GameManager
+	Events = 60,          // KEventManager
+	Happiness = 70,       // HappinessManager
+	Defeat = 80,          // DefeatConditionManager
+	TopBar = 90,          // HudInfoManager
+	EventList = 100,      // EventPanel
+	Happenings = 110,     // KHappeningManager
+	Properties = 200,     // Property
+	Arrows = 210,         // BattleArrowController (made by each property as it starts)
+	Invasions = 220,      // InvasionBehaviour
+	EnemyUpgrades = 230,  // EnemyUpgradeBehaviour
+	Reinforcements = 300, // RequestReinforcements
+};
+
+// Gives the engine the rank of every game class that has one.
+void Apply(platform::Engine &engine);
+
+} // namespace StartOrder
