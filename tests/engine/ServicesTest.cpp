@@ -85,7 +85,7 @@ TEST_F(Files, WriteReadExistDelete)
 	const auto &files = engine->Files();
 	EXPECT_FALSE(files.Exists("SaveData.orv"));
 	EXPECT_FALSE(files.Read("SaveData.orv"));
-	std::string bytes("\0\x01binary\xff", 10);
+	const std::string bytes{'\0', '\x01', 'b', 'i', 'n', '\xff'};
 	ASSERT_TRUE(files.Write("SaveData.orv", bytes));
 	EXPECT_TRUE(files.Exists("SaveData.orv"));
 	EXPECT_EQ(files.Read("SaveData.orv"), bytes);
