@@ -1,0 +1,120 @@
+#include "AudioTestWorld.h"
+#include "audio/VolumeManager.h"
+#include "audio/VolumeSlider.h"
+#include "platform/ui/Slider.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = VolumeSlider::kind;
+
+class VolumeSliderTest : public AudioTestWorld {
+protected:
+	VolumeSlider &MakeSlider(Kind control)
+	{
+		auto &object = Create("Volume Slider");
+		object.AddComponent<platform::Slider>();
+		auto &volume = object.AddComponent<VolumeSlider>();
+		volume.control = control;
+		return volume;
+	}
+	float Stored(const char *key) { return engine->Settings().GetFloat(key, -1); }
+};
+
+TEST_F(VolumeSliderTest, WithNothingStoredEverySliderStartsAtFull)
+{
+	auto &sfx = MakeSlider(Kind::SFX);
+	auto &game = MakeSlider(Kind::GameplayMusic);
+	auto &menu = MakeSlider(Kind::MenuMusic);
+	Frames(1);
+	for(auto *slider : {&sfx, &game, &menu})
+		EXPECT_FLOAT_EQ(slider->slider->Value(), 1.0f);
+}
+
+TEST_F(VolumeSliderTest, EachSliderDrivesItsOwnGroup)
+{
+	struct Case {
+		Kind control;
+		const char *vca;
+	};
+	for(auto [control, vca] : {Case{Kind::SFX, "vca:/sfx"}, Case{Kind::GameplayMusic, "vca:/music"},
+		Case{Kind::MenuMusic, "vca:/ui music"}}) {
+		auto &volume = MakeSlider(control);
+		Frames(1);
+		volume.slider->SetValue(0.3f);
+		Frames(2);
+		for(const char *group : {"vca:/sfx", "vca:/music", "vca:/ui music"})
+			EXPECT_FLOAT_EQ(engine->Audio().VcaVolume(group), group == std::string(vca) ? 0.3f : 1.0f)
+				<< "slider of " << vca << ", group " << group;
+		volume.slider->SetValue(1);
+		Frames(2);
+		engine->Destroy(volume.gameObject());
+	}
+}
+
+TEST_F(VolumeSliderTest, StartsAtTheStoredLevelAndStoresWhenRemoved)
+{
+	engine->Settings().SetFloat("volumeGameplayMusic", 0.4f);
+	auto &volume = MakeSlider(Kind::GameplayMusic);
+	Frames(1);
+	EXPECT_FLOAT_EQ(volume.slider->Value(), 0.4f);
+	volume.slider->SetValue(0.9f);
+	Frames(1);
+	// Moving alone stores nothing; removing the slider does.
+	EXPECT_FLOAT_EQ(Stored("volumeGameplayMusic"), 0.4f);
+	engine->Destroy(volume.gameObject());
+	Frames(1);
+	EXPECT_FLOAT_EQ(Stored("volumeGameplayMusic"), 0.9f);
+	EXPECT_FLOAT_EQ(Stored("volumeSFX"), -1);
+}
+
+TEST_F(VolumeSliderTest, MuteStoresTheLevelAndASecondPressBringsItBack)
+{
+	auto &volume = MakeSlider(Kind::SFX);
+	Frames(1);
+	volume.slider->SetValue(0.7f);
+	volume.OnButtonClick();
+	EXPECT_FLOAT_EQ(volume.slider->Value(), 0.0f);
+	EXPECT_FLOAT_EQ(Stored("volumeSFX"), 0.7f);
+	Frames(1);
+	EXPECT_FLOAT_EQ(VolumeManager::Instance().volumeSFX, 0.0f);
+	volume.OnButtonClick();
+	EXPECT_FLOAT_EQ(volume.slider->Value(), 0.7f);
+}
+
+TEST_F(VolumeSliderTest, UnmutingAStoredSilenceGivesFullVolume)
+{
+	engine->Settings().SetFloat("volumeMenuMusic", 0);
+	auto &volume = MakeSlider(Kind::MenuMusic);
+	Frames(1);
+	EXPECT_FLOAT_EQ(volume.slider->Value(), 0.0f);
+	volume.OnButtonClick();
+	EXPECT_FLOAT_EQ(volume.slider->Value(), 1.0f);
+}
+
+TEST_F(VolumeSliderTest, LevelsPersistAcrossRuns)
+{
+	auto &volume = MakeSlider(Kind::SFX);
+	Frames(1);
+	volume.slider->SetValue(0.25f);
+	Frames(1);
+	engine.reset();
+	engine = std::make_unique<platform::Engine>(platform::EngineOptions{dataFolder, 1});
+	EXPECT_FLOAT_EQ(engine->Settings().GetFloat("volumeSFX", 1), 0.25f);
+}
+
+TEST_F(VolumeSliderTest, ControlOutsideTheThreeKindsDoesNothing)
+{
+	auto &volume = MakeSlider(static_cast<Kind>(7));
+	Frames(1);
+	volume.slider->SetValue(0.5f);
+	volume.OnButtonClick();
+	Frames(1);
+	engine->Destroy(volume.gameObject());
+	Frames(1);
+	EXPECT_TRUE(engine->Settings().GetFloat("volumeSFX", -1) == -1);
+	EXPECT_FLOAT_EQ(engine->Audio().VcaVolume("vca:/sfx"), 1.0f);
+}
+
+} // namespace
