@@ -1,0 +1,124 @@
+#include "core/GameManager.h"
+
+#include "core/BattleStarter.h"
+#include "core/RealmLedger.h"
+#include "core/TimerPanel.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+#include <cmath>
+
+void GameManager::Start()
+{
+	Population = 10;
+	battleManager = engine().FindObjectOfType<BattleStarter>();
+	TimerPanel::OnDayEnd.Subscribe<&GameManager::OnDayEnd>(this);
+	TimerPanel::OnBattleTime.Subscribe<&GameManager::TimerPanel_OnBattleTime>(this);
+	// The forecast must be ready before the first day end.
+	OnDayEnd();
+	if(continueSavedGame)
+		LoadGame();
+}
+
+void GameManager::OnApplicationQuit()
+{
+	TimerPanel::OnDayEnd.Unsubscribe<&GameManager::OnDayEnd>(this);
+}
+
+RealmLedger *GameManager::Ledger() const
+{
+	return engine().FindObjectOfType<RealmLedger>();
+}
+
+void GameManager::OnDayEnd()
+{
+	GoldNext = 0;
+	FoodNext = 0;
+	BuildingNext = 0;
+	std::int32_t heldMain = 0;
+	auto *ledger = Ledger();
+	if(ledger)
+		for(const auto &yield : ledger->HeldProduction()) {
+			if(yield.mainProperty)
+				++heldMain;
+			GoldNext += yield.gold;
+			FoodNext += yield.food;
+			BuildingNext += yield.building;
+		}
+
+	float share = foodInfluenceOverPopulationCoefficient * static_cast<float>(FoodNext);
+	Population += static_cast<std::int32_t>(std::floor(share));
+
+	// A realm without main properties cannot be won by holding them all:
+	// without this guard such a map would be won on its first frame.
+	if(ledger && ledger->MainProperties() > 0 && heldMain == ledger->MainProperties())
+		GameWon();
+}
+
+void GameManager::TimerPanel_OnBattleTime()
+{
+	if(!battleManager)
+		battleManager = engine().FindObjectOfType<BattleStarter>();
+	if(battleManager) {
+		battleManager->BeginBattles();
+		return;
+	}
+	// Without a battle manager no battle can be listed or fought: the day's
+	// battles are over at once, as on a day without attacks.
+	TimerPanel::OnBattleEnd();
+}
+
+void GameManager::UpdateComsumption()
+{
+	OnDayEnd();
+	OnStocksChanged.Raise();
+}
+
+bool GameManager::ConsumeItens(const std::optional<UpgradeInformations> &upgradeInformations)
+{
+	if(!upgradeInformations)
+		return false;
+	const auto &price = *upgradeInformations;
+	if(Gold < price.Gold || Building < price.Building || Food < price.Food)
+		return false;
+	Gold -= price.Gold;
+	Food -= price.Food;
+	Building -= price.Building;
+	OnStocksChanged.Raise();
+	return true;
+}
+
+void GameManager::GameWon()
+{
+	platform::Log::Plain("GAME WON");
+	if(auto *panel = GameWonPanel.Get())
+		panel->GameFinished();
+	else
+		platform::Log::Warning("GameManager: no victory screen in the scene.");
+}
+
+void GameManager::GameLost()
+{
+	platform::Log::Plain("GAME LOST");
+	if(auto *panel = GameOverPanel.Get())
+		panel->GameFinished();
+	else
+		platform::Log::Warning("GameManager: no defeat screen in the scene.");
+}
+
+void GameManager::SaveGame()
+{
+	if(saveGameHandler)
+		saveGameHandler();
+	else
+		platform::Log::Warning("GameManager: this build cannot save a game.");
+}
+
+void GameManager::LoadGame()
+{
+	if(loadSequence)
+		StartSequence(loadSequence());
+	else
+		platform::Log::Warning("GameManager: this build cannot load a saved game.");
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/GameFinishedScreen.h"
+#include "core/Singleton.h"
+#include "core/UpgradeInformations.h"
+
+#include "platform/GameObject.h"
+#include "platform/Hook.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/Sequence.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class BattleStarter;
+class RealmLedger;
+
+// The state of the player's kingdom: stocks, the forecast of the next day
+// end, population and happiness. Recomputes the forecast and grows the
+// population at each day end, checks for victory, pays for upgrades and starts
+// the day's battles. Also holds the scene references that many parts of the
+// game share (templates, canvases, end screens).
+//
+// It sees the map through RealmLedger and the battles through BattleStarter,
+// both found by a scene search, so the economy depends on neither library.
+class GameManager : public Singleton<GameManager> {
+public:
+	void Start() override;
+	void OnApplicationQuit() override;
+
+	void OnDayEnd();
+	void TimerPanel_OnBattleTime();
+	// A day end's forecast and population step again, then the top bar:
+	// used after the player gives a property up.
+	void UpdateComsumption();
+	// Pays a price when every stock covers it; none (a property at its last
+	// level) pays nothing.
+	bool ConsumeItens(const std::optional<UpgradeInformations> &upgradeInformations);
+
+	void GameWon();
+	void GameLost();
+	void SaveGame();
+	void LoadGame();
+
+	std::int32_t Population = 10;
+	float foodInfluenceOverPopulationCoefficient = 0.1f;
+	float Happiness = 100;
+	bool CanBattle = true;
+	std::int32_t PopulationNextEventModifier = 0;
+	float HappinessNextEventModifier = 0;
+	std::int32_t Gold = 1000;
+	std::int32_t Food = 1000;
+	std::int32_t Building = 1000;
+	std::int32_t GoldNext = 0;
+	std::int32_t FoodNext = 0;
+	std::int32_t BuildingNext = 0;
+	std::int32_t GoldNextEventModifier = 0;
+	std::int32_t FoodNextEventModifier = 0;
+	std::int32_t BuildingNextEventModifier = 0;
+
+	// Shared scene references, set by the scene builder. An empty template
+	// (no build) makes nothing: the parts that need it come with their own
+	// builds.
+	platform::Template happeningWindowTemplate;
+	platform::Template happeningAnswerTemplate;
+	platform::Template arrowTemplate;
+	platform::Template NumSoldier;
+	platform::Ref<platform::GameObject> EditButtons;
+	platform::Ref<platform::GameObject> CanvasHUD;
+	platform::Ref<platform::GameObject> CanvasBattle;
+	platform::Ref<GameFinishedScreen> GameWonPanel;
+	platform::Ref<GameFinishedScreen> GameOverPanel;
+
+	// Set by the scene builder from the save system: the scene continues the
+	// saved game instead of starting a new one.
+	bool continueSavedGame = false;
+	// Filled by the save library: writing the save file, and the load sequence
+	// that overwrites the state from it. Empty until then; asking for either
+	// is logged and does nothing.
+	std::function<void()> saveGameHandler;
+	std::function<platform::Sequence()> loadSequence;
+
+	// Raised whenever the stocks or the forecast change outside the day end
+	// (a payment, a give-up), so the top bar can refresh.
+	platform::Hook OnStocksChanged;
+
+private:
+	RealmLedger *Ledger() const;
+
+	BattleStarter *battleManager = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "map/Line.h"
+
+#include "map/Property.h"
+#include "map/PropertyManager.h"
+
+#include <algorithm>
+
+void Line::Start()
+{
+	UpdateLineColor();
+}
+
+void Line::UpdateLineColor()
+{
+	sr = gameObject().GetComponent<platform::SpriteRenderer>();
+	if(!sr)
+		return;
+	auto &registry = PropertyManager::Instance();
+	bool bothHeld = start && end && start->dominated && end->dominated;
+	sr->color = bothHeld ? registry.DominatedLine : registry.NotDominatedLine;
+}
+
+namespace {
+
+void RemoveOnce(std::vector<platform::Ref<Property>> &neighbours, const Property *which)
+{
+	auto found = std::find_if(neighbours.begin(), neighbours.end(),
+		[which](const platform::Ref<Property> &neighbour) { return neighbour.Get() == which; });
+	if(found != neighbours.end())
+		neighbours.erase(found);
+}
+
+} // namespace
+
+void Line::OnDestroy()
+{
+	// When the scene unloads the ends may already be gone; nothing to undo then.
+	if(start && end) {
+		RemoveOnce(start->Neighbors, end.Get());
+		RemoveOnce(end->Neighbors, start.Get());
+	}
+}

@@ -1,0 +1,73 @@
+#include "map/PropertyManager.h"
+
+#include "map/Property.h"
+
+void PropertyManager::Start()
+{
+	SetUp();
+}
+
+void PropertyManager::CollectProperties()
+{
+	Propriedades.clear();
+	for(Property *property : gameObject().GetComponentsInChildren<Property>())
+		Propriedades.emplace_back(property);
+}
+
+void PropertyManager::SetUp()
+{
+	CollectProperties();
+	castles.clear();
+	mainProperties = 0;
+	for(std::size_t i = 0; i < Propriedades.size(); ++i) {
+		Property &property = *Propriedades[i];
+		if(property.mainProperty) {
+			++mainProperties;
+			castles.push_back(Propriedades[i]);
+		}
+		property.index = static_cast<std::int32_t>(i);
+	}
+	for(const auto &property : Propriedades) {
+		if(property->mainProperty)
+			property->myCastles.clear();
+		else
+			property->myCastles = GetCastlesByKingdom(property->kingdom);
+	}
+	hasFinishedSettingUp = true;
+}
+
+std::vector<platform::Ref<Property>> PropertyManager::GetCastlesByKingdom(Kingdom kingdom) const
+{
+	std::vector<platform::Ref<Property>> found;
+	for(const auto &castle : castles)
+		if(castle && castle->kingdom == kingdom)
+			found.push_back(castle);
+	return found;
+}
+
+std::vector<platform::Ref<Property>> PropertyManager::GetPropertiesByKingdom(Kingdom kingdom) const
+{
+	std::vector<platform::Ref<Property>> found;
+	for(const auto &property : Propriedades)
+		if(property && property->kingdom == kingdom)
+			found.push_back(property);
+	return found;
+}
+
+std::vector<RealmLedger::HeldYield> PropertyManager::HeldProduction() const
+{
+	std::vector<HeldYield> yields;
+	for(const auto &property : Propriedades) {
+		if(!property || !property->dominated)
+			continue;
+		HeldYield yield;
+		yield.mainProperty = property->mainProperty;
+		// A level outside 1 to 3 yields nothing but still counts for victory.
+		auto info = property->GetInfo();
+		yield.gold = info.Gold;
+		yield.food = info.Food;
+		yield.building = info.Building;
+		yields.push_back(yield);
+	}
+	return yields;
+}

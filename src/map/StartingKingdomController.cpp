@@ -1,0 +1,48 @@
+#include "map/StartingKingdomController.h"
+
+#include "map/Property.h"
+#include "map/PropertyManager.h"
+
+#include "platform/Engine.h"
+
+#include <array>
+
+void StartingKingdomController::Start()
+{
+	SetUpCameraPosition();
+}
+
+void StartingKingdomController::DefinePlayerKingdom()
+{
+	constexpr std::array candidates{Kingdom::Blue, Kingdom::Green, Kingdom::Orange, Kingdom::Purple, Kingdom::Red};
+	Kingdom chosen = candidates[static_cast<std::size_t>(engine().Rng().Range(0, 5))];
+	for(Kingdom candidate : candidates)
+		for(const auto &property : GetKingdomProperties(candidate))
+			property->SetDominated(candidate == chosen, false);
+	kingdom = chosen;
+}
+
+void StartingKingdomController::SetUpCameraPosition()
+{
+	auto properties = GetKingdomProperties(kingdom);
+	if(properties.empty() || !mainCamera)
+		return;
+	float x = 0, y = 0;
+	for(const auto &property : properties) {
+		auto position = property->gameObject().WorldPosition();
+		x += position.x;
+		y += position.y;
+	}
+	float count = static_cast<float>(properties.size());
+	auto camera = mainCamera->WorldPosition();
+	mainCamera->SetWorldPosition({x / count, y / count, camera.z});
+}
+
+std::vector<platform::Ref<Property>> StartingKingdomController::GetKingdomProperties(Kingdom which) const
+{
+	std::vector<platform::Ref<Property>> found;
+	for(const auto &property : PropertyManager::Instance().Propriedades)
+		if(property && property->kingdom == which)
+			found.push_back(property);
+	return found;
+}

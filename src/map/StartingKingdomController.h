@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Kingdom.h"
+#include "core/Singleton.h"
+
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+
+#include <vector>
+
+class Property;
+
+// Gives the player one of the five kingdoms at random for a new game,
+// remembers it for the rest of the game, and centres the camera over the
+// player's properties when the scene starts.
+class StartingKingdomController : public Singleton<StartingKingdomController> {
+public:
+	void Start() override;
+
+	Kingdom PlayerKingdom() const { return kingdom; }
+	void SetPlayerKingdom(Kingdom newKingdom) { kingdom = newKingdom; }
+
+	// Called by the scene builder at creation, before anything starts, and
+	// only for a new game: replaces every property's holder flag.
+	void DefinePlayerKingdom();
+	// Centres the camera on the average position of the player's
+	// properties. A kingdom without properties has no average: the camera
+	// then stays where it is.
+	void SetUpCameraPosition();
+	std::vector<platform::Ref<Property>> GetKingdomProperties(Kingdom kingdom) const;
+
+	platform::Ref<platform::GameObject> mainCamera;
+
+private:
+	Kingdom kingdom = Kingdom::Blue;
+};

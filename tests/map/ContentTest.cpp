@@ -1,0 +1,185 @@
+#include "scenes/ContentValidator.h"
+#include "scenes/RealmLoader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+const std::filesystem::path content = FB_CONTENT_DIR;
+const std::filesystem::path assets = content.parent_path() / "assets";
+
+std::string Problems(const std::vector<ContentProblem> &problems)
+{
+	std::string all;
+	for(const auto &problem : problems)
+		all += problem.Describe() + "\n";
+	return all;
+}
+
+TEST(ShippedRealm, PassesTheValidator)
+{
+	auto problems = ContentValidator::Validate(content, assets);
+	EXPECT_TRUE(problems.empty()) << Problems(problems);
+}
+
+// Whichever kingdom the draw gives the player, the start is the same.
+TEST(ShippedRealm, EveryKingdomStartsEquallyStrong)
+{
+	auto realm = RealmLoader::Load(content / "map");
+	struct Strength {
+		int gold = 0, food = 0, building = 0, soldiers = 0, main = 0, unabandonable = 0;
+		std::map<PropertyType, int> perType;
+		auto operator<=>(const Strength &) const = default;
+	};
+	std::map<Kingdom, Strength> strength;
+	for(const auto &property : realm.design.properties) {
+		auto &s = strength[property.kingdom];
+		const auto &yield = property.production[static_cast<std::size_t>(property.level - 1)];
+		s.gold += yield.gold, s.food += yield.food, s.building += yield.building, s.soldiers += yield.soldiers;
+		s.main += property.mainProperty;
+		s.unabandonable += !property.canBeAbandonedOrLostInBattle;
+		++s.perType[property.type];
+	}
+	ASSERT_EQ(strength.size(), 5u);
+	for(Kingdom kingdom : AllKingdoms) {
+		EXPECT_TRUE(strength[kingdom] == strength[Kingdom::Blue]) << KingdomName(kingdom);
+		auto &types = strength[kingdom].perType;
+		EXPECT_EQ(types[PropertyType::Castle], 2);
+		for(PropertyType type : {PropertyType::quarter, PropertyType::Mine, PropertyType::Farm, PropertyType::Forest,
+				PropertyType::Village, PropertyType::Other})
+			EXPECT_GE(types[type], 1) << KingdomName(kingdom) << " " << PropertyTypeName(type);
+	}
+	EXPECT_GE(realm.design.properties.size(), 40u);
+}
+
+TEST(ShippedRealm, KingdomsBorderEachOtherAndQuartersStandByCastles)
+{
+	auto realm = RealmLoader::Load(content / "map");
+	std::map<std::string, const RealmDesign::Property *> byName;
+	for(const auto &property : realm.design.properties)
+		byName[property.name] = &property;
+
+	std::map<Kingdom, std::set<Kingdom>> borders;
+	std::map<Kingdom, bool> quarterByCastle;
+	for(const auto &property : realm.design.properties)
+		for(const auto &neighbour : property.neighbours) {
+			const auto &other = *byName.at(neighbour.name);
+			if(other.kingdom != property.kingdom)
+				borders[property.kingdom].insert(other.kingdom);
+			if(property.type == PropertyType::quarter && other.type == PropertyType::Castle
+				&& other.kingdom == property.kingdom)
+				quarterByCastle[property.kingdom] = true;
+		}
+	for(Kingdom kingdom : AllKingdoms) {
+		EXPECT_EQ(borders[kingdom].size(), borders[Kingdom::Blue].size()) << KingdomName(kingdom);
+		EXPECT_FALSE(borders[kingdom].empty()) << KingdomName(kingdom);
+		EXPECT_TRUE(quarterByCastle[kingdom]) << KingdomName(kingdom);
+	}
+}
+
+// A realm written in the test, one broken piece at a time.
+class BrokenRealm : public ::testing::Test {
+protected:
+	BrokenRealm()
+	{
+		std::random_device seed;
+		folder = std::filesystem::temp_directory_path() / ("fivebanners-realm-" + std::to_string(seed()));
+		std::filesystem::create_directories(folder);
+	}
+	~BrokenRealm() override { std::filesystem::remove_all(folder); }
+
+	void Write(const std::string &name, const std::string &text) { std::ofstream(folder / name) << text; }
+
+	static std::string Property(const std::string &name, const std::string &neighbours, const std::string &extra = "")
+	{
+		return R"({"name": ")" + name + R"(", "titles": {"pt": ")" + name + R"(", "en": ")" + name
+			+ R"("}, "type": "Castle", "main": true, "position": [0, 0],
+			"production": {"level1": {"gold": 1, "food": 1, "building": 1, "soldiers": 1},
+			               "level2": {"gold": 1, "food": 1, "building": 1, "soldiers": 1},
+			               "level3": {"gold": 1, "food": 1, "building": 1, "soldiers": 1}},
+			"prices": {"level2": {"gold": 1, "food": 1, "building": 1}, "level3": {"gold": 1, "food": 1, "building": 1}},
+			"neighbours": [)" + neighbours + "]" + extra + "}";
+	}
+
+	std::vector<std::string> Load(const std::string &properties, const std::string &lines)
+	{
+		Write("realm.json", R"({"world": {"left": 0, "bottom": 0, "width": 10, "height": 10},
+			"background": {"picture": "bg.svg", "size": [10, 10]}, "line": {"picture": "line.svg"},
+			"registry": {"pictures": {}, "colours": {}, "invasionChancePerProperty": 0.1,
+			             "soldiersLostByCastleWhenPropertyIsDefeated": 5},
+			"kingdoms": ["k.json"], "lines": "lines.json"})");
+		Write("k.json", R"({"kingdom": "Blue", "properties": [)" + properties + "]}");
+		Write("lines.json", R"({"lines": [)" + lines + "]}");
+		auto result = RealmLoader::Load(folder);
+		std::vector<std::string> found;
+		for(const auto &problem : result.problems)
+			if(problem.file != "realm.json" || problem.object.rfind("registry", 0) != 0)
+				found.push_back(problem.Describe());
+		return found;
+	}
+
+	std::filesystem::path folder;
+};
+
+TEST_F(BrokenRealm, ReportsEachFaultWithFileObjectAndReason)
+{
+	const std::string a = R"({"name": "A", "marker": [1, 1]})";
+	const std::string b = R"({"name": "B", "marker": [1, 1]})";
+	const std::string c = R"({"name": "C", "marker": [1, 1]})";
+	const std::string ab = R"({"start": "A", "end": "B"})";
+	struct Case {
+		std::string what, properties, lines, expected;
+	};
+	std::vector<Case> cases{
+		{"sound", Property("A", b) + "," + Property("B", a), ab, ""},
+		{"asymmetric", Property("A", b) + "," + Property("B", ""), ab,
+			"k.json: A: 'B' is a neighbour, but does not list this property back"},
+		{"missing line", Property("A", b) + "," + Property("B", a), "", "k.json: A: no line toward neighbour 'B'"},
+		{"doubled line", Property("A", b) + "," + Property("B", a), ab + "," + R"({"start": "B", "end": "A"})",
+			"lines.json: B - A: a second line for this pair; left out"},
+		{"missing marker", Property("A", R"({"name": "B"})") + "," + Property("B", a), ab,
+			"k.json: A: no arrow-direction marker toward 'B'"},
+		{"unknown neighbour", Property("A", b + "," + R"({"name": "Z", "marker": [0, 0]})") + "," + Property("B", a),
+			ab, "k.json: A: neighbour 'Z' is never defined"},
+		{"unknown key", Property("A", b, R"(, "colour": "red")") + "," + Property("B", a), ab,
+			"k.json: A: unknown key 'colour'"},
+		{"out of bounds", Property("A", b, R"(, "happiness": 140)") + "," + Property("B", a), ab,
+			"k.json: A: 'happiness' is 140, outside 0 to 100"},
+		{"missing English", Property("A", b) + "," + Property("B", a).replace(Property("B", a).find("\"en\": \"B\""), 9, "\"en\": \" \""),
+			ab, "k.json: B titles: the English title is empty"},
+		{"unreachable", Property("A", b) + "," + Property("B", a) + "," + Property("C", ""), ab,
+			"k.json: C: cannot be reached from A over the neighbours"},
+		{"line to nowhere", Property("A", b) + "," + Property("B", a), ab + "," + R"({"start": "A", "end": "Q"})",
+			"lines.json: A - Q: joins a property that is never defined"},
+	};
+	(void)c;
+	for(const auto &test : cases) {
+		auto problems = Load(test.properties, test.lines);
+		if(test.expected.empty())
+			EXPECT_TRUE(problems.empty()) << test.what << ": " << (problems.empty() ? "" : problems.front());
+		else
+			EXPECT_THAT(problems, ::testing::Contains(test.expected)) << test.what;
+	}
+}
+
+TEST_F(BrokenRealm, AMissingOrUnreadableFileIsReportedNotFatal)
+{
+	auto missing = RealmLoader::Load(folder / "nowhere");
+	ASSERT_FALSE(missing.problems.empty());
+	EXPECT_EQ(missing.problems.front().Describe(), "realm.json: -: the file is missing");
+
+	Write("realm.json", "{ not json");
+	auto broken = RealmLoader::Load(folder);
+	ASSERT_FALSE(broken.problems.empty());
+	EXPECT_NE(broken.problems.front().reason.find("cannot be read"), std::string::npos);
+	EXPECT_TRUE(broken.design.properties.empty());
+}
+
+} // namespace
