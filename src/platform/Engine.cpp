@@ -222,7 +222,10 @@ void Engine::Frame(float frameDuration)
 	sequences.BeginFrame(frameCount, time);
 
 	ApplyPendingLoad();
+	input.BeginFrame();
 	RunStartPass();
+	physics.Step(*this);
+	pointers.Route(*this);
 	UpdatePass();
 	tweens.Advance(deltaTime);
 	sequences.ResumeFrameWaits();

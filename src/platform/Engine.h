@@ -7,6 +7,10 @@
 #include "platform/SequenceScheduler.h"
 #include "platform/Settings.h"
 #include "platform/Tween.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/ui/PointerRouter.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +40,10 @@ struct EngineOptions {
 //  2. start pass: components not yet started, whose object is active, start in
 //     the order of their class's start rank (SetStartRank, 0 when not set),
 //     then of creation; components created during the pass join it and start
-//     in the same frame, by the same order;
+//     in the same frame, by the same order; (the input fed since the last
+//     frame becomes this frame's touches just before this pass, and after it
+//     boxes report overlaps (Physics2D) and presses reach widgets and map
+//     objects (PointerRouter));
 //  3. every started component of an active object is updated, in creation order;
 //  4. tweens advance;
 //  5. sequences waiting for the next frame, for seconds or for a condition go on;
@@ -105,6 +112,12 @@ public:
 	platform::Settings &Settings() { return settings; }
 	SequenceScheduler &Sequences() { return sequences; }
 	platform::Tweens &Tweens() { return tweens; }
+	// Silent until Open is called with the audio project (see AudioSystem).
+	AudioSystem &Audio() { return audio; }
+	platform::Input &Input() { return input; }
+	const platform::Input &Input() const { return input; }
+	PointerRouter &Pointers() { return pointers; }
+	Physics2D &Physics() { return physics; }
 
 	std::size_t ComponentCount() const { return liveComponents.size(); }
 
@@ -133,6 +146,10 @@ private:
 	platform::Settings settings;
 	SequenceScheduler sequences;
 	platform::Tweens tweens;
+	AudioSystem audio{random};
+	platform::Input input;
+	PointerRouter pointers;
+	Physics2D physics;
 
 	std::vector<SceneEntry> sceneList;
 	std::unique_ptr<Scene> activeScene;

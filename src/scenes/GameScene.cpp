@@ -1,9 +1,17 @@
 #include "scenes/GameScene.h"
 
+#include "audio/GameplayMusicManager.h"
+#include "core/GameManager.h"
 #include "core/TimerPanel.h"
+#include "map/StartingKingdomController.h"
 #include "scenes/DayLog.h"
+#include "scenes/RealmBuilder.h"
+#include "scenes/RealmLoader.h"
+#include "scenes/SceneAudio.h"
 #include "scenes/SceneData.h"
 
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 
 void GameScene::Build(platform::Engine &engine, const std::filesystem::path &contentFolder)
@@ -12,8 +20,15 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	auto clockData = data.value("timerPanel", nlohmann::json::object());
 	const std::string where = "game-scene.json timerPanel";
 
-	// Start order, which is the order of each hook's handlers: keep in step
-	// with docs/day-pipeline.md.
+	// Start order, which is the order of each hook's handlers, is set by the
+	// ranks of StartOrder.h (docs/day-pipeline.md); creation order decides
+	// only among equal ranks, which puts the properties in registry order.
+	auto &cameraObject = engine.CreateObject("Main Camera");
+	cameraObject.transform.localPosition = {0, 0, -10};
+	auto &camera = cameraObject.AddComponent<platform::Camera>();
+	auto cameraData = data.value("camera", nlohmann::json::object());
+	camera.orthographicSize = ReadFloat(cameraData, "orthographicSize", 8, "game-scene.json camera");
+
 	auto &clockObject = engine.CreateObject("TimerPanel");
 	auto &clock = clockObject.AddComponent<TimerPanel>();
 	clock.time = ReadFloat(clockData, "time", 0, where);
@@ -23,4 +38,26 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	clock.passedTime = &bar.AddComponent<platform::Image>();
 
 	engine.CreateObject("DayLog").AddComponent<DayLog>();
+
+	AddSceneAudio(engine, contentFolder);
+	engine.CreateObject("GameplayMusic").AddComponent<GameplayMusicManager>();
+
+	auto &game = engine.CreateObject("GameManager").AddComponent<GameManager>();
+	auto economy = data.value("gameManager", nlohmann::json::object());
+	game.foodInfluenceOverPopulationCoefficient = ReadFloat(economy, "foodInfluenceOverPopulationCoefficient", 0.1f,
+		"game-scene.json gameManager");
+	game.CanvasBattle = &engine.CreateObject("CanvasBattle");
+	game.EditButtons = &engine.CreateObject("EditButtons");
+
+	auto realm = RealmLoader::Load(contentFolder / "map");
+	for(const auto &problem : realm.problems)
+		platform::Log::Error("Map data " + problem.Describe() + "; skipped.");
+	RealmBuilder::Build(engine, realm.design, game);
+
+	auto &starting = engine.CreateObject("StartingKingdomController").AddComponent<StartingKingdomController>();
+	starting.mainCamera = &cameraObject;
+	// Until the save system exists every game scene is a new game; its
+	// continue flag will decide here (continueSavedGame) instead.
+	if(!game.continueSavedGame)
+		starting.DefinePlayerKingdom();
 }

@@ -1,8 +1,13 @@
 #include "scenes/MainMenuScene.h"
 
-void MainMenuScene::Build(platform::Engine &engine, const std::filesystem::path &)
+#include "audio/MenuMusicManager.h"
+#include "scenes/SceneAudio.h"
+
+void MainMenuScene::Build(platform::Engine &engine, const std::filesystem::path &contentFolder)
 {
 	// The menu's screens come with their own build; until then the scene
-	// holds only its root, so that the scene list has its first entry.
+	// holds its sound and its music, so that the scene list has its first entry.
 	engine.CreateObject("Main Menu");
+	AddSceneAudio(engine, contentFolder);
+	engine.CreateObject("MenuMusic").AddComponent<MenuMusicManager>();
 }

@@ -1,8 +1,24 @@
 #include "scenes/StartOrder.h"
 
+#include "audio/AudioPlayer.h"
+#include "audio/GameplayMusicManager.h"
+#include "audio/MenuMusicManager.h"
+#include "audio/VolumeManager.h"
+#include "core/GameManager.h"
 #include "core/TimerPanel.h"
+#include "map/Property.h"
+#include "map/PropertyManager.h"
+#include "map/StartingKingdomController.h"
 
 void StartOrder::Apply(platform::Engine &engine)
 {
 	engine.SetStartRank<TimerPanel>(Clock);
+	engine.SetStartRank<AudioPlayer>(Audio);
+	engine.SetStartRank<VolumeManager>(Audio);
+	engine.SetStartRank<MenuMusicManager>(Audio);
+	engine.SetStartRank<GameplayMusicManager>(Audio);
+	engine.SetStartRank<PropertyManager>(Registry);
+	engine.SetStartRank<StartingKingdomController>(StartingKingdom);
+	engine.SetStartRank<GameManager>(Economy);
+	engine.SetStartRank<Property>(Properties);
 }

@@ -11,8 +11,8 @@ namespace StartOrder {
 enum Rank : int {
 	Clock = 10,           // TimerPanel
 	Audio = 20,           // AudioPlayer, VolumeManager, music managers
-	StartingKingdom = 30, // StartingKingdomController: draws the player's kingdom before properties start
-	Registry = 40,        // PropertyManager: numbers the properties
+	Registry = 30,        // PropertyManager: numbers the properties
+	StartingKingdom = 40, // StartingKingdomController: centres the camera over the player's kingdom
 	Economy = 50,         // GameManager
 	Events = 60,          // KEventManager
 	Happiness = 70,       // HappinessManager

@@ -1,6 +1,8 @@
 #include "platform/render/Camera.h"
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/render/Viewport.h"
 
 namespace platform {
 
@@ -33,6 +35,30 @@ Vector2 Camera::WorldToScreenPoint(Vector2 world, Vector2 screenSize) const
 	float u = halfWidth > 0 ? ((world.x - centre.x) / halfWidth + 1) / 2 : 0.5f;
 	float v = halfHeight > 0 ? (1 - (world.y - centre.y) / halfHeight) / 2 : 0.5f;
 	return {u * screenSize.x, v * screenSize.y};
+}
+
+} // namespace platform
+
+namespace platform {
+
+Camera *Camera::Main()
+{
+	return Engine::HasCurrent() ? Engine::Current().FindObjectOfType<Camera>() : nullptr;
+}
+
+Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const
+{
+	return ScreenToWorldPoint(screen, {Viewport::referenceWidth, Viewport::referenceHeight});
+}
+
+Vector2 Camera::WorldToScreenPoint(Vector2 world) const
+{
+	return WorldToScreenPoint(world, {Viewport::referenceWidth, Viewport::referenceHeight});
+}
+
+float Camera::PixelsPerUnit() const
+{
+	return orthographicSize > 0 ? Viewport::referenceHeight / (2 * orthographicSize) : 0;
 }
 
 } // namespace platform

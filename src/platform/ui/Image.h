@@ -1,21 +1,23 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/ui/Graphic.h"
 
 #include <string>
 
 namespace platform {
 
-// A UI image: a picture, a colour (tint and alpha) and a horizontal fill
-// fraction from 0 to 1, which bars use.
-class Image : public Component {
+// A UI image filling its rectangle: a picture of assets/ (SVG or PNG path
+// relative to it; empty draws a plain rectangle of `color`), tinted and faded
+// by `color`, cut to a horizontal fill fraction from 0 to 1 from the left
+// (bars). With `preserveAspect` the picture keeps its proportions inside the
+// rectangle instead of stretching.
+class Image : public Graphic {
 public:
 	float FillAmount() const { return fillAmount; }
 	void SetFillAmount(float fraction);
 
 	std::string picture;
-	Color color;
+	bool preserveAspect = false;
 
 private:
 	float fillAmount = 1;

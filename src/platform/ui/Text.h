@@ -1,25 +1,31 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/ui/Graphic.h"
 
 #include <string>
 
 namespace platform {
 
 enum class TextAlignment { Left, Center, Right };
+enum class TextVerticalAlignment { Top, Middle, Bottom };
 
-// A text label: drawn in its canvas's rectangle when under a canvas, or in the
-// world at its object's position otherwise. `fontSize` is in reference pixels
-// (of the 720x1280 UI) for UI text and in world units for world text.
-class Text : public Component {
+// A text label (UTF-8). Under a canvas it is laid out in its rectangle:
+// wrapped at the rectangle's width when `wrap` is set, aligned horizontally
+// and vertically. Outside any canvas it is drawn in the world, centred on its
+// object's position, over sprites of a lower sorting order.
+// `fontSize` is in reference pixels (of the 720x1280 UI) for UI text and in
+// world units for world text. Texts do not catch presses unless asked.
+class Text : public Graphic {
 public:
+	Text() { raycastTarget = false; }
+
 	std::string text;
 	float fontSize = 32;
-	Color color;
 	TextAlignment alignment = TextAlignment::Center;
+	TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
 	bool wrap = true;
 	bool bold = false;
+	int sortingOrder = 0; // world text only
 };
 
 } // namespace platform

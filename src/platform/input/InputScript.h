@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// One scripted pointer event, at reference-screen coordinates.
+struct ScriptedPointer {
+	enum class Action { Down, Move, Up };
+	enum class Device { Mouse, Finger };
+
+	Action action = Action::Down;
+	Device device = Device::Mouse;
+	int id = 0; // finger number; the mouse is always 0
+	Vector2 position;
+
+	friend bool operator==(const ScriptedPointer &, const ScriptedPointer &) = default;
+};
+
+// Touches and releases at set frames or times, read from a text file, for
+// runs that play themselves (end-to-end tests, demos). One event a line:
+//
+//     # when   action  x    y    [finger N]
+//     30       tap     360  640              mouse down at frame 30, up at 31
+//     2.5s     down    100  200  finger 1    a finger at 2.5 s of game time
+//     40       move    300  200  finger 1
+//     41       up      300  200  finger 1
+//
+// `when` is a frame number (the first frame is 1) or seconds with an `s`.
+// Coordinates are pixels of the 720x1280 reference screen, y down. Without
+// `finger` the event is the mouse's. Bad lines are logged and skipped.
+class InputScript {
+public:
+	static InputScript Parse(std::string_view text, std::string_view sourceName);
+	static InputScript Load(const std::filesystem::path &file);
+
+	// The events due by this frame (about to run) or by this game time that
+	// were not handed out yet, in the file's order.
+	std::vector<ScriptedPointer> Due(std::uint64_t frame, double time);
+	bool Finished() const;
+	std::size_t Size() const { return entries.size(); }
+
+private:
+	struct Entry {
+		std::optional<std::uint64_t> frame;
+		std::optional<double> seconds;
+		ScriptedPointer pointer;
+		bool done = false;
+	};
+
+	std::vector<Entry> entries;
+};
+
+} // namespace platform

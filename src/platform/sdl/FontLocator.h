@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// Finds the font file the UI draws with. No font ships with the game; it uses
+// one the system has, one that covers Portuguese (DejaVu Sans from Debian's
+// fonts-dejavu-core by default). The first that exists of: the path given
+// (an option), FIVEBANNERS_FONT, then the usual system places.
+class FontLocator {
+public:
+	static std::vector<std::filesystem::path> Candidates(const std::filesystem::path &requested);
+	// None, with a log line saying what was tried, when no candidate exists.
+	static std::optional<std::filesystem::path> Find(const std::filesystem::path &requested);
+	// The bold face next to a regular one (DejaVuSans.ttf -> DejaVuSans-Bold.ttf), when there is one.
+	static std::optional<std::filesystem::path> BoldOf(const std::filesystem::path &regular);
+};
+
+} // namespace platform

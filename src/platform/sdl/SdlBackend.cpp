@@ -1,0 +1,375 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/Viewport.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace platform {
+namespace {
+
+Uint8 Byte(float component)
+{
+	return static_cast<Uint8>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255));
+}
+
+// Touches are told apart from the mouse by this made-up device id when a
+// script pushes them.
+constexpr SDL_TouchID scriptedTouchDevice = 4242;
+
+} // namespace
+
+SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
+{
+	// One kind of event per device: no mouse events made from touches, and no
+	// touches made from the mouse.
+	SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+	SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+	SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+	if(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+		Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+		return;
+	}
+	sdlStarted = true;
+	if((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+		Log::Warning(std::string("PNG pictures may not load: ") + IMG_GetError());
+	if(TTF_Init() != 0)
+		Log::Error(std::string("Cannot start the text renderer: ") + TTF_GetError());
+
+	Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+	window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+		options.height, flags);
+	if(!window) {
+		Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+		return;
+	}
+	SDL_SetWindowMinimumSize(window, 180, 320);
+	renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+	if(!renderer) {
+		Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software.");
+		renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+	}
+	if(!renderer) {
+		Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+		return;
+	}
+	textures = std::make_unique<SdlTextureCache>(renderer, options.assetsFolder);
+	auto font = FontLocator::Find(options.fontFile);
+	texts = std::make_unique<SdlTextCache>(renderer, font, font ? FontLocator::BoldOf(*font) : std::nullopt);
+	UpdateViewport();
+	Log::Plain("Window " + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) + " drawn by "
+		+ RendererName() + (font ? "; font " + font->string() : ""));
+}
+
+SdlBackend::~SdlBackend()
+{
+	texts.reset();
+	textures.reset();
+	if(renderer)
+		SDL_DestroyRenderer(renderer);
+	if(window)
+		SDL_DestroyWindow(window);
+	if(sdlStarted) {
+		TTF_Quit();
+		IMG_Quit();
+		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+	}
+}
+
+std::string SdlBackend::RendererName() const
+{
+	SDL_RendererInfo info;
+	if(!renderer || SDL_GetRendererInfo(renderer, &info) != 0)
+		return "none";
+	return info.name;
+}
+
+void SdlBackend::UpdateViewport()
+{
+	if(!renderer)
+		return;
+	SDL_GetRendererOutputSize(renderer, &pixelWidth, &pixelHeight);
+	int pointWidth = 0, pointHeight = 0;
+	SDL_GetWindowSize(window, &pointWidth, &pointHeight);
+	pointScaleX = pointWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pointWidth) : 1;
+	pointScaleY = pointHeight > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(pointHeight) : 1;
+	dirty = true;
+}
+
+bool SdlBackend::PumpEvents(Engine &engine)
+{
+	if(!renderer)
+		return true;
+	Input &input = engine.Input();
+	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+	auto fromPoints = [&](float x, float y) { return viewport.ToReference({x * pointScaleX, y * pointScaleY}); };
+	auto fromNormalised = [&](float x, float y) {
+		return viewport.ToReference({x * static_cast<float>(pixelWidth), y * static_cast<float>(pixelHeight)});
+	};
+	auto freeId = [&] {
+		for(int id = 0;; ++id) {
+			bool taken = id == mouseFinger
+				|| std::any_of(fingers.begin(), fingers.end(), [id](const auto &finger) { return finger.second == id; });
+			if(!taken)
+				return id;
+		}
+	};
+	auto fingerOf = [&](SDL_FingerID finger) -> int {
+		for(const auto &[sdlId, ours] : fingers)
+			if(sdlId == finger)
+				return ours;
+		return -1;
+	};
+
+	SDL_Event event;
+	while(SDL_PollEvent(&event)) {
+		switch(event.type) {
+		case SDL_QUIT:
+			return false;
+		case SDL_WINDOWEVENT:
+			if(event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
+				UpdateViewport();
+				viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+			}
+			else if(event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+				dirty = true;
+			break;
+		case SDL_MOUSEBUTTONDOWN:
+			if(event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || mouseFinger >= 0)
+				break;
+			mouseFinger = freeId();
+			input.PointerDown(mouseFinger, fromPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+			break;
+		case SDL_MOUSEMOTION:
+			if(event.motion.which == SDL_TOUCH_MOUSEID)
+				break;
+			if(mouseFinger >= 0)
+				input.PointerMove(mouseFinger, fromPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+			else
+				input.Hover(fromPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+			break;
+		case SDL_MOUSEBUTTONUP:
+			if(event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || mouseFinger < 0)
+				break;
+			input.PointerUp(mouseFinger, fromPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+			mouseFinger = -1;
+			break;
+		case SDL_FINGERDOWN: {
+			if(fingerOf(event.tfinger.fingerId) >= 0)
+				break;
+			int id = freeId();
+			fingers.emplace_back(event.tfinger.fingerId, id);
+			input.PointerDown(id, fromNormalised(event.tfinger.x, event.tfinger.y));
+			break;
+		}
+		case SDL_FINGERMOTION:
+			if(int id = fingerOf(event.tfinger.fingerId); id >= 0)
+				input.PointerMove(id, fromNormalised(event.tfinger.x, event.tfinger.y));
+			break;
+		case SDL_FINGERUP:
+			if(int id = fingerOf(event.tfinger.fingerId); id >= 0) {
+				input.PointerUp(id, fromNormalised(event.tfinger.x, event.tfinger.y));
+				std::erase_if(fingers, [&](const auto &finger) { return finger.first == event.tfinger.fingerId; });
+			}
+			break;
+		default:
+			break;
+		}
+	}
+	return true;
+}
+
+void SdlBackend::Inject(Engine &, const ScriptedPointer &pointer)
+{
+	if(!renderer)
+		return;
+	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+	Vector2 pixel = viewport.ToWindow(pointer.position);
+	SDL_Event event{};
+	if(pointer.device == ScriptedPointer::Device::Mouse) {
+		int x = static_cast<int>(std::lround(pixel.x / pointScaleX));
+		int y = static_cast<int>(std::lround(pixel.y / pointScaleY));
+		if(pointer.action == ScriptedPointer::Action::Move) {
+			event.type = SDL_MOUSEMOTION;
+			event.motion.windowID = SDL_GetWindowID(window);
+			event.motion.x = x;
+			event.motion.y = y;
+			event.motion.state = mouseFinger >= 0 ? SDL_BUTTON_LMASK : 0;
+		}
+		else {
+			event.type = pointer.action == ScriptedPointer::Action::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+			event.button.windowID = SDL_GetWindowID(window);
+			event.button.button = SDL_BUTTON_LEFT;
+			event.button.state = pointer.action == ScriptedPointer::Action::Down ? SDL_PRESSED : SDL_RELEASED;
+			event.button.clicks = 1;
+			event.button.x = x;
+			event.button.y = y;
+		}
+	}
+	else {
+		event.type = pointer.action == ScriptedPointer::Action::Down ? SDL_FINGERDOWN
+			: pointer.action == ScriptedPointer::Action::Move        ? SDL_FINGERMOTION
+																	 : SDL_FINGERUP;
+		event.tfinger.touchId = scriptedTouchDevice;
+		event.tfinger.fingerId = pointer.id;
+		event.tfinger.x = pixel.x / static_cast<float>(std::max(1, pixelWidth));
+		event.tfinger.y = pixel.y / static_cast<float>(std::max(1, pixelHeight));
+		event.tfinger.pressure = 1;
+		event.tfinger.windowID = SDL_GetWindowID(window);
+	}
+	SDL_PushEvent(&event);
+}
+
+void SdlBackend::Present(Engine &engine)
+{
+	if(!renderer)
+		return;
+	DrawList list = DrawList::Build(engine);
+	if(!dirty && list == shown)
+		return;
+	shown = std::move(list);
+	dirty = false;
+	Draw(shown);
+	SDL_RenderPresent(renderer);
+	++drawnFrames;
+}
+
+void SdlBackend::Draw(const DrawList &list)
+{
+	SDL_RenderSetClipRect(renderer, nullptr);
+	SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+	SDL_RenderClear(renderer);
+	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+	Rect screen = viewport.ToWindow(Rect{0, 0, Viewport::referenceWidth, Viewport::referenceHeight});
+	SDL_Rect clip{static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)),
+		static_cast<int>(std::lround(screen.width)), static_cast<int>(std::lround(screen.height))};
+	SDL_RenderSetClipRect(renderer, &clip);
+	SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
+	SDL_RenderFillRect(renderer, &clip);
+	for(const auto &command : list.commands)
+		switch(command.kind) {
+		case DrawCommand::Kind::Picture: DrawPicture(command); break;
+		case DrawCommand::Kind::Fill: DrawFill(command); break;
+		case DrawCommand::Kind::Text: DrawText(command); break;
+		}
+}
+
+namespace {
+
+void Copy(SDL_Renderer *renderer, SDL_Texture *texture, const DrawCommand &command, SDL_FRect dest, int textureWidth,
+	int textureHeight)
+{
+	SDL_SetTextureColorMod(texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
+	SDL_SetTextureAlphaMod(texture, Byte(command.color.a));
+	SDL_Rect source{0, 0, textureWidth, textureHeight};
+	if(command.fill < 1) {
+		source.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(textureWidth) * command.fill)));
+		dest.w *= command.fill;
+	}
+	if(command.rotation != 0)
+		SDL_RenderCopyExF(renderer, texture, &source, &dest, command.rotation, nullptr, SDL_FLIP_NONE);
+	else
+		SDL_RenderCopyF(renderer, texture, &source, &dest);
+}
+
+} // namespace
+
+void SdlBackend::DrawPicture(const DrawCommand &command)
+{
+	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+	Rect rect = viewport.ToWindow(command.rect);
+	if(rect.width < 0.5f || rect.height < 0.5f)
+		return;
+	SDL_Texture *texture = textures->Get(command.picture, static_cast<int>(std::ceil(rect.width)),
+		static_cast<int>(std::ceil(rect.height)));
+	if(!texture)
+		return;
+	int width = 0, height = 0;
+	SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+	SDL_FRect dest{rect.x, rect.y, rect.width, rect.height};
+	if(command.preserveAspect && width > 0 && height > 0) {
+		float fit = std::min(rect.width / static_cast<float>(width), rect.height / static_cast<float>(height));
+		dest.w = static_cast<float>(width) * fit;
+		dest.h = static_cast<float>(height) * fit;
+		dest.x = rect.x + (rect.width - dest.w) / 2;
+		dest.y = rect.y + (rect.height - dest.h) / 2;
+	}
+	Copy(renderer, texture, command, dest, width, height);
+}
+
+void SdlBackend::DrawFill(const DrawCommand &command)
+{
+	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+	Rect rect = viewport.ToWindow(command.rect);
+	if(SDL_Texture *white = textures->White())
+		Copy(renderer, white, command, {rect.x, rect.y, rect.width, rect.height}, 1, 1);
+}
+
+void SdlBackend::DrawText(const DrawCommand &command)
+{
+	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+	int pixelSize = static_cast<int>(std::lround(command.fontSize * viewport.scale));
+	if(pixelSize < 2)
+		return;
+	Rect rect = viewport.ToWindow(command.rect);
+	int wrapWidth = command.wrap ? std::max(1, static_cast<int>(std::floor(rect.width))) : 0;
+	auto rendered = texts->Get(command.text, pixelSize, command.bold, wrapWidth, command.alignment);
+	if(!rendered.texture)
+		return;
+	float width = static_cast<float>(rendered.width);
+	float height = static_cast<float>(rendered.height);
+	float x = command.alignment == TextAlignment::Left ? rect.x
+		: command.alignment == TextAlignment::Right    ? rect.x + rect.width - width
+													   : rect.x + (rect.width - width) / 2;
+	float y = command.verticalAlignment == TextVerticalAlignment::Top ? rect.y
+		: command.verticalAlignment == TextVerticalAlignment::Bottom  ? rect.y + rect.height - height
+																	  : rect.y + (rect.height - height) / 2;
+	// Whole pixels keep the glyphs as sharp as they were rendered.
+	SDL_FRect dest{std::round(x), std::round(y), width, height};
+	DrawCommand whole = command;
+	whole.fill = 1;
+	whole.rotation = 0;
+	Copy(renderer, rendered.texture, whole, dest, rendered.width, rendered.height);
+}
+
+bool SdlBackend::Screenshot(Engine &, const std::filesystem::path &file)
+{
+	if(!renderer) {
+		Log::Error("No window: screenshot " + file.string() + " skipped.");
+		return false;
+	}
+	// What was presented is gone from the back buffer: draw it once more and read that.
+	Draw(shown);
+	SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+	bool saved = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0
+		&& IMG_SavePNG(surface, file.string().c_str()) == 0;
+	if(!saved)
+		Log::Error("Cannot write the screenshot " + file.string() + ": " + SDL_GetError());
+	else
+		Log::Plain("Screenshot " + file.string());
+	if(surface)
+		SDL_FreeSurface(surface);
+	SDL_RenderPresent(renderer);
+	return saved;
+}
+
+void SdlBackend::Wait(double seconds)
+{
+	// A plain sleep: input that arrives meanwhile waits for the next frame,
+	// at most one frame late, and the loop never spins.
+	if(seconds > 0)
+		std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/ui/Text.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// Rendered texts as textures, white, so that colour and alpha changes only
+// tint them. Keyed by text, pixel size, face, wrap width and alignment; the
+// least recently used go when there are too many. Fonts are opened once per
+// pixel size. Without a font every text is drawn as nothing (logged once).
+class SdlTextCache {
+public:
+	struct Rendered {
+		SDL_Texture *texture = nullptr;
+		int width = 0, height = 0;
+	};
+
+	SdlTextCache(SDL_Renderer *renderer, std::optional<std::filesystem::path> regular,
+		std::optional<std::filesystem::path> bold);
+	~SdlTextCache();
+	SdlTextCache(const SdlTextCache &) = delete;
+	SdlTextCache &operator=(const SdlTextCache &) = delete;
+
+	Rendered Get(const std::string &text, int pixelSize, bool bold, int wrapWidth, TextAlignment alignment);
+	std::size_t Size() const { return entries.size(); }
+
+private:
+	using Key = std::tuple<std::string, int, bool, int, int>;
+	struct Entry {
+		Rendered rendered;
+		std::uint64_t lastUse = 0;
+	};
+
+	TTF_Font *Font(int pixelSize, bool bold);
+	void Evict();
+
+	SDL_Renderer *renderer;
+	std::optional<std::filesystem::path> regular, bold;
+	std::map<std::pair<int, bool>, TTF_Font *> fonts;
+	std::map<Key, Entry> entries;
+	std::uint64_t uses = 0;
+	std::size_t limit = 512;
+};
+
+} // namespace platform

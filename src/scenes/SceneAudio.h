@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+#include <filesystem>
+
+// The sound objects every scene holds: the audio player with its entries and
+// the volume manager.
+void AddSceneAudio(platform::Engine &engine, const std::filesystem::path &contentFolder);

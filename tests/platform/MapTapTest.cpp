@@ -1,0 +1,83 @@
+#include "UiTestScene.h"
+
+using namespace platform;
+
+// One world unit is 128 reference pixels; the world origin is the screen's centre.
+class MapTapTest : public UiTestScene {};
+
+TEST_F(MapTapTest, TapIsPressReleaseOnTheSameObjectWithoutDrag)
+{
+	auto &property = MapObject({1, 1});
+	Tap({360 + 128, 640 - 128});
+	EXPECT_EQ(recorder->presses, 1);
+	EXPECT_EQ(recorder->releases, 1);
+	EXPECT_EQ(recorder->taps, 1);
+	EXPECT_EQ(property.LastEvent().position, (Vector2{488, 512}));
+
+	Down({488, 512});
+	Move({488 + 40, 512});
+	Move({488, 512});
+	Up({488, 512});
+	EXPECT_EQ(recorder->taps, 1) << "a drag (a camera pan) is no tap";
+	EXPECT_EQ(recorder->releases, 2);
+}
+
+TEST_F(MapTapTest, ReleaseGoesToTheObjectThatTookThePress)
+{
+	MapObject({-1, 0});
+	auto &other = Create("Other").AddComponent<Recorder>();
+	auto &right = MapObject({1, 0});
+	right.onRelease.Unsubscribe<&Recorder::Release>(recorder);
+	right.onRelease.Subscribe<&Recorder::Release>(&other);
+	right.onTap.Unsubscribe<&Recorder::Tap>(recorder);
+	right.onTap.Subscribe<&Recorder::Tap>(&other);
+	Down({360 - 128, 640});
+	Up({360 + 128, 640});
+	EXPECT_EQ(recorder->releases, 1);
+	EXPECT_EQ(other.releases, 0);
+	EXPECT_EQ(recorder->taps + other.taps, 0);
+}
+
+TEST_F(MapTapTest, HigherSortingOrderWinsWhereBoxesOverlap)
+{
+	auto &low = MapObject({0, 0}, 5);
+	auto &high = MapObject({0.3f, 0}, 6);
+	auto &later = MapObject({-0.3f, 0}, 5);
+	auto &other = Create("Other").AddComponent<Recorder>();
+	high.onTap.Unsubscribe<&Recorder::Tap>(recorder);
+	high.onTap.Subscribe<&Recorder::Tap>(&other);
+	Tap({360, 640});
+	EXPECT_EQ(other.taps, 1);
+	EXPECT_EQ(recorder->taps, 0);
+	high.gameObject().SetActive(false);
+	later.onTap.Unsubscribe<&Recorder::Tap>(recorder);
+	later.onTap.Subscribe<&Recorder::Tap>(&other);
+	Tap({360, 640});
+	EXPECT_EQ(other.taps, 2) << "among equals the later object is on top";
+	(void)low;
+}
+
+TEST_F(MapTapTest, UiOverTheMapKeepsPressesFromIt)
+{
+	MapObject({0, 0});
+	auto &panel = Widget("Panel", {360, 640}, {300, 300});
+	Tap({360, 640});
+	EXPECT_EQ(recorder->presses, 0);
+	EXPECT_TRUE(PointerRouter::IsOverUi(*engine, {360, 640}));
+	panel.SetActive(false);
+	Down({360, 640});
+	EXPECT_FALSE(engine->Pointers().PressTakenByUi(0));
+	Up({360, 640});
+	EXPECT_EQ(recorder->taps, 1);
+}
+
+TEST_F(MapTapTest, BoxFollowsScaleAndOffset)
+{
+	auto &target = MapObject({0, 0});
+	target.size = {2, 1};
+	target.offset = {1, 0};
+	target.gameObject().transform.localScale = {2, 2, 1};
+	EXPECT_TRUE(target.ContainsWorldPoint({4, 0.9f}));
+	EXPECT_FALSE(target.ContainsWorldPoint({-0.1f, 0}));
+	EXPECT_EQ(target.WorldSize(), (Vector2{4, 2}));
+}
