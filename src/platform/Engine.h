@@ -73,6 +73,8 @@ public:
 	// Replaces the scene after one more whole frame, reporting progress meanwhile.
 	std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view name);
 	Scene *ActiveScene() const { return activeScene.get(); }
+	// The objects that survive scene loads (DontDestroyOnLoad); none until one does.
+	Scene *PersistentScene() const { return persistentScene.get(); }
 
 	GameObject &CreateObject(std::string name, GameObject *parent = nullptr);
 	GameObject &Instantiate(const Template &from, GameObject *parent = nullptr);

@@ -9,9 +9,15 @@
 #include "scenes/RealmLoader.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneData.h"
+#include "scenes/WarfareBuilder.h"
+#include "ui/SectionManager.h"
+#include "warfare/BattleManager.h"
+#include "warfare/BattleWindow.h"
 
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
 
 void GameScene::Build(platform::Engine &engine, const std::filesystem::path &contentFolder)
@@ -52,7 +58,18 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	auto realm = RealmLoader::Load(contentFolder / "map");
 	for(const auto &problem : realm.problems)
 		platform::Log::Error("Map data " + problem.Describe() + "; skipped.");
-	RealmBuilder::Build(engine, realm.design, game);
+	auto built = RealmBuilder::Build(engine, realm.design, game);
+	WarfareBuilder::Build(engine, contentFolder, realm.design, built, game, cameraObject);
+
+	// The game screen: the strip of sections with its tab bar, the soldier
+	// panel that shows the battle canvas and the arrows, and the battle window.
+	auto &canvasHUD = engine.CreateObject("CanvasHUD");
+	canvasHUD.AddComponent<platform::Canvas>();
+	canvasHUD.AddComponent<platform::RectTransform>().Stretch();
+	game.CanvasHUD = &canvasHUD;
+	SectionManager::Build(canvasHUD, contentFolder, game.CanvasBattle.Get(), game.EditButtons.Get());
+	if(auto *battles = engine.FindObjectOfType<BattleManager>())
+		battles->battleWindow = &BattleWindow::Build(engine, contentFolder);
 
 	auto &starting = engine.CreateObject("StartingKingdomController").AddComponent<StartingKingdomController>();
 	starting.mainCamera = &cameraObject;

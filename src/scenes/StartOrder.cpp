@@ -9,6 +9,10 @@
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
+#include "warfare/BattleArrowController.h"
+#include "warfare/EnemyUpgradeBehaviour.h"
+#include "warfare/InvasionBehaviour.h"
+#include "warfare/RequestReinforcements.h"
 
 void StartOrder::Apply(platform::Engine &engine)
 {
@@ -21,4 +25,8 @@ void StartOrder::Apply(platform::Engine &engine)
 	engine.SetStartRank<StartingKingdomController>(StartingKingdom);
 	engine.SetStartRank<GameManager>(Economy);
 	engine.SetStartRank<Property>(Properties);
+	engine.SetStartRank<BattleArrowController>(Arrows);
+	engine.SetStartRank<InvasionBehaviour>(Invasions);
+	engine.SetStartRank<EnemyUpgradeBehaviour>(EnemyUpgrades);
+	engine.SetStartRank<RequestReinforcements>(Reinforcements);
 }

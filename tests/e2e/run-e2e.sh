@@ -83,6 +83,25 @@ SCRIPT
   check before.png at 200 1000 is 1f2433 20
   check after.png at 200 1000 not 1f2433 20
   ;;
+xdotool)
+  # The real X input road: xdotool moves and clicks the pointer over the window.
+  cat > clicks.sh <<'CLICKS'
+set -e
+"$@" &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name "Five Banners" | head -1)
+sleep 0.5
+xdotool mousemove --window "$window" 360 260 click 1
+sleep 0.3
+xdotool mousemove --window "$window" 220 460 mousedown 1 mousemove --window "$window" 400 460 \
+  mousemove --window "$window" 500 460 mouseup 1
+wait $app
+CLICKS
+  xvfb-run -a -s "-screen 0 1600x2800x24" bash clicks.sh "$demo" --window 720x1280 --data-dir "$work/data" \
+    --frames 150 --screenshot 140:after.png
+  check after.png at $button_left is $green 40
+  check after.png at $slider_at is $orange 40
+  ;;
 game-window)
   window 720x1280 "$game" --frames 20 --screenshot 10:game.png
   check game.png size 720 1280

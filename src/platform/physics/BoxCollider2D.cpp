@@ -14,6 +14,11 @@ Bounds2D BoxCollider2D::Bounds() const
 	return {centre, {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2}};
 }
 
+void BoxCollider2D::Start()
+{
+	engine().Physics().Join(*this);
+}
+
 void BoxCollider2D::OnDestroy()
 {
 	engine().Physics().Forget(*this);

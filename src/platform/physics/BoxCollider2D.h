@@ -18,6 +18,7 @@ public:
 	bool enabled = true;
 
 	Bounds2D Bounds() const;
+	void Start() override;
 	void OnDestroy() override;
 };
 

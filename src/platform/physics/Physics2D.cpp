@@ -1,6 +1,6 @@
 #include "platform/physics/Physics2D.h"
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/OverlapListener.h"
 
@@ -29,10 +29,13 @@ void Tell(BoxCollider2D &mine, BoxCollider2D &other, bool begin)
 
 } // namespace
 
-void Physics2D::Step(Engine &engine)
+void Physics2D::Step(Engine &)
 {
-	std::vector<BoxCollider2D *> boxes = engine.FindObjectsOfType<BoxCollider2D>();
-	std::erase_if(boxes, [](const BoxCollider2D *box) { return !Live(box); });
+	std::erase_if(this->boxes, [](const Ref<BoxCollider2D> &box) { return !box; });
+	std::vector<BoxCollider2D *> boxes;
+	for(const auto &box : this->boxes)
+		if(Live(box.Get()))
+			boxes.push_back(box.Get());
 	std::vector<Bounds2D> bounds;
 	bounds.reserve(boxes.size());
 	for(const BoxCollider2D *box : boxes)
@@ -84,6 +87,11 @@ void Physics2D::Step(Engine &engine)
 } // namespace platform
 
 namespace platform {
+
+void Physics2D::Join(BoxCollider2D &box)
+{
+	boxes.emplace_back(&box);
+}
 
 void Physics2D::Forget(BoxCollider2D &box)
 {

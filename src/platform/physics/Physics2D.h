@@ -19,6 +19,9 @@ public:
 	// Ends every overlap of a box that is being destroyed, while both sides
 	// can still be told.
 	void Forget(BoxCollider2D &box);
+	// Boxes join when they start, so a frame looks only at boxes, never at
+	// the whole scene.
+	void Join(BoxCollider2D &box);
 	std::size_t OverlapCount() const { return overlaps.size(); }
 
 private:
@@ -27,6 +30,7 @@ private:
 		const BoxCollider2D *rawA = nullptr, *rawB = nullptr;
 	};
 	std::vector<Pair> overlaps;
+	std::vector<Ref<BoxCollider2D>> boxes;
 };
 
 } // namespace platform

@@ -21,22 +21,6 @@ Color Multiply(Color a, Color b)
 	return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-bool InCanvas(const GameObject &object)
-{
-	for(const GameObject *at = &object; at; at = at->Parent())
-		if(at->GetComponent<Canvas>())
-			return true;
-	return false;
-}
-
-float WorldRotation(const GameObject &object)
-{
-	float degrees = 0;
-	for(const GameObject *at = &object; at; at = at->Parent())
-		degrees += at->transform.localRotation;
-	return degrees;
-}
-
 // Off the reference screen by more than its own diagonal (so rotation cannot
 // bring it back): not worth a draw call.
 bool OffScreen(const Rect &rect)
@@ -63,50 +47,73 @@ Color ButtonTint(const Graphic &graphic)
 	return {};
 }
 
+struct WorldItem {
+	int order;
+	std::size_t index;
+};
+
+// One walk of the scene for sprites and world texts; canvases and what lies
+// under them are the UI's, so the walk does not go into them.
+void CollectWorld(const GameObject &object, const Camera &camera, float pixelsPerUnit, float parentRotation,
+	std::vector<WorldItem> &items, std::vector<DrawCommand> &commands)
+{
+	if(object.IsDestroyed() || !object.ActiveSelf() || object.GetComponent<Canvas>())
+		return;
+	float rotation = parentRotation + object.transform.localRotation;
+	for(const auto &component : object.Components()) {
+		if(component->IsDestroyed())
+			continue;
+		if(const auto *sprite = dynamic_cast<const SpriteRenderer *>(component.get())) {
+			if(sprite->color.a <= 0)
+				continue;
+			Vector3 scale = object.WorldScale();
+			Vector2 centre = camera.WorldToScreenPoint(object.WorldPosition().XY());
+			float width = std::abs(sprite->size.x * scale.x) * pixelsPerUnit;
+			float height = std::abs(sprite->size.y * scale.y) * pixelsPerUnit;
+			Rect rect{centre.x - width / 2, centre.y - height / 2, width, height};
+			if(OffScreen(rect))
+				continue;
+			DrawCommand &command = commands.emplace_back();
+			command.kind = sprite->sprite.empty() ? DrawCommand::Kind::Fill : DrawCommand::Kind::Picture;
+			command.rect = rect;
+			command.color = sprite->color;
+			command.picture = sprite->sprite;
+			command.rotation = -rotation;
+			items.push_back({sprite->sortingOrder, commands.size() - 1});
+		}
+		else if(const auto *text = dynamic_cast<const Text *>(component.get())) {
+			if(text->color.a <= 0 || text->text.empty())
+				continue;
+			Vector2 centre = camera.WorldToScreenPoint(object.WorldPosition().XY());
+			DrawCommand &command = commands.emplace_back();
+			command.kind = DrawCommand::Kind::Text;
+			command.rect = {centre.x, centre.y, 0, 0};
+			command.color = text->color;
+			command.text = text->text;
+			command.fontSize = text->fontSize * std::abs(object.WorldScale().y) * pixelsPerUnit;
+			command.bold = text->bold;
+			command.alignment = TextAlignment::Center;
+			items.push_back({text->sortingOrder, commands.size() - 1});
+		}
+	}
+	for(const auto &child : object.Children())
+		CollectWorld(*child, camera, pixelsPerUnit, rotation, items, commands);
+}
+
 void AddWorld(const Engine &engine, const Camera &camera, std::vector<DrawCommand> &out)
 {
-	struct Item {
-		int order;
-		DrawCommand command;
-	};
-	std::vector<Item> items;
+	std::vector<WorldItem> items;
+	std::vector<DrawCommand> commands;
 	float pixelsPerUnit = camera.PixelsPerUnit();
-	for(const SpriteRenderer *sprite : engine.FindObjectsOfType<SpriteRenderer>()) {
-		if(sprite->color.a <= 0 || InCanvas(sprite->gameObject()))
-			continue;
-		const GameObject &object = sprite->gameObject();
-		Vector3 scale = object.WorldScale();
-		Vector2 centre = camera.WorldToScreenPoint(object.WorldPosition().XY());
-		float width = std::abs(sprite->size.x * scale.x) * pixelsPerUnit;
-		float height = std::abs(sprite->size.y * scale.y) * pixelsPerUnit;
-		DrawCommand command;
-		command.kind = sprite->sprite.empty() ? DrawCommand::Kind::Fill : DrawCommand::Kind::Picture;
-		command.rect = {centre.x - width / 2, centre.y - height / 2, width, height};
-		if(OffScreen(command.rect))
-			continue;
-		command.color = sprite->color;
-		command.picture = sprite->sprite;
-		command.rotation = -WorldRotation(object);
-		items.push_back({sprite->sortingOrder, std::move(command)});
-	}
-	for(const Text *text : engine.FindObjectsOfType<Text>()) {
-		if(text->color.a <= 0 || text->text.empty() || InCanvas(text->gameObject()))
-			continue;
-		const GameObject &object = text->gameObject();
-		Vector2 centre = camera.WorldToScreenPoint(object.WorldPosition().XY());
-		DrawCommand command;
-		command.kind = DrawCommand::Kind::Text;
-		command.rect = {centre.x, centre.y, 0, 0};
-		command.color = text->color;
-		command.text = text->text;
-		command.fontSize = text->fontSize * std::abs(object.WorldScale().y) * pixelsPerUnit;
-		command.bold = text->bold;
-		command.alignment = TextAlignment::Center;
-		items.push_back({text->sortingOrder, std::move(command)});
-	}
-	std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) { return a.order < b.order; });
-	for(auto &item : items)
-		out.push_back(std::move(item.command));
+	for(const Scene *scene : {engine.ActiveScene(), engine.PersistentScene()})
+		if(scene)
+			for(const auto &root : scene->Roots())
+				CollectWorld(*root, camera, pixelsPerUnit, 0, items, commands);
+	// Sort the small items, then move each command once.
+	std::stable_sort(items.begin(), items.end(), [](const WorldItem &a, const WorldItem &b) { return a.order < b.order; });
+	out.reserve(out.size() + items.size());
+	for(const auto &item : items)
+		out.push_back(std::move(commands[item.index]));
 }
 
 void AddInterface(const Engine &engine, std::vector<DrawCommand> &out)

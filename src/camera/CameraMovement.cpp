@@ -1,0 +1,146 @@
+#include "camera/CameraMovement.h"
+
+#include "audio/AudioPlayer.h"
+#include "camera/MapSelection.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Tween.h"
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+CameraMovement *CameraMovement::OnMainCamera()
+{
+	auto *main = platform::Camera::Main();
+	return main ? main->gameObject().GetComponent<CameraMovement>() : nullptr;
+}
+
+void CameraMovement::Start()
+{
+	cam = gameObject().GetComponent<platform::Camera>();
+	if(!cam)
+		platform::Log::Warning("CameraMovement: no camera on " + gameObject().Name() + "; it cannot move.");
+	if(auto *world = worldCollider.Get())
+		boundsExtents = world->Bounds().extents;
+	else
+		platform::Log::Warning("CameraMovement: no world box on " + gameObject().Name()
+			+ "; the view is not kept inside the map.");
+}
+
+void CameraMovement::Update()
+{
+	HandleTouches();
+	ClampPosition();
+}
+
+bool CameraMovement::TouchOnMap(int fingerId) const
+{
+	if(auto *selection = engine().FindObjectOfType<MapSelection>())
+		return selection->Selecionado();
+	return !engine().Pointers().PressTakenByUi(fingerId);
+}
+
+void CameraMovement::HandleTouches()
+{
+	if(!canControl || !cam)
+		return;
+	const auto &input = engine().Input();
+	if(input.TouchCount() == 1) {
+		const auto &touch = input.GetTouch(0);
+		if(!TouchOnMap(touch.fingerId))
+			return;
+		// Touches are y-down screen pixels; the world's y points up.
+		platform::Vector2 moved{touch.deltaPosition.x, -touch.deltaPosition.y};
+		float factor = MovementSpeed * (cam->orthographicSize / 10);
+		auto &transform = gameObject().transform;
+		transform.localPosition.x -= moved.x * factor;
+		transform.localPosition.y -= moved.y * factor;
+	}
+	else if(input.TouchCount() == 2) {
+		const auto &first = input.GetTouch(0);
+		const auto &second = input.GetTouch(1);
+		if(!TouchOnMap(first.fingerId))
+			return;
+		float before = ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).Length();
+		float now = (first.position - second.position).Length();
+		float size = cam->orthographicSize + (before - now) * ZoomSpeed;
+		cam->orthographicSize = std::min(std::max(size, MinDist), MaxDist);
+	}
+}
+
+// The tests read the position each one before left, so a view wider than
+// the world ends on its left edge and a taller one on its bottom edge.
+void CameraMovement::ClampPosition()
+{
+	auto *world = worldCollider.Get();
+	if(!cam || !world)
+		return;
+	camExtents = {cam->orthographicSize * cam->aspect, cam->orthographicSize};
+	platform::Vector2 centre = world->Bounds().center;
+	platform::Vector2 bounds = boundsExtents;
+	platform::Vector2 position = gameObject().WorldPosition().XY();
+	if(position.x + camExtents.x > centre.x + bounds.x)
+		position.x = centre.x + bounds.x - camExtents.x;
+	if(position.x - camExtents.x < centre.x - bounds.x)
+		position.x = centre.x - bounds.x + camExtents.x;
+	if(position.y + camExtents.y > centre.y + bounds.y)
+		position.y = centre.y + bounds.y - camExtents.y;
+	if(position.y - camExtents.y < centre.y - bounds.y)
+		position.y = centre.y - bounds.y + camExtents.y;
+	auto world3 = gameObject().WorldPosition();
+	if(position.x != world3.x || position.y != world3.y)
+		gameObject().SetWorldPosition({position.x, position.y, world3.z});
+}
+
+platform::Sequence CameraMovement::FollowPosition(platform::Vector2 position)
+{
+	canControl = false;
+	auto from = gameObject().WorldPosition();
+	platform::Vector3 to{position.x, position.y, from.z};
+	auto flight = engine().Tweens().Vector3(*this, from, to, timeToMove, platform::Ease::OutQuad,
+		[this](platform::Vector3 at) {
+			gameObject().SetWorldPosition(at);
+			ClampPosition();
+		});
+	co_await platform::WaitSeconds(timeToMove);
+	co_await flight;
+	canControl = true;
+}
+
+platform::Sequence CameraMovement::Zoom(bool toggle)
+{
+	AudioPlayer::Instance().Play("whoosh");
+	canControl = false;
+	platform::TweenHandle zoom;
+	if(auto *camera = cam.Get()) {
+		float from = camera->orthographicSize;
+		float to = toggle ? from * zoomAnimationTax : from / zoomAnimationTax;
+		zoom = engine().Tweens().Float(*this, from, to, timeToMove, platform::Ease::OutQuad, [this](float size) {
+			if(auto *target = cam.Get())
+				target->orthographicSize = size;
+			ClampPosition();
+		});
+	}
+	co_await platform::WaitSeconds(timeToMove);
+	co_await zoom;
+	canControl = true;
+}
+
+bool CameraMovement::IsObstacle(const platform::BoxCollider2D &other) const
+{
+	return &other != worldCollider.Get() && &other.gameObject() != &gameObject();
+}
+
+void CameraMovement::OnOverlapBegin(platform::BoxCollider2D &, platform::BoxCollider2D &other)
+{
+	if(IsObstacle(other))
+		canControl = false;
+}
+
+void CameraMovement::OnOverlapEnd(platform::BoxCollider2D &, platform::BoxCollider2D &other)
+{
+	if(IsObstacle(other))
+		canControl = true;
+}

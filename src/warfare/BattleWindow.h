@@ -1,0 +1,89 @@
+#pragma once
+
+#include "warfare/BattleView.h"
+
+#include "core/BattleInformation.h"
+
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/Sequence.h"
+#include "platform/Tween.h"
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Engine;
+}
+
+// The battle window: each battle as a short scene over the zoomed-in map.
+// The swords cross, both kingdoms' flags fade in with each side's soldiers,
+// the winner's figure grows and the loser's shrinks, the numbers change to
+// the soldiers left, and a win or lose animation plays from the player's
+// side before the window fades out. The outcome is decided before the window
+// opens; the battle sequence waits on currentBattle, about 5 seconds.
+//
+// The attacker is always on the left (player, playerBattlePointsText,
+// scoreFlags[0]) and the defender on the right, whoever the player is.
+class BattleWindow : public BattleView {
+public:
+	// The window with its art and its four sword clips, on a canvas of its
+	// own over the game screen, from content/warfare/battle-window.json
+	// (missing or bad values are logged and take their defaults).
+	static BattleWindow &Build(platform::Engine &engine, const std::filesystem::path &contentFolder);
+
+	void Show(std::int32_t attackerSoldiers, std::int32_t defenderSoldiers, std::int32_t attackerBattlePoints,
+		std::int32_t defenderBattlePoints, const BattleInformation &battleInformation,
+		std::int32_t remainingAttackerSoldiers, std::int32_t remainingDefenderSoldiers,
+		bool playerIsAttacking) override;
+	platform::SequenceHandle CurrentBattle() const override { return currentBattle; }
+
+	void Awake() override;
+
+	float timeToShowPlayerBattlePoints = 0.3f;
+	float timeToShowEnemyBattlePoints = 0.3f;
+	platform::Ref<platform::Image> sword1;
+	platform::Ref<platform::Image> sword2;
+	platform::Ref<platform::AnimationPlayer> swordsCrossingAnimator;
+	std::vector<platform::Ref<platform::Image>> scoreFlags;
+	platform::Ref<platform::Text> playerBattlePointsText;
+	platform::Ref<platform::Text> enemyBattlePointsText;
+	platform::Ref<platform::GameObject> player;
+	platform::Ref<platform::GameObject> enemy;
+	std::string redFlag, blueFlag, purpleFlag, greenFlag, orangeFlag;
+
+	std::int32_t attackerSoldiers = 0;
+	std::int32_t defenderSoldiers = 0;
+	std::int32_t attackerBattlePoints = 0;
+	std::int32_t defenderBattlePoints = 0;
+	std::int32_t remainingAttackerSoldiers = 0;
+	std::int32_t remainingDefenderSoldiers = 0;
+	bool playerIsAttacking = false;
+	platform::SequenceHandle currentBattle;
+
+private:
+	void SetUpFlags(const BattleInformation &battleInformation);
+	void InitializeAllValues();
+	platform::Sequence ShowBattleScene();
+	platform::Sequence ShowSwordsCrossing();
+	platform::Sequence ShowNumberOfSoldiers();
+	platform::Sequence Battle();
+	platform::Sequence ShowUpdatedBattlePoints();
+	platform::Sequence ShowResult();
+	bool AttackerIsTheWinner() const;
+	bool IsResultPositive() const;
+
+	platform::CanvasGroup &Group();
+	void FadeImage(platform::Image *image, float to, float duration);
+	void ScaleTo(platform::GameObject *object, float to, float duration, platform::Ease ease);
+	void PlayState(const std::string &state);
+
+	// Every tween of the running presentation, stopped when the next begins.
+	std::vector<platform::TweenHandle> tweens;
+};

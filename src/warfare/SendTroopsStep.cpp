@@ -1,0 +1,8 @@
+#include "warfare/SendTroopsStep.h"
+
+#include "warfare/SendTroopsBox.h"
+
+void SendTroopsStep::OnClick()
+{
+	SendTroopsBox::Instance().AddSoldiers(step);
+}

@@ -1,0 +1,184 @@
+#include "audio/AudioTestWorld.h"
+#include "warfare/BattleWindow.h"
+
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr float Frame = 0.05f;
+
+// The shipped battle window on the headless engine, with the shipped sounds.
+class BattleWindowTest : public AudioTestWorld {
+protected:
+	BattleWindowTest() : window(BattleWindow::Build(*engine, ContentFolder()))
+	{
+		Frames(1, Frame);
+		Journal().Clear();
+	}
+
+	void RunFor(float seconds) { Frames(static_cast<int>(std::lround(seconds / Frame)), Frame); }
+	// Runs until the presentation ends; how long it took.
+	float RunToEnd()
+	{
+		float elapsed = 0;
+		while(window.CurrentBattle().Running() && elapsed < 20) {
+			Frames(1, Frame);
+			elapsed += Frame;
+		}
+		return elapsed;
+	}
+	void Show(std::int32_t attackers, std::int32_t defenders, std::int32_t remainingAttackers,
+		std::int32_t remainingDefenders, bool playerIsAttacking, Kingdom attacker = Kingdom::Blue,
+		Kingdom defender = Kingdom::Red)
+	{
+		window.Show(attackers, defenders, 30, 20, BattleInformation(attacker, defender, attackers, defenders),
+			remainingAttackers, remainingDefenders, playerIsAttacking);
+	}
+
+	float Scale(const platform::GameObject *object) const { return object->transform.localScale.x; }
+	float NumberScale(const platform::Ref<platform::Text> &number) const { return Scale(&number->gameObject()); }
+	platform::CanvasGroup &Group() const { return *window.gameObject().GetComponent<platform::CanvasGroup>(); }
+	int Starts(const std::string &event) { return Journal().Starts(event); }
+
+	BattleWindow &window;
+};
+
+TEST_F(BattleWindowTest, HiddenUntilShownThenTheWholePresentationTakesFiveSeconds)
+{
+	EXPECT_EQ(Group().alpha, 0.0f);
+	EXPECT_FALSE(Group().blocksRaycasts);
+
+	Show(3, 2, 2, 0, true);
+	EXPECT_EQ(Group().alpha, 1.0f);
+	EXPECT_TRUE(Group().blocksRaycasts);
+	EXPECT_TRUE(window.CurrentBattle().Running());
+
+	EXPECT_NEAR(RunToEnd(), 5.0f, 2 * Frame);
+	EXPECT_FLOAT_EQ(Group().alpha, 0.0f);
+	EXPECT_FALSE(Group().blocksRaycasts);
+	EXPECT_EQ(window.swordsCrossingAnimator->CurrentState(), "Default");
+}
+
+TEST_F(BattleWindowTest, StepsComeAtTheirTimes)
+{
+	Show(12, 9, 5, 0, true);
+	EXPECT_EQ(window.sword1->color.a, 0.0f);
+	EXPECT_EQ(window.swordsCrossingAnimator->CurrentState(), "SwordsCrossing_show");
+	RunFor(0.25f);
+	EXPECT_GT(window.sword1->color.a, 0.3f);
+	EXPECT_LT(window.sword1->color.a, 0.7f);
+	EXPECT_EQ(Starts("event:/sfx/swords crossing"), 0);
+	RunFor(0.35f); // 0.6 s: the blades met, the soldiers are counted, the flags come up
+	EXPECT_EQ(Starts("event:/sfx/swords crossing"), 1);
+	EXPECT_FLOAT_EQ(window.sword2->color.a, 1.0f);
+	EXPECT_EQ(window.playerBattlePointsText->text, "12");
+	EXPECT_EQ(window.enemyBattlePointsText->text, "9");
+	EXPECT_GT(window.scoreFlags[0]->color.a, 0.0f);
+	EXPECT_EQ(NumberScale(window.playerBattlePointsText), 0.0f);
+	RunFor(0.55f); // 1.15 s: the attacker's number is on its way, the defender's not yet
+	EXPECT_GT(NumberScale(window.playerBattlePointsText), 0.0f);
+	EXPECT_EQ(NumberScale(window.enemyBattlePointsText), 0.0f);
+	RunFor(1.7f); // 2.85 s: both shown, the result not yet
+	EXPECT_FLOAT_EQ(NumberScale(window.enemyBattlePointsText), 1.0f);
+	EXPECT_FLOAT_EQ(window.scoreFlags[1]->color.a, 1.0f);
+	EXPECT_EQ(Starts("event:/sfx/battle results"), 0);
+	EXPECT_EQ(window.playerBattlePointsText->text, "12");
+	RunFor(0.3f); // 3.15 s: the result
+	EXPECT_EQ(Starts("event:/sfx/battle results"), 1);
+	EXPECT_EQ(window.playerBattlePointsText->text, "5");
+	EXPECT_EQ(window.enemyBattlePointsText->text, "0");
+	RunFor(0.55f); // 3.7 s: the win plays from the player's side
+	EXPECT_EQ(window.swordsCrossingAnimator->CurrentState(), "SwordsCrossing_win");
+	EXPECT_EQ(Starts("event:/sfx/battle win"), 1);
+	EXPECT_EQ(Group().alpha, 1.0f);
+	RunFor(1.05f); // 4.75 s: fading out, and no longer blocking
+	EXPECT_LT(Group().alpha, 1.0f);
+	EXPECT_GT(Group().alpha, 0.0f);
+	EXPECT_FALSE(Group().blocksRaycasts);
+}
+
+struct Outcome {
+	const char *name;
+	std::int32_t remainingAttackers, remainingDefenders;
+	bool playerIsAttacking;
+	bool attackerGrows;
+	const char *state;
+	const char *sound;
+};
+
+class BattleWindowOutcomeTest : public BattleWindowTest, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(BattleWindowOutcomeTest, WinnerGrowsAndTheResultIsThePlayers)
+{
+	const auto &outcome = GetParam();
+	Show(6, 6, outcome.remainingAttackers, outcome.remainingDefenders, outcome.playerIsAttacking);
+	RunToEnd();
+	EXPECT_FLOAT_EQ(Scale(window.player.Get()), outcome.attackerGrows ? 1.1f : 0.9f);
+	EXPECT_FLOAT_EQ(Scale(window.enemy.Get()), outcome.attackerGrows ? 0.9f : 1.1f);
+	EXPECT_EQ(window.playerBattlePointsText->text, std::to_string(outcome.remainingAttackers));
+	EXPECT_EQ(window.enemyBattlePointsText->text, std::to_string(outcome.remainingDefenders));
+	bool won = std::string(outcome.state) == "SwordsCrossing_win";
+	EXPECT_EQ(Starts("event:/sfx/battle win"), won ? 1 : 0);
+	EXPECT_EQ(Starts("event:/sfx/battle lose"), won ? 0 : 1);
+	EXPECT_EQ(Starts(outcome.sound), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromThePlayersSide, BattleWindowOutcomeTest,
+	::testing::Values(Outcome{"AttackWon", 4, 0, true, true, "SwordsCrossing_win", "event:/sfx/battle win"},
+		Outcome{"AttackWipedOut", 0, 2, true, false, "SwordsCrossing_lose", "event:/sfx/battle lose"},
+		Outcome{"DefenceHeld", 0, 3, false, false, "SwordsCrossing_win", "event:/sfx/battle win"},
+		Outcome{"DefenceFell", 2, 0, false, true, "SwordsCrossing_lose", "event:/sfx/battle lose"}),
+	[](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BattleWindowTest, TheAttackersFlagIsFirstWhoeverThePlayerIs)
+{
+	Show(3, 3, 1, 0, false, Kingdom::Orange, Kingdom::Purple);
+	EXPECT_EQ(window.scoreFlags[0]->picture, window.orangeFlag);
+	EXPECT_EQ(window.scoreFlags[1]->picture, window.purpleFlag);
+	RunToEnd();
+	Show(3, 3, 1, 0, true, Kingdom::Green, Kingdom::Blue);
+	EXPECT_EQ(window.scoreFlags[0]->picture, window.greenFlag);
+	EXPECT_EQ(window.scoreFlags[1]->picture, window.blueFlag);
+	RunToEnd();
+	// A kingdom outside the five leaves that flag as it was.
+	Show(3, 3, 1, 0, true, static_cast<Kingdom>(9), Kingdom::Red);
+	EXPECT_EQ(window.scoreFlags[0]->picture, window.greenFlag);
+	EXPECT_EQ(window.scoreFlags[1]->picture, window.redFlag);
+}
+
+TEST_F(BattleWindowTest, EveryPresentationStartsFromTransparentSwordsFlagsAndHiddenNumbers)
+{
+	Show(5, 2, 3, 0, true);
+	RunToEnd();
+	ASSERT_FLOAT_EQ(Scale(window.player.Get()), 1.1f);
+	Show(2, 5, 0, 1, true);
+	EXPECT_EQ(window.sword1->color, (platform::Color{1, 1, 1, 0}));
+	EXPECT_EQ(window.sword2->color, (platform::Color{1, 1, 1, 0}));
+	EXPECT_EQ(window.scoreFlags[0]->color.a, 0.0f);
+	EXPECT_EQ(window.scoreFlags[1]->color.a, 0.0f);
+	EXPECT_EQ(NumberScale(window.playerBattlePointsText), 0.0f);
+	EXPECT_EQ(NumberScale(window.enemyBattlePointsText), 0.0f);
+	// The figures keep the last battle's scale until the soldiers are counted.
+	EXPECT_FLOAT_EQ(Scale(window.player.Get()), 1.1f);
+	RunFor(1.0f);
+	EXPECT_FLOAT_EQ(Scale(window.player.Get()), 1.0f);
+	EXPECT_FLOAT_EQ(Scale(window.enemy.Get()), 1.0f);
+}
+
+TEST_F(BattleWindowTest, AMissingDesignFileStillMakesAWorkingWindow)
+{
+	platform::LogCapture log;
+	auto &fallback = BattleWindow::Build(*engine, dataFolder / "nowhere");
+	EXPECT_TRUE(log.Contains("battle-window.json not found"));
+	EXPECT_EQ(fallback.scoreFlags.size(), 2u);
+	fallback.Show(1, 0, 4, 0, BattleInformation(Kingdom::Red, Kingdom::Blue, 1, 0), 1, 0, false);
+	EXPECT_EQ(fallback.scoreFlags[0]->picture, "warfare/battle/flag-red.svg");
+	EXPECT_TRUE(fallback.CurrentBattle().Running());
+}
+
+} // namespace
