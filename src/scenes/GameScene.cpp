@@ -10,6 +10,8 @@
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneData.h"
 #include "scenes/WarfareBuilder.h"
+#include "map/PropertyManager.h"
+#include "ui/GameScreenUi.h"
 #include "ui/SectionManager.h"
 #include "warfare/BattleManager.h"
 #include "warfare/BattleWindow.h"
@@ -18,7 +20,6 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Image.h"
 
 void GameScene::Build(platform::Engine &engine, const std::filesystem::path &contentFolder)
 {
@@ -40,8 +41,6 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	clock.time = ReadFloat(clockData, "time", 0, where);
 	clock.dayLength = ReadFloat(clockData, "dayLength", 30, where);
 	clock.currentDay = ReadInt(clockData, "currentDay", 1, where);
-	auto &bar = engine.CreateObject("passedTime", &clockObject);
-	clock.passedTime = &bar.AddComponent<platform::Image>();
 
 	engine.CreateObject("DayLog").AddComponent<DayLog>();
 
@@ -70,6 +69,10 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	SectionManager::Build(canvasHUD, contentFolder, game.CanvasBattle.Get(), game.EditButtons.Get());
 	if(auto *battles = engine.FindObjectOfType<BattleManager>())
 		battles->battleWindow = &BattleWindow::Build(engine, contentFolder);
+	// The top bar (whose day bar becomes the clock's), the property windows'
+	// canvas and template, and the map's touch surface.
+	if(auto *registry = built.registry ? built.registry->GetComponent<PropertyManager>() : nullptr)
+		GameScreenUi::Install(engine, *registry, clock, contentFolder);
 
 	auto &starting = engine.CreateObject("StartingKingdomController").AddComponent<StartingKingdomController>();
 	starting.mainCamera = &cameraObject;

@@ -5,6 +5,7 @@
 #include "audio/MenuMusicManager.h"
 #include "audio/VolumeManager.h"
 #include "core/GameManager.h"
+#include "core/HudInfoManager.h"
 #include "core/TimerPanel.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
@@ -24,6 +25,7 @@ void StartOrder::Apply(platform::Engine &engine)
 	engine.SetStartRank<PropertyManager>(Registry);
 	engine.SetStartRank<StartingKingdomController>(StartingKingdom);
 	engine.SetStartRank<GameManager>(Economy);
+	engine.SetStartRank<HudInfoManager>(TopBar);
 	engine.SetStartRank<Property>(Properties);
 	engine.SetStartRank<BattleArrowController>(Arrows);
 	engine.SetStartRank<InvasionBehaviour>(Invasions);

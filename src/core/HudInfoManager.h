@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "platform/ui/Text.h"
+
+#include <cstdint>
+#include <string>
+
+class GameManager;
+
+// The top bar of the game screen: the day, the kingdom's happiness and
+// population, and each stock beside the change expected at the next day end.
+// It refreshes every label at once whenever asked (UpdateHUD): at every
+// OnAfterDayEnd, after a payment or a give-up, after the battles' happiness
+// and at the end of loading.
+//
+// The labels are set by whoever builds the bar; a label left unset is
+// skipped. A change of language shows at the next refresh, not at once.
+class HudInfoManager : public platform::Component {
+public:
+	void Start() override;
+	void OnDestroy() override;
+
+	void UpdateHUD();
+
+	// "dia 7" in Portuguese, "day 7" otherwise.
+	static std::string DateText(int day, bool portuguese);
+	// Happiness shown as a whole number, the fraction dropped toward zero.
+	static std::string WholeNumber(float value);
+	// A forecast of 0 or more gets a "+"; a negative one keeps its minus only.
+	static std::string Signed(std::int32_t value);
+
+	platform::Ref<platform::Text> currentDate;
+	platform::Ref<platform::Text> currentHappiness;
+	platform::Ref<platform::Text> currentPopulation;
+	platform::Ref<platform::Text> currentRiq, nextRiq;
+	platform::Ref<platform::Text> currentCon, nextCon;
+	platform::Ref<platform::Text> currentAli, nextAli;
+
+	// The forecasts' colours: a gain (0 or more) and a loss read apart at a glance.
+	platform::Color gainColor{0.16f, 0.5f, 0.18f, 1};
+	platform::Color lossColor{0.72f, 0.12f, 0.1f, 1};
+
+private:
+	void ShowForecast(const platform::Ref<platform::Text> &label, std::int32_t value) const;
+
+	platform::Ref<GameManager> game;
+	bool subscribed = false;
+};

@@ -1,0 +1,35 @@
+#include "ui/GameScreenUi.h"
+
+#include "core/TimerPanel.h"
+#include "map/Property.h"
+#include "map/PropertyManager.h"
+#include "ui/PropertyWindow.h"
+#include "ui/SoldierPanel.h"
+#include "ui/PropertyWindowTemplate.h"
+#include "ui/TopBar.h"
+#include "ui/WorldMapController.h"
+
+#include "platform/ui/Canvas.h"
+
+void GameScreenUi::Install(platform::Engine &engine, PropertyManager &registry, TimerPanel &clock,
+	const std::filesystem::path &contentFolder, Options options)
+{
+	auto &topCanvas = engine.CreateObject("CanvasTopBar");
+	topCanvas.AddComponent<platform::Canvas>().sortingOrder = options.topBarSortingOrder;
+	auto parts = TopBar::Build(topCanvas, contentFolder);
+	if(parts.dayBar)
+		clock.passedTime = parts.dayBar;
+
+	auto &windows = engine.CreateObject("CanvasPropertyWindows");
+	windows.AddComponent<platform::Canvas>().sortingOrder = options.windowSortingOrder;
+	registry.canvasParent = &windows;
+	registry.propertyWindowTemplate = PropertyWindowTemplate::Load(contentFolder);
+	// While troop editing is on in the soldier section, taps on the map are
+	// for the arrows, not for the property windows.
+	registry.tapHandler = [](Property &tapped) {
+		if(!SoldierPanel::IgnoresPropertyTaps())
+			PropertyWindow::ShowFor(tapped);
+	};
+
+	engine.CreateObject("WorldMapController").AddComponent<WorldMapController>();
+}

@@ -1,0 +1,71 @@
+#include "ui/PropertyWindowTemplate.h"
+
+#include "ui/PropertyWindow.h"
+#include "ui/UiLayout.h"
+
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+bool HasNode(const UiLayout::Node &node, const std::string &name)
+{
+	if(node.name == name)
+		return true;
+	for(const auto &child : node.children)
+		if(HasNode(child, name))
+			return true;
+	return false;
+}
+
+} // namespace
+
+platform::Template PropertyWindowTemplate::Load(const std::filesystem::path &contentFolder)
+{
+	struct Data {
+		UiLayout layout;
+		TextCatalog texts;
+	};
+	auto data = std::make_shared<Data>();
+	data->layout = UiLayout::Load(contentFolder / "ui" / "property-window.json");
+	data->texts.Read(contentFolder / "ui" / "texts.json");
+	// The window starts transparent whatever the layout says: Open fades it in.
+	data->layout.root.groupAlpha = 0.0f;
+	for(const char *name : {"propertyName", "icon", "propertyLevel", "riqResource", "aliResource", "conResource",
+			"upgradeButton", "giveUpButton"})
+		if(!HasNode(data->layout.root, name))
+			platform::Log::Warning(std::string("property-window.json: there is no widget named '") + name
+				+ "'; the window goes without it.");
+	if(!data->layout.root.hasRect)
+		platform::Log::Warning("property-window.json: the window has no rectangle; no touch can fall outside it.");
+
+	return {"PropertyWindow", [data](platform::GameObject &root) {
+		data->layout.Build(root, data->texts);
+		auto &window = root.AddComponent<PropertyWindow>();
+		if(auto time = data->layout.Setting("timeToAppear"))
+			window.timeToAppear = *time;
+		auto text = [&root](const char *name) -> platform::Text * {
+			auto *object = UiLayout::Find(root, name);
+			return object ? object->GetComponent<platform::Text>() : nullptr;
+		};
+		window.propertyName = text("propertyName");
+		window.propertyLevel = text("propertyLevel");
+		window.riqResource = text("riqResource");
+		window.aliResource = text("aliResource");
+		window.conResource = text("conResource");
+		if(auto *icon = UiLayout::Find(root, "icon"))
+			window.icon = icon->GetComponent<platform::Image>();
+		auto button = [&root](const char *name) -> platform::Button * {
+			auto *object = UiLayout::Find(root, name);
+			return object ? object->GetComponent<platform::Button>() : nullptr;
+		};
+		if(auto *upgrade = button("upgradeButton"))
+			upgrade->onClick.Subscribe<&PropertyWindow::UpgradeProperty>(&window);
+		if(auto *giveUp = button("giveUpButton"))
+			giveUp->onClick.Subscribe<&PropertyWindow::GiveUpProperty>(&window);
+	}};
+}

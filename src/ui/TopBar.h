@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+
+#include <filesystem>
+
+class HudInfoManager;
+
+// Builds the top bar of the game screen from design data
+// (content/ui/top-bar.json and content/ui/texts.json) under a canvas: the
+// HudInfoManager on its root with every label bound by name ("currentDate",
+// "currentHappiness", "currentPopulation", "currentRiq", "nextRiq",
+// "currentCon", "nextCon", "currentAli", "nextAli"), and the day bar
+// ("passedTime"), which the scene gives to the day clock.
+class TopBar {
+public:
+	struct Parts {
+		HudInfoManager *hud = nullptr;
+		platform::Image *dayBar = nullptr;
+	};
+
+	static Parts Build(platform::GameObject &canvas, const std::filesystem::path &contentFolder);
+};

@@ -1,0 +1,316 @@
+#include "map/MapWorld.h"
+
+#include "audio/AudioPlayer.h"
+#include "camera/CameraMovement.h"
+#include "core/HudInfoManager.h"
+#include "i18n/TranslationManager.h"
+#include "ui/PropertyWindow.h"
+
+#include "platform/Log.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MapTapTarget.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+#include <string>
+
+namespace {
+
+// Writes into the test's journal when its object is destroyed.
+class DestructionWitness : public platform::Component {
+public:
+	explicit DestructionWitness(std::vector<std::string> &journal) : journal(journal) {}
+	void OnDestroy() override { journal.push_back("destroyed"); }
+	std::vector<std::string> &journal;
+};
+
+// A realm with one held farm and a window template whose rectangle is
+// (160, 490)-(560, 790) on the reference screen, with the shipped sounds.
+class PropertyWindowTest : public MapWorld {
+protected:
+	PropertyWindowTest()
+	{
+		engine->Audio().SetProject(platform::AudioProject::Load(std::filesystem::path(FB_CONTENT_DIR) / "audio" / "project.json"));
+		auto &audioObject = Create("Audio Player");
+		audioObject.AddComponent<AudioPlayer>().audios
+			= AudioPlayer::ReadAudios(std::filesystem::path(FB_CONTENT_DIR) / "audio" / "audio-player.json");
+
+		auto &canvas = Create("Canvas");
+		canvas.AddComponent<platform::Canvas>();
+		registry->canvasParent = &canvas;
+		registry->propertyWindowTemplate = {"PropertyWindow", [this](platform::GameObject &root) {
+			root.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {400, 300});
+			root.AddComponent<platform::CanvasGroup>().alpha = 0;
+			root.AddComponent<platform::Image>();
+			root.AddComponent<DestructionWitness>(journal);
+			auto &window = root.AddComponent<PropertyWindow>();
+			auto label = [&root](const char *name) {
+				return &root.engine().CreateObject(name, &root).AddComponent<platform::Text>();
+			};
+			window.propertyName = label("Title");
+			window.propertyLevel = label("Level");
+			window.riqResource = label("Gold");
+			window.aliResource = label("Food");
+			window.conResource = label("Building");
+			window.icon = &root.engine().CreateObject("Icon", &root).AddComponent<platform::Image>();
+		}};
+
+		farm = &Add("Farm", Kingdom::Blue, PropertyType::Farm, true, {0, 0, 0});
+		farm->portugueseTitle = "Fazenda do Vale";
+		farm->englishTitle = "Valley Farm";
+		farm->goldLevel1 = 1, farm->foodLevel1 = 20, farm->buildingLevel1 = -2;
+		farm->goldLevel2 = 3, farm->foodLevel2 = 35, farm->buildingLevel2 = 0;
+		farm->goldLevel3 = 6, farm->foodLevel3 = 50, farm->buildingLevel3 = 4;
+		farm->goldToLevel2 = 300, farm->foodToLevel2 = 120, farm->buildingToLevel2 = 200;
+		// The property takes the taps of this box once it starts.
+		farm->gameObject().AddComponent<platform::MapTapTarget>().size = {1, 1};
+		TranslationManager::ResetLanguage();
+		Frames(1);
+	}
+	~PropertyWindowTest() override { TranslationManager::ResetLanguage(); }
+
+	PropertyWindow &Open(Property &property)
+	{
+		auto *window = PropertyWindow::ShowFor(property);
+		EXPECT_NE(window, nullptr);
+		return *window;
+	}
+	int Upgrades() { return engine->Audio().Journal()->Starts("event:/ui/upgrade"); }
+	int Destructions() { return static_cast<int>(std::count(journal.begin(), journal.end(), "destroyed")); }
+
+	Property *farm = nullptr;
+};
+
+TEST_F(PropertyWindowTest, OpensTransparentFadesInAndShowsTheProperty)
+{
+	auto &window = Open(*farm);
+	auto *group = window.gameObject().GetComponent<platform::CanvasGroup>();
+	EXPECT_EQ(window.gameObject().Parent(), registry->canvasParent.Get());
+	EXPECT_EQ(group->alpha, 0);
+	Frames(40);
+	EXPECT_FLOAT_EQ(group->alpha, 1);
+
+	EXPECT_EQ(window.propertyName->text, "Fazenda do Vale");
+	EXPECT_EQ(window.propertyLevel->text, "1");
+	EXPECT_EQ(window.riqResource->text, "1");
+	EXPECT_EQ(window.aliResource->text, "20");
+	EXPECT_EQ(window.conResource->text, "-2");
+	EXPECT_EQ(window.icon->picture, Picture(*farm).sprite);
+
+	TranslationManager::ChangeLanguage();
+	window.UpdatePropertyInfo();
+	EXPECT_EQ(window.propertyName->text, "Valley Farm");
+}
+
+TEST_F(PropertyWindowTest, AnUpgradePaysTheExactPriceAndShowsTheNewLevel)
+{
+	game->Gold = 300, game->Food = 120, game->Building = 200;
+	auto &window = Open(*farm);
+	platform::LogCapture log;
+
+	window.UpgradeProperty();
+
+	EXPECT_EQ(game->Gold, 0);
+	EXPECT_EQ(game->Food, 0);
+	EXPECT_EQ(game->Building, 0);
+	EXPECT_EQ(farm->Level(), Level::Level2);
+	EXPECT_EQ(window.propertyLevel->text, "2");
+	EXPECT_EQ(window.aliResource->text, "35");
+	EXPECT_EQ(log.Count(platform::Log::Level::Plain, "Upgraded"), 1);
+	EXPECT_EQ(Upgrades(), 1);
+	Frames(2);
+	EXPECT_FALSE(window.Closing());
+}
+
+TEST_F(PropertyWindowTest, AnUpgradeOneUnitShortOfAnyStockChangesNothing)
+{
+	struct Stocks {
+		std::int32_t gold, food, building;
+	};
+	for(Stocks stocks : {Stocks{299, 120, 200}, Stocks{300, 119, 200}, Stocks{300, 120, 199}}) {
+		game->Gold = stocks.gold, game->Food = stocks.food, game->Building = stocks.building;
+		auto &window = Open(*farm);
+		platform::LogCapture log;
+
+		window.UpgradeProperty();
+
+		EXPECT_EQ(game->Gold, stocks.gold);
+		EXPECT_EQ(game->Food, stocks.food);
+		EXPECT_EQ(game->Building, stocks.building);
+		EXPECT_EQ(farm->Level(), Level::Level1);
+		EXPECT_EQ(window.propertyLevel->text, "1");
+		EXPECT_TRUE(log.Lines().empty());
+		EXPECT_EQ(Upgrades(), 0);
+	}
+}
+
+TEST_F(PropertyWindowTest, TheLastLevelAndOddLevelsShowTheLastProductionAndCannotBeUpgraded)
+{
+	for(int level : {3, 0, 7}) {
+		farm->SetLevel(static_cast<Level>(level));
+		auto &window = Open(*farm);
+		EXPECT_EQ(window.propertyLevel->text, std::to_string(level));
+		EXPECT_EQ(window.aliResource->text, "50");
+		EXPECT_EQ(window.conResource->text, "4");
+
+		window.UpgradeProperty();
+		EXPECT_EQ(game->Gold, 1000);
+		EXPECT_EQ(static_cast<int>(farm->Level()), level);
+		EXPECT_EQ(Upgrades(), 0);
+	}
+}
+
+TEST_F(PropertyWindowTest, AFingerHeldOutsideClosesTheWindowOnceAtTheTimeOfTheFirstFrame)
+{
+	auto &window = Open(*farm);
+	window.timeToAppear = 0.5f;
+	Frames(8, 0.125f);
+	auto &input = platform::Input::Current();
+
+	input.PointerDown(1, {100, 100});
+	Frames(1, 0.125f);
+	EXPECT_TRUE(window.Closing());
+	EXPECT_FALSE(window.gameObject().GetComponent<platform::CanvasGroup>()->interactable);
+	// Still held, and dragged: every frame sees it outside again.
+	for(int frame = 1; frame < 4; ++frame) {
+		input.PointerMove(1, {100, 100 + 10.0f * static_cast<float>(frame)});
+		Frames(1, 0.125f);
+	}
+	EXPECT_EQ(Destructions(), 0);
+	Frames(1, 0.125f);
+	EXPECT_EQ(Destructions(), 1);
+	Frames(8, 0.125f);
+	EXPECT_EQ(Destructions(), 1);
+	EXPECT_EQ(engine->FindObjectOfType<PropertyWindow>(), nullptr);
+}
+
+TEST_F(PropertyWindowTest, TouchesInsideOrTwoAtOnceLeaveTheWindowOpen)
+{
+	auto &window = Open(*farm);
+	Frames(1);
+	auto &input = platform::Input::Current();
+
+	input.PointerDown(0, {360, 640});
+	Frames(3);
+	input.PointerUp(0, {360, 640});
+	Frames(2);
+	EXPECT_FALSE(window.Closing());
+
+	// The second finger lands outside while the first rests inside, then the
+	// first leaves the window too: with two fingers down nothing counts.
+	input.PointerDown(1, {360, 640});
+	Frames(1);
+	input.PointerDown(2, {700, 1260});
+	Frames(2);
+	input.PointerMove(1, {20, 20});
+	Frames(2);
+	EXPECT_FALSE(window.Closing());
+}
+
+TEST_F(PropertyWindowTest, AGiveUpRecomputesTheForecastButLeavesTheWindowAsItWas)
+{
+	auto &hudObject = Create("TopBar");
+	auto &hud = hudObject.AddComponent<HudInfoManager>();
+	hud.nextAli = &Create("Food forecast", &hudObject).AddComponent<platform::Text>();
+	Frames(1);
+	EXPECT_EQ(hud.nextAli->text, "+20");
+	auto &window = Open(*farm);
+	platform::LogCapture log;
+
+	window.GiveUpProperty();
+
+	EXPECT_FALSE(farm->dominated);
+	EXPECT_EQ(game->FoodNext, 0);
+	EXPECT_EQ(hud.nextAli->text, "+0");
+	EXPECT_EQ(log.Count(platform::Log::Level::Plain, "Give Up"), 1);
+	EXPECT_EQ(window.propertyName->text, "Fazenda do Vale");
+	EXPECT_EQ(window.aliResource->text, "20");
+	EXPECT_FALSE(window.Closing());
+
+	log.Clear();
+	window.GiveUpProperty();
+	EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PropertyWindowTest, AGiveUpThePropertyRefusesChangesNothing)
+{
+	farm->canBeAbandonedOrLostInBattle = false;
+	auto &window = Open(*farm);
+	std::int32_t population = game->Population;
+	platform::LogCapture log;
+
+	window.GiveUpProperty();
+
+	EXPECT_TRUE(farm->dominated);
+	EXPECT_EQ(game->Population, population);
+	EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PropertyWindowTest, WithoutATemplateATapOpensNothing)
+{
+	registry->propertyWindowTemplate = {};
+	platform::LogCapture log;
+	EXPECT_EQ(PropertyWindow::ShowFor(*farm), nullptr);
+	EXPECT_TRUE(log.Contains("no property-window template"));
+}
+
+// The tap through the map: the release that opens a window must not be
+// taken for a touch outside it, and a tap on another property closes the
+// first window while it opens the second.
+class PropertyTapTest : public PropertyWindowTest {
+protected:
+	PropertyTapTest()
+	{
+		auto &cameraObject = Create("Main Camera");
+		cameraObject.AddComponent<platform::Camera>();
+		cameraObject.AddComponent<CameraMovement>();
+		registry->tapHandler = [](Property &tapped) { PropertyWindow::ShowFor(tapped); };
+		village = &Add("Village", Kingdom::Blue, PropertyType::Village, true, {2, 0, 0});
+		village->gameObject().AddComponent<platform::MapTapTarget>().size = {1, 1};
+		Frames(1);
+	}
+
+	void Tap(Property &property)
+	{
+		auto *camera = platform::Camera::Main();
+		auto point = camera->WorldToScreenPoint({property.gameObject().WorldPosition().x,
+			property.gameObject().WorldPosition().y});
+		platform::Input::Current().PointerDown(0, point);
+		platform::Input::Current().PointerUp(0, point);
+		Frames(3);
+	}
+
+	Property *village = nullptr;
+};
+
+TEST_F(PropertyTapTest, TheTapThatOpensAWindowDoesNotCloseItAndFliesTheCameraThere)
+{
+	Tap(*village);
+	auto windows = engine->FindObjectsOfType<PropertyWindow>();
+	ASSERT_EQ(windows.size(), 1u);
+	EXPECT_EQ(windows[0]->property.Get(), village);
+	Frames(60);
+	EXPECT_FALSE(windows[0]->Closing());
+	EXPECT_NEAR(platform::Camera::Main()->Position().x, 2, 1e-4);
+}
+
+TEST_F(PropertyTapTest, ATapOnAnotherPropertyClosesTheOpenWindowAndOpensItsOwn)
+{
+	Tap(*farm);
+	auto *first = engine->FindObjectOfType<PropertyWindow>();
+	Tap(*village);
+	auto windows = engine->FindObjectsOfType<PropertyWindow>();
+	ASSERT_EQ(windows.size(), 2u);
+	EXPECT_TRUE(first->Closing());
+	Frames(60);
+	windows = engine->FindObjectsOfType<PropertyWindow>();
+	ASSERT_EQ(windows.size(), 1u);
+	EXPECT_EQ(windows[0]->property.Get(), village);
+}
+
+} // namespace
