@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/render/Launcher.h"
+#include "scenes/ContentValidator.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
 
@@ -18,13 +19,25 @@ int main(int argc, char **argv)
 	std::string contentFolder = FB_CONTENT_DIR;
 	std::string scene = GameScene::Name;
 	platform::LaunchOptions launch;
+	bool validateContent = false;
 	app.add_option("--seed", seed, "Seed of the random generator, for a repeatable run");
 	app.add_option("--data-dir", dataFolder, "Folder for settings and the saved game (default: FIVEBANNERS_DATA_DIR, "
 		"then the desktop's preference folder)");
 	app.add_option("--content", contentFolder, "Folder of the game's design data")->check(CLI::ExistingDirectory);
 	app.add_option("--scene", scene, "Scene to open first, by name");
+	app.add_flag("--validate-content", validateContent, "Check the design data and pictures, report every problem, "
+		"and exit (non-zero when there are problems)");
 	platform::Launcher::AddOptions(app, launch);
 	CLI11_PARSE(app, argc, argv);
+
+	if(launch.assetsFolder.empty()) {
+		std::filesystem::path content(contentFolder);
+		if(!content.has_filename())
+			content = content.parent_path();
+		launch.assetsFolder = content.parent_path() / "assets";
+	}
+	if(validateContent)
+		return ContentValidator::Run(contentFolder, launch.assetsFolder);
 
 	platform::EngineOptions options;
 	options.dataFolder = platform::Files::ResolveDataFolder(dataFolder);
@@ -32,14 +45,12 @@ int main(int argc, char **argv)
 	platform::Engine engine(options);
 	platform::Log::Plain("Random seed " + std::to_string(options.seed) + "; data folder " + options.dataFolder.string());
 
+	// Without a sound device (or without a window) the game carries on silently.
+	engine.Audio().Open(std::filesystem::path(contentFolder) / "audio" / "project.json",
+		launch.headless ? platform::AudioSystem::Output::Silent : platform::AudioSystem::Output::Device);
+
 	RegisterScenes(engine, contentFolder);
 	if(!engine.LoadScene(scene))
 		engine.LoadScene(GameScene::Name);
-	if(launch.assetsFolder.empty()) {
-		std::filesystem::path content(contentFolder);
-		if(!content.has_filename())
-			content = content.parent_path();
-		launch.assetsFolder = content.parent_path() / "assets";
-	}
 	return platform::Launcher::Run(engine, launch);
 }

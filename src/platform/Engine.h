@@ -36,18 +36,17 @@ struct EngineOptions {
 //
 // One frame, driven from outside with the frame's duration (a window's loop,
 // a browser's animation callback or a test):
-//  1. a scene load requested between frames takes effect;
+//  1. a scene load requested between frames takes effect, then the input fed
+//     since the last frame becomes this frame's touches (Input);
 //  2. start pass: components not yet started, whose object is active, start in
 //     the order of their class's start rank (SetStartRank, 0 when not set),
 //     then of creation; components created during the pass join it and start
-//     in the same frame, by the same order; (the input fed since the last
-//     frame becomes this frame's touches just before this pass, and after it
-//     boxes report overlaps (Physics2D) and presses reach widgets and map
-//     objects (PointerRouter));
+//     in the same frame, by the same order; then boxes report their overlaps
+//     (Physics2D) and presses reach widgets and map objects (PointerRouter);
 //  3. every started component of an active object is updated, in creation order;
 //  4. tweens advance;
 //  5. sequences waiting for the next frame, for seconds or for a condition go on;
-//  6. frame listeners run (the renderer draws here);
+//  6. frame listeners run;
 //  7. end-of-frame: sequences waiting for the end of the frame go on;
 //  8. destruction: objects and components destroyed during the frame are
 //     destroyed (OnDestroy, their sequences end) and count as none from now on;

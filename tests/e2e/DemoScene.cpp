@@ -191,5 +191,6 @@ void DemoScene::Build(Engine &engine)
 		rowObject.AddComponent<Image>().color = {0.25f, 0.3f, 0.4f, 1};
 		auto &text = Label(engine, rowObject, "Text", row, 28);
 		text.alignment = TextAlignment::Left;
+		text.gameObject().GetComponent<RectTransform>()->sizeDelta = {-32, 0};
 	}
 }

@@ -84,7 +84,8 @@ SCRIPT
   check after.png at 200 1000 not 1f2433 20
   ;;
 xdotool)
-  # The real X input road: xdotool moves and clicks the pointer over the window.
+  # The real X input road: xdotool moves and clicks the pointer over the
+  # window, then resizes it.
   cat > clicks.sh <<'CLICKS'
 set -e
 "$@" &
@@ -95,12 +96,23 @@ xdotool mousemove --window "$window" 360 260 click 1
 sleep 0.3
 xdotool mousemove --window "$window" 220 460 mousedown 1 mousemove --window "$window" 400 460 \
   mousemove --window "$window" 500 460 mouseup 1
+sleep 0.3
+# A bigger window: the same screen, letterboxed and drawn sharp at the new size.
+xdotool windowsize "$window" 1080 1920
 wait $app
 CLICKS
   xvfb-run -a -s "-screen 0 1600x2800x24" bash clicks.sh "$demo" --window 720x1280 --data-dir "$work/data" \
-    --frames 150 --screenshot 140:after.png
+    --frames 300 --screenshot 290:after.png
+  check after.png size 1080 1920
   check after.png at $button_left is $green 40
   check after.png at $slider_at is $orange 40
+  ;;
+idle)
+  # Nothing moves: the first frame is drawn and then the window is left alone.
+  window 720x1280 "$demo" --frames 120 2>&1 | tee run.log
+  drawn=$(sed -n 's/.*Frames run 120, drawn \([0-9]*\).*/\1/p' run.log)
+  echo "drawn $drawn of 120 frames"
+  [ -n "$drawn" ] && [ "$drawn" -le 2 ]
   ;;
 game-window)
   window 720x1280 "$game" --frames 20 --screenshot 10:game.png

@@ -75,3 +75,20 @@ TEST_F(DrawListTest, WorldPicturesFarOffScreenAreLeftOut)
 	MapObject({40, 0});
 	EXPECT_EQ(DrawList::Build(*engine).commands.size(), 1u);
 }
+
+TEST_F(DrawListTest, AGroupFadesAndHidesTheWorldPicturesBelowIt)
+{
+	auto &layer = Create("EditButtons");
+	auto &group = layer.AddComponent<CanvasGroup>();
+	auto &arrow = MapObject({0, 0}, 1);
+	engine->SetParent(arrow.gameObject(), &layer);
+	arrow.gameObject().GetComponent<SpriteRenderer>()->sprite = "arrow.svg";
+
+	group.alpha = 0.5f;
+	auto half = DrawList::Build(*engine);
+	ASSERT_EQ(half.commands.size(), 1u);
+	EXPECT_FLOAT_EQ(half.commands[0].color.a, 0.5f);
+
+	group.alpha = 0;
+	EXPECT_TRUE(DrawList::Build(*engine).commands.empty());
+}

@@ -6,6 +6,7 @@
 #include "platform/render/Viewport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
@@ -53,11 +54,18 @@ struct WorldItem {
 };
 
 // One walk of the scene for sprites and world texts; canvases and what lies
-// under them are the UI's, so the walk does not go into them.
+// under them are the UI's, so the walk does not go into them. A group's alpha
+// fades the world pictures below it as it fades widgets (a layer of map
+// arrows shown and hidden as one).
 void CollectWorld(const GameObject &object, const Camera &camera, float pixelsPerUnit, float parentRotation,
-	std::vector<WorldItem> &items, std::vector<DrawCommand> &commands)
+	float parentAlpha, std::vector<WorldItem> &items, std::vector<DrawCommand> &commands)
 {
 	if(object.IsDestroyed() || !object.ActiveSelf() || object.GetComponent<Canvas>())
+		return;
+	float alpha = parentAlpha;
+	if(const auto *group = object.GetComponent<CanvasGroup>())
+		alpha *= group->alpha;
+	if(alpha <= 0)
 		return;
 	float rotation = parentRotation + object.transform.localRotation;
 	for(const auto &component : object.Components()) {
@@ -77,6 +85,7 @@ void CollectWorld(const GameObject &object, const Camera &camera, float pixelsPe
 			command.kind = sprite->sprite.empty() ? DrawCommand::Kind::Fill : DrawCommand::Kind::Picture;
 			command.rect = rect;
 			command.color = sprite->color;
+			command.color.a *= alpha;
 			command.picture = sprite->sprite;
 			command.rotation = -rotation;
 			items.push_back({sprite->sortingOrder, commands.size() - 1});
@@ -89,6 +98,7 @@ void CollectWorld(const GameObject &object, const Camera &camera, float pixelsPe
 			command.kind = DrawCommand::Kind::Text;
 			command.rect = {centre.x, centre.y, 0, 0};
 			command.color = text->color;
+			command.color.a *= alpha;
 			command.text = text->text;
 			command.fontSize = text->fontSize * std::abs(object.WorldScale().y) * pixelsPerUnit;
 			command.bold = text->bold;
@@ -97,7 +107,7 @@ void CollectWorld(const GameObject &object, const Camera &camera, float pixelsPe
 		}
 	}
 	for(const auto &child : object.Children())
-		CollectWorld(*child, camera, pixelsPerUnit, rotation, items, commands);
+		CollectWorld(*child, camera, pixelsPerUnit, rotation, alpha, items, commands);
 }
 
 void AddWorld(const Engine &engine, const Camera &camera, std::vector<DrawCommand> &out)
@@ -108,7 +118,7 @@ void AddWorld(const Engine &engine, const Camera &camera, std::vector<DrawComman
 	for(const Scene *scene : {engine.ActiveScene(), engine.PersistentScene()})
 		if(scene)
 			for(const auto &root : scene->Roots())
-				CollectWorld(*root, camera, pixelsPerUnit, 0, items, commands);
+				CollectWorld(*root, camera, pixelsPerUnit, 0, 1, items, commands);
 	// Sort the small items, then move each command once.
 	std::stable_sort(items.begin(), items.end(), [](const WorldItem &a, const WorldItem &b) { return a.order < b.order; });
 	out.reserve(out.size() + items.size());

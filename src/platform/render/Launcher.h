@@ -37,7 +37,7 @@ public:
 		app.add_option("--input-script", options.loop.inputScript,
 			"Touches and releases at set frames or times (720x1280 reference pixels)")->check(CLI::ExistingFile);
 		app.add_option("--screenshot", options.screenshots, "FRAME:FILE.png: write what the window shows after that "
-			"frame (may repeat)");
+			"frame (may repeat; needs the window)");
 		app.add_option("--font", options.fontFile, "Font file for texts (default: FIVEBANNERS_FONT, then DejaVu Sans)");
 		app.add_option("--assets", options.assetsFolder, "Folder of the game's pictures");
 		app.add_option("--window", options.windowSize, "Window size in pixels, WIDTHxHEIGHT (default 720x1280)");

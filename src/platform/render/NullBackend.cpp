@@ -2,11 +2,17 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ui/UiTree.h"
 
 #include <chrono>
 #include <thread>
 
 namespace platform {
+
+void NullBackend::Present(Engine &engine)
+{
+	UiTree::Visit(engine, [](const UiNode &) {});
+}
 
 bool NullBackend::Screenshot(Engine &engine, const std::filesystem::path &file)
 {

@@ -5,11 +5,13 @@
 namespace platform {
 
 // No window: frames run, nothing is drawn, scripted events go straight into
-// Input. What --headless and the tests use.
+// Input. What --headless uses. Present still walks the UI as drawing would,
+// so vertical layouts place their rows at the same moment as with a window
+// and game code sees the same rectangles either way.
 class NullBackend : public Backend {
 public:
 	bool PumpEvents(Engine &) override { return true; }
-	void Present(Engine &) override {}
+	void Present(Engine &engine) override;
 	bool Screenshot(Engine &engine, const std::filesystem::path &file) override;
 	void Wait(double seconds) override;
 	void Inject(Engine &engine, const ScriptedPointer &pointer) override;

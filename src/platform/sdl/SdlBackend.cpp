@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/Viewport.h"
+#include "platform/sdl/Display.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
@@ -36,7 +37,6 @@ SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
 	SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
 	SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-	SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 	if(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
 		Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
 		return;
@@ -68,12 +68,14 @@ SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
 	auto font = FontLocator::Find(options.fontFile);
 	texts = std::make_unique<SdlTextCache>(renderer, font, font ? FontLocator::BoldOf(*font) : std::nullopt);
 	UpdateViewport();
+	Display::Attach(window);
 	Log::Plain("Window " + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) + " drawn by "
 		+ RendererName() + (font ? "; font " + font->string() : ""));
 }
 
 SdlBackend::~SdlBackend()
 {
+	Display::Attach(nullptr);
 	texts.reset();
 	textures.reset();
 	if(renderer)
@@ -236,13 +238,44 @@ void SdlBackend::Present(Engine &engine)
 	if(!renderer)
 		return;
 	DrawList list = DrawList::Build(engine);
-	if(!dirty && list == shown)
+	if(!dirty && Looks(list) == shownLooks)
 		return;
 	shown = std::move(list);
+	shownLooks = Looks(shown);
 	dirty = false;
 	Draw(shown);
 	SDL_RenderPresent(renderer);
 	++drawnFrames;
+}
+
+bool SdlBackend::Look::operator==(const Look &other) const
+{
+	return kind == other.kind && x == other.x && y == other.y && width == other.width && height == other.height
+		&& shown == other.shown && rotation == other.rotation && fontSize == other.fontSize && flags == other.flags
+		&& colour == other.colour && *picture == *other.picture && *text == *other.text;
+}
+
+std::vector<SdlBackend::Look> SdlBackend::Looks(const DrawList &list) const
+{
+	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+	auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+	auto rgba = [](Color c) {
+		return static_cast<std::uint32_t>(Byte(c.r)) << 24 | static_cast<std::uint32_t>(Byte(c.g)) << 16
+			| static_cast<std::uint32_t>(Byte(c.b)) << 8 | Byte(c.a);
+	};
+	std::vector<Look> looks;
+	looks.reserve(list.commands.size() + 1);
+	static const std::string none;
+	looks.push_back({-1, 0, 0, 0, 0, 0, 0, 0, 0, rgba(list.background), &none, &none});
+	for(const auto &command : list.commands) {
+		Rect rect = viewport.ToWindow(command.rect);
+		int flags = static_cast<int>(command.alignment) | static_cast<int>(command.verticalAlignment) << 2
+			| (command.wrap ? 16 : 0) | (command.bold ? 32 : 0) | (command.preserveAspect ? 64 : 0);
+		looks.push_back({static_cast<int>(command.kind), pixel(rect.x), pixel(rect.y), pixel(rect.width),
+			pixel(rect.height), pixel(rect.width * command.fill), pixel(command.rotation * 4),
+			pixel(command.fontSize * viewport.scale), flags, rgba(command.color), &command.picture, &command.text});
+	}
+	return looks;
 }
 
 void SdlBackend::Draw(const DrawList &list)

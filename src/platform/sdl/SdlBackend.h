@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -26,9 +27,10 @@ struct SdlBackendOptions {
 
 // The real window over SDL2: a resizable portrait window with the reference
 // screen letterboxed in it, mouse and touch events turned into Input, and the
-// frame's DrawList drawn with pictures and texts from caches. A frame whose
-// draw list equals the last one shown is not drawn again, unless the window
-// was resized or uncovered.
+// frame's DrawList drawn with pictures and texts from caches. A frame that
+// would look the same as the last one shown, to the window's pixel and to the
+// 8-bit colour, is not drawn again (a day bar that creeps by a fraction of a
+// pixel costs nothing), unless the window was resized or uncovered.
 class SdlBackend : public Backend {
 public:
 	explicit SdlBackend(SdlBackendOptions options);
@@ -50,6 +52,16 @@ public:
 	std::uint64_t DrawnFrames() const { return drawnFrames; }
 
 private:
+	// What a command looks like in window pixels and 8-bit colour; equal
+	// looks draw the same picture. Points into the list it was made from.
+	struct Look {
+		int kind, x, y, width, height, shown, rotation, fontSize, flags;
+		std::uint32_t colour;
+		const std::string *picture, *text;
+		bool operator==(const Look &other) const;
+	};
+	std::vector<Look> Looks(const DrawList &list) const;
+
 	void Draw(const DrawList &list);
 	void DrawPicture(const DrawCommand &command);
 	void DrawFill(const DrawCommand &command);
@@ -62,6 +74,7 @@ private:
 	std::unique_ptr<SdlTextureCache> textures;
 	std::unique_ptr<SdlTextCache> texts;
 	DrawList shown;
+	std::vector<Look> shownLooks;
 	bool dirty = true;
 	bool sdlStarted = false;
 	std::uint64_t drawnFrames = 0;

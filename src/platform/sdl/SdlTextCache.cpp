@@ -18,8 +18,10 @@ SdlTextCache::SdlTextCache(SDL_Renderer *renderer, std::optional<std::filesystem
 
 SdlTextCache::~SdlTextCache()
 {
-	for(auto &[key, entry] : entries)
-		SDL_DestroyTexture(entry.rendered.texture);
+	for(auto &[text, styles] : entries)
+		for(auto &[style, entry] : styles)
+			if(entry.rendered.texture)
+				SDL_DestroyTexture(entry.rendered.texture);
 	for(auto &[key, font] : fonts)
 		if(font)
 			TTF_CloseFont(font);
@@ -47,11 +49,13 @@ TTF_Font *SdlTextCache::Font(int pixelSize, bool wantBold)
 SdlTextCache::Rendered SdlTextCache::Get(const std::string &text, int pixelSize, bool wantBold, int wrapWidth,
 	TextAlignment alignment)
 {
-	Key key{text, pixelSize, wantBold, wrapWidth, static_cast<int>(alignment)};
-	if(auto found = entries.find(key); found != entries.end()) {
-		found->second.lastUse = ++uses;
-		return found->second.rendered;
-	}
+	Style style{pixelSize, wantBold, wrapWidth, static_cast<int>(alignment)};
+	auto known = entries.find(text);
+	if(known != entries.end())
+		if(auto found = known->second.find(style); found != known->second.end()) {
+			found->second.lastUse = ++uses;
+			return found->second.rendered;
+		}
 	Rendered rendered;
 	TTF_Font *font = Font(pixelSize, wantBold);
 	if(font) {
@@ -71,24 +75,32 @@ SdlTextCache::Rendered SdlTextCache::Get(const std::string &text, int pixelSize,
 		}
 	}
 	// Failures are remembered too, so a text that cannot be drawn is not tried every frame.
-	entries[key] = {rendered, ++uses};
+	entries[text][style] = {rendered, ++uses};
+	++count;
 	Evict();
 	return rendered;
 }
 
 void SdlTextCache::Evict()
 {
-	if(entries.size() <= limit)
+	if(count <= limit)
 		return;
-	std::vector<std::pair<std::uint64_t, Key>> byAge;
-	for(const auto &[key, entry] : entries)
-		byAge.emplace_back(entry.lastUse, key);
-	std::sort(byAge.begin(), byAge.end());
-	for(std::size_t i = 0; i < byAge.size() / 4; ++i) {
-		auto found = entries.find(byAge[i].second);
-		if(found->second.rendered.texture)
-			SDL_DestroyTexture(found->second.rendered.texture);
-		entries.erase(found);
+	std::vector<std::uint64_t> ages;
+	for(const auto &[text, styles] : entries)
+		for(const auto &[style, entry] : styles)
+			ages.push_back(entry.lastUse);
+	std::sort(ages.begin(), ages.end());
+	std::uint64_t cut = ages[ages.size() / 4];
+	for(auto it = entries.begin(); it != entries.end();) {
+		std::erase_if(it->second, [&](const auto &styled) {
+			if(styled.second.lastUse >= cut)
+				return false;
+			if(styled.second.rendered.texture)
+				SDL_DestroyTexture(styled.second.rendered.texture);
+			--count;
+			return true;
+		});
+		it = it->second.empty() ? entries.erase(it) : std::next(it);
 	}
 }
 

@@ -33,10 +33,12 @@ public:
 	SdlTextCache &operator=(const SdlTextCache &) = delete;
 
 	Rendered Get(const std::string &text, int pixelSize, bool bold, int wrapWidth, TextAlignment alignment);
-	std::size_t Size() const { return entries.size(); }
+	std::size_t Size() const { return count; }
 
 private:
-	using Key = std::tuple<std::string, int, bool, int, int>;
+	// Everything but the text itself; the text is the outer key, so a
+	// frame's lookups allocate nothing.
+	using Style = std::tuple<int, bool, int, int>;
 	struct Entry {
 		Rendered rendered;
 		std::uint64_t lastUse = 0;
@@ -48,7 +50,8 @@ private:
 	SDL_Renderer *renderer;
 	std::optional<std::filesystem::path> regular, bold;
 	std::map<std::pair<int, bool>, TTF_Font *> fonts;
-	std::map<Key, Entry> entries;
+	std::map<std::string, std::map<Style, Entry>> entries;
+	std::size_t count = 0;
 	std::uint64_t uses = 0;
 	std::size_t limit = 512;
 };

@@ -49,26 +49,28 @@ SDL_Texture *SdlTextureCache::White()
 
 SDL_Texture *SdlTextureCache::Get(const std::string &picture, int width, int height)
 {
-	std::filesystem::path file = assetsFolder / picture;
-	std::string extension = file.extension().string();
-	std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
-		return static_cast<char>(std::tolower(c));
-	});
-	bool vector = extension == ".svg";
-	int bucketWidth = vector ? Bucket(width) : 0;
-	int bucketHeight = vector ? Bucket(height) : 0;
-	std::string key = picture + "@" + std::to_string(bucketWidth) + "x" + std::to_string(bucketHeight);
-	if(auto found = entries.find(key); found != entries.end()) {
+	auto known = pictures.find(picture);
+	if(known == pictures.end()) {
+		std::string extension = std::filesystem::path(picture).extension().string();
+		std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+			return static_cast<char>(std::tolower(c));
+		});
+		known = pictures.emplace(picture, Picture{extension == ".svg", false, {}}).first;
+	}
+	Picture &entry = known->second;
+	if(entry.failed)
+		return nullptr;
+	std::pair<int, int> size = entry.vector ? std::pair{Bucket(width), Bucket(height)} : std::pair{0, 0};
+	if(auto found = entry.sizes.find(size); found != entry.sizes.end()) {
 		found->second.lastUse = ++uses;
 		return found->second.texture;
 	}
-	if(failed.contains(picture))
-		return nullptr;
 
+	std::filesystem::path file = assetsFolder / picture;
 	SDL_Surface *surface = nullptr;
-	if(vector) {
+	if(entry.vector) {
 		if(SDL_RWops *stream = SDL_RWFromFile(file.string().c_str(), "rb")) {
-			surface = IMG_LoadSizedSVG_RW(stream, bucketWidth, bucketHeight);
+			surface = IMG_LoadSizedSVG_RW(stream, size.first, size.second);
 			SDL_RWclose(stream);
 		}
 	}
@@ -78,36 +80,45 @@ SDL_Texture *SdlTextureCache::Get(const std::string &picture, int width, int hei
 	if(surface)
 		SDL_FreeSurface(surface);
 	if(!texture) {
-		failed.insert(picture);
+		entry.failed = true;
 		Log::Error("Cannot draw the picture " + file.string() + " (" + SDL_GetError() + "); it is left out.");
 		return nullptr;
 	}
 	SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-	entries[key] = {texture, ++uses};
+	entry.sizes[size] = {texture, ++uses};
+	++count;
 	Evict();
 	return texture;
 }
 
 void SdlTextureCache::Evict()
 {
-	if(entries.size() <= limit)
+	if(count <= limit)
 		return;
 	// Drop the oldest quarter at once, so eviction is rare.
-	std::vector<std::pair<std::uint64_t, std::string>> byAge;
-	for(const auto &[key, entry] : entries)
-		byAge.emplace_back(entry.lastUse, key);
-	std::sort(byAge.begin(), byAge.end());
-	for(std::size_t i = 0; i < byAge.size() / 4; ++i) {
-		SDL_DestroyTexture(entries[byAge[i].second].texture);
-		entries.erase(byAge[i].second);
-	}
+	std::vector<std::uint64_t> ages;
+	for(const auto &[name, picture] : pictures)
+		for(const auto &[size, entry] : picture.sizes)
+			ages.push_back(entry.lastUse);
+	std::sort(ages.begin(), ages.end());
+	std::uint64_t cut = ages[ages.size() / 4];
+	for(auto &[name, picture] : pictures)
+		std::erase_if(picture.sizes, [&](const auto &sized) {
+			if(sized.second.lastUse >= cut)
+				return false;
+			SDL_DestroyTexture(sized.second.texture);
+			--count;
+			return true;
+		});
 }
 
 void SdlTextureCache::Clear()
 {
-	for(auto &[key, entry] : entries)
-		SDL_DestroyTexture(entry.texture);
-	entries.clear();
+	for(auto &[name, picture] : pictures)
+		for(auto &[size, entry] : picture.sizes)
+			SDL_DestroyTexture(entry.texture);
+	pictures.clear();
+	count = 0;
 }
 
 } // namespace platform

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 
 struct SDL_Renderer;
@@ -29,7 +28,7 @@ public:
 	SDL_Texture *White();
 	void Clear();
 
-	std::size_t Size() const { return entries.size(); }
+	std::size_t Size() const { return count; }
 	static int Bucket(int pixels);
 
 private:
@@ -37,13 +36,20 @@ private:
 		SDL_Texture *texture = nullptr;
 		std::uint64_t lastUse = 0;
 	};
+	// One picture's rasters by size (a PNG has one, at 0x0). Looked up by
+	// the picture's own name, so a frame's lookups allocate nothing.
+	struct Picture {
+		bool vector = false;
+		bool failed = false;
+		std::map<std::pair<int, int>, Entry> sizes;
+	};
 
 	void Evict();
 
 	SDL_Renderer *renderer;
 	std::filesystem::path assetsFolder;
-	std::map<std::string, Entry> entries;
-	std::set<std::string> failed;
+	std::map<std::string, Picture> pictures;
+	std::size_t count = 0;
 	SDL_Texture *white = nullptr;
 	std::uint64_t uses = 0;
 	std::size_t limit = 384;

@@ -1,0 +1,132 @@
+#include "TestWorld.h"
+
+#include "platform/Log.h"
+#include "platform/render/FrameLoop.h"
+#include "platform/render/NullBackend.h"
+#include "platform/sdl/Display.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlTextureCache.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/VerticalLayout.h"
+
+#include <fstream>
+
+using namespace platform;
+
+class FrameLoopTest : public TestWorld {};
+
+class ClickCount : public Component {
+public:
+	int clicks = 0;
+	void Click() { ++clicks; }
+};
+
+TEST_F(FrameLoopTest, HeadlessRunPlaysTheScriptAtFixedFrameTimes)
+{
+	auto &canvas = Create("Canvas");
+	canvas.AddComponent<Canvas>();
+	auto &buttonObject = Create("Button", &canvas);
+	buttonObject.AddComponent<RectTransform>().Place({0, 0}, {360, 640}, {200, 100});
+	buttonObject.AddComponent<Image>();
+	auto &counter = Create("Counter").AddComponent<ClickCount>();
+	buttonObject.AddComponent<Button>().onClick.Subscribe<&ClickCount::Click>(&counter);
+
+	auto script = dataFolder / "script.txt";
+	std::ofstream(script) << "3 tap 360 640\n0.2s tap 360 640\n9 tap 10 10\n";
+	NullBackend backend;
+	FrameLoopOptions options;
+	options.frames = 20;
+	options.fixedDelta = 0.05f;
+	options.fast = true;
+	options.inputScript = script;
+	EXPECT_EQ(FrameLoop::Run(*engine, backend, options), 0);
+	EXPECT_EQ(engine->FrameCount(), 20u);
+	EXPECT_NEAR(engine->Time(), 1.0, 1e-5);
+	EXPECT_EQ(counter.clicks, 2);
+	EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST(FrameLoopScreenshotTest, ReadsFrameAndFile)
+{
+	LogCapture log;
+	auto shot = FrameLoop::ParseScreenshot("12:out/shot.png");
+	ASSERT_TRUE(shot);
+	EXPECT_EQ(shot->first, 12u);
+	EXPECT_EQ(shot->second, "out/shot.png");
+	for(const char *bad : {"shot.png", "0:a.png", "x:a.png", "5:", "-1:a.png"})
+		EXPECT_FALSE(FrameLoop::ParseScreenshot(bad)) << bad;
+	EXPECT_EQ(log.Lines().size(), 5u);
+}
+
+TEST(FontLocatorTest, OptionComesFirstAndMissingFontIsLogged)
+{
+	auto candidates = FontLocator::Candidates("/my/font.ttf");
+	ASSERT_FALSE(candidates.empty());
+	EXPECT_EQ(candidates.front(), "/my/font.ttf");
+	auto folder = std::filesystem::temp_directory_path() / "fivebanners-font-test";
+	std::filesystem::create_directories(folder);
+	std::ofstream(folder / "Plain.ttf") << "x";
+	std::ofstream(folder / "Plain-Bold.ttf") << "x";
+	EXPECT_EQ(FontLocator::Find(folder / "Plain.ttf"), folder / "Plain.ttf");
+	EXPECT_EQ(FontLocator::BoldOf(folder / "Plain.ttf"), folder / "Plain-Bold.ttf");
+	EXPECT_FALSE(FontLocator::BoldOf(folder / "Plain-Bold.ttf"));
+	std::filesystem::remove_all(folder);
+}
+
+TEST(TextureCacheTest, SizeLadderCoversEverySizeWithLittleWaste)
+{
+	int previous = 0;
+	for(int pixels = 1; pixels <= 4096; ++pixels) {
+		int bucket = SdlTextureCache::Bucket(pixels);
+		EXPECT_GE(bucket, pixels);
+		EXPECT_LE(bucket, std::max(8, static_cast<int>(static_cast<float>(pixels) * 1.2f) + 1)) << pixels;
+		EXPECT_GE(bucket, previous);
+		previous = bucket;
+	}
+	EXPECT_EQ(SdlTextureCache::Bucket(100000), SdlTextureCache::Bucket(4096)) << "rasters are capped";
+}
+
+TEST(DisplayTest, RequestsWithoutAWindowAreLoggedAndRefused)
+{
+	LogCapture log;
+	EXPECT_FALSE(Display::RequestResolution(1080, 1920, true, 60));
+	EXPECT_FALSE(Display::OpenUrl(""));
+	EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+// Adds one row to a list from its Update, after the list's own layout ran.
+class RowAdder : public Component {
+public:
+	GameObject *list = nullptr;
+	RectTransform *added = nullptr;
+	void Update() override
+	{
+		if(added)
+			return;
+		auto &row = engine().CreateObject("Row", list);
+		added = &row.AddComponent<RectTransform>();
+		added->sizeDelta = {0, 40};
+	}
+};
+
+TEST_F(FrameLoopTest, HeadlessFramesLayOutRowsWhenAWindowWould)
+{
+	auto &canvas = Create("Canvas");
+	canvas.AddComponent<Canvas>();
+	auto &list = Create("List", &canvas);
+	list.AddComponent<RectTransform>().Place({0, 0}, {360, 100}, {300, 0});
+	list.GetComponent<RectTransform>()->pivot = {0.5f, 0};
+	list.AddComponent<VerticalLayout>().paddingTop = 10;
+	auto &adder = Create("Adder").AddComponent<RowAdder>();
+	adder.list = &list;
+	NullBackend backend;
+	FrameLoopOptions options;
+	options.frames = 1;
+	options.fast = true;
+	FrameLoop::Run(*engine, backend, options);
+	ASSERT_TRUE(adder.added);
+	EXPECT_EQ(adder.added->ScreenRect(), (Rect{210, 110, 300, 40}));
+}
