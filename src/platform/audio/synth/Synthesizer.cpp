@@ -85,43 +85,43 @@ VoiceSpec ReadVoice(const nlohmann::json &voice, std::uint32_t seed)
 {
 	if(!voice.is_object())
 		throw std::runtime_error("a voice must be an object");
-	VoiceSpec spec;
-	spec.seed = seed;
-	spec.type = voice.value("type", "tone");
-	spec.start = Number(voice, "start", 0);
-	spec.length = std::max(0.0f, Number(voice, "length", spec.length));
-	spec.gain = Number(voice, "gain", spec.gain);
-	ReadRange(voice, "frequency", spec.frequency, spec.frequencyEnd);
-	spec.attack = std::max(0.0005f, Number(voice, "attack", spec.attack));
-	spec.decay = std::max(0.0f, Number(voice, "decay", spec.decay));
-	spec.release = std::max(0.002f, Number(voice, "release", spec.release));
-	spec.wave = voice.value("wave", spec.wave);
-	spec.detune = Number(voice, "detune", 0);
+	VoiceSpec voiceSettings;
+	voiceSettings.seed = seed;
+	voiceSettings.type = voice.value("type", "tone");
+	voiceSettings.start = Number(voice, "start", 0);
+	voiceSettings.length = std::max(0.0f, Number(voice, "length", voiceSettings.length));
+	voiceSettings.gain = Number(voice, "gain", voiceSettings.gain);
+	ReadRange(voice, "frequency", voiceSettings.frequency, voiceSettings.frequencyEnd);
+	voiceSettings.attack = std::max(0.0005f, Number(voice, "attack", voiceSettings.attack));
+	voiceSettings.decay = std::max(0.0f, Number(voice, "decay", voiceSettings.decay));
+	voiceSettings.release = std::max(0.002f, Number(voice, "release", voiceSettings.release));
+	voiceSettings.wave = voice.value("wave", voiceSettings.wave);
+	voiceSettings.detune = Number(voice, "detune", 0);
 	if(auto vibrato = voice.find("vibrato"); vibrato != voice.end() && vibrato->is_array() && vibrato->size() == 2) {
-		spec.vibratoRate = (*vibrato)[0].get<float>();
-		spec.vibratoDepth = (*vibrato)[1].get<float>();
+		voiceSettings.vibratoRate = (*vibrato)[0].get<float>();
+		voiceSettings.vibratoDepth = (*vibrato)[1].get<float>();
 	}
-	spec.filter = voice.value("filter", "");
-	ReadRange(voice, "cutoff", spec.cutoff, spec.cutoffEnd);
-	spec.q = Number(voice, "q", spec.q);
-	spec.sweep = Number(voice, "sweep", 0);
+	voiceSettings.filter = voice.value("filter", "");
+	ReadRange(voice, "cutoff", voiceSettings.cutoff, voiceSettings.cutoffEnd);
+	voiceSettings.q = Number(voice, "q", voiceSettings.q);
+	voiceSettings.sweep = Number(voice, "sweep", 0);
 	if(auto partials = voice.find("partials"); partials != voice.end() && partials->is_array())
 		for(const auto &partial : *partials)
-			spec.partials.emplace_back(partial.at(0).get<float>(), partial.at(1).get<float>());
-	spec.brightness = std::clamp(Number(voice, "brightness", spec.brightness), 0.0f, 1.0f);
-	spec.drop = std::max(1.0f, Number(voice, "drop", spec.drop));
-	spec.noise = Number(voice, "noise", 0);
+			voiceSettings.partials.emplace_back(partial.at(0).get<float>(), partial.at(1).get<float>());
+	voiceSettings.brightness = std::clamp(Number(voice, "brightness", voiceSettings.brightness), 0.0f, 1.0f);
+	voiceSettings.drop = std::max(1.0f, Number(voice, "drop", voiceSettings.drop));
+	voiceSettings.noise = Number(voice, "noise", 0);
 	static const std::vector<std::string> types{"tone", "noise", "metal", "pluck", "drum"};
-	auto type = std::find(types.begin(), types.end(), spec.type);
+	auto type = std::find(types.begin(), types.end(), voiceSettings.type);
 	if(type == types.end())
-		throw std::runtime_error("unknown voice type '" + spec.type + "'");
-	spec.kind = static_cast<VoiceType>(type - types.begin());
+		throw std::runtime_error("unknown voice type '" + voiceSettings.type + "'");
+	voiceSettings.kind = static_cast<VoiceType>(type - types.begin());
 	static const std::vector<std::string> waves{"sine", "triangle", "saw", "square"};
-	auto wave = std::find(waves.begin(), waves.end(), spec.wave);
+	auto wave = std::find(waves.begin(), waves.end(), voiceSettings.wave);
 	if(wave == waves.end())
-		throw std::runtime_error("unknown wave '" + spec.wave + "'");
-	spec.shape = static_cast<WaveShape>(wave - waves.begin());
-	return spec;
+		throw std::runtime_error("unknown wave '" + voiceSettings.wave + "'");
+	voiceSettings.shape = static_cast<WaveShape>(wave - waves.begin());
+	return voiceSettings;
 }
 
 // The level of a voice at time t: a linear attack, an optional exponential
