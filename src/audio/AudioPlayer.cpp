@@ -1,12 +1,11 @@
 #include "audio/AudioPlayer.h"
 
 #include "platform/Engine.h"
+#include "platform/JsonFile.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 
 void AudioPlayer::Play(const std::string &name)
 {
@@ -74,18 +73,14 @@ void AudioPlayer::OnDestroy()
 std::vector<AudioPlayer::Audio> AudioPlayer::ReadAudios(const std::filesystem::path &file)
 {
 	std::vector<Audio> read;
-	std::ifstream in(file, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf();
-	nlohmann::json data;
-	try {
-		data = nlohmann::json::parse(text.str());
-	}
-	catch(const nlohmann::json::exception &problem) {
-		platform::Log::Error("The audio entries " + file.string() + " could not be read (" + problem.what()
+	std::string problem;
+	auto parsed = platform::ReadJsonFile(file, problem);
+	if(!parsed) {
+		platform::Log::Error("The audio entries " + file.string() + " could not be read (" + problem
 			+ "); the game plays no sound.");
 		return read;
 	}
+	const auto &data = *parsed;
 	auto entries = data.find("audios");
 	if(!data.is_object() || entries == data.end() || !entries->is_array()) {
 		platform::Log::Error(file.string() + ": 'audios' must be a list of entries.");

@@ -1,5 +1,6 @@
 #include "i18n/TextCatalog.h"
 
+#include "platform/JsonFile.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -27,17 +28,13 @@ TextCatalog TextCatalog::Load(const std::filesystem::path &folder)
 
 void TextCatalog::Read(const std::filesystem::path &file)
 {
-	std::ifstream in(file, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf();
-	nlohmann::json data;
-	try {
-		data = nlohmann::json::parse(text.str());
-	}
-	catch(const nlohmann::json::exception &problem) {
-		platform::Log::Error("The texts file " + file.string() + " is not valid JSON (" + problem.what() + ").");
+	std::string problem;
+	auto parsed = platform::ReadJsonFile(file, problem);
+	if(!parsed) {
+		platform::Log::Error("The texts file " + file.string() + " could not be read (" + problem + ").");
 		return;
 	}
+	const auto &data = *parsed;
 	if(!data.is_object()) {
 		platform::Log::Error("The texts file " + file.string() + " must hold one object of texts.");
 		return;

@@ -1,26 +1,19 @@
 #include "scenes/SceneData.h"
 
+#include "platform/JsonFile.h"
 #include "platform/Log.h"
 
-#include <fstream>
 
 nlohmann::json ReadSceneData(const std::filesystem::path &file)
 {
-	std::ifstream in(file);
-	if(!in) {
-		platform::Log::Error("Design data " + file.string() + " is missing; using defaults.");
-		return nlohmann::json::object();
-	}
-	try {
-		auto parsed = nlohmann::json::parse(in);
-		if(parsed.is_object())
-			return parsed;
+	std::string problem;
+	auto parsed = platform::ReadJsonFile(file, problem);
+	if(!parsed)
+		platform::Log::Error("Design data " + file.string() + " could not be read (" + problem + "); using defaults.");
+	else if(!parsed->is_object())
 		platform::Log::Error("Design data " + file.string() + " is not a JSON object; using defaults.");
-	}
-	catch(const nlohmann::json::parse_error &problem) {
-		platform::Log::Error("Design data " + file.string() + " could not be read: " + problem.what()
-			+ "; using defaults.");
-	}
+	else
+		return *parsed;
 	return nlohmann::json::object();
 }
 
