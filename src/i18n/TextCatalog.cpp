@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 TextCatalog TextCatalog::Load(const std::filesystem::path &folder)
