@@ -6,6 +6,7 @@
 #include "scenes/ContentValidator.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
+#include "scenes/StateDump.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
 	std::string scene = GameScene::Name;
 	platform::LaunchOptions launch;
 	bool validateContent = false;
+	std::filesystem::path dumpFile;
 	app.add_option("--seed", seed, "Seed of the random generator, for a repeatable run");
 	app.add_option("--data-dir", dataFolder, "Folder for settings and the saved game (default: FIVEBANNERS_DATA_DIR, "
 		"then the desktop's preference folder)");
@@ -27,6 +29,7 @@ int main(int argc, char **argv)
 	app.add_option("--scene", scene, "Scene to open first, by name");
 	app.add_flag("--validate-content", validateContent, "Check the design data and pictures, report every problem, "
 		"and exit (non-zero when there are problems)");
+	app.add_option("--dump-state", dumpFile, "When the run ends, write the game state to this file as JSON");
 	platform::Launcher::AddOptions(app, launch);
 	CLI11_PARSE(app, argc, argv);
 
@@ -52,5 +55,10 @@ int main(int argc, char **argv)
 	RegisterScenes(engine, contentFolder);
 	if(!engine.LoadScene(scene))
 		engine.LoadScene(GameScene::Name);
-	return platform::Launcher::Run(engine, launch);
+	int status = platform::Launcher::Run(engine, launch);
+	// The run is over but the engine still holds the scene, so the state
+	// written is the one the last frame left.
+	if(!dumpFile.empty() && !StateDump(engine).WriteTo(dumpFile) && status == 0)
+		status = 1;
+	return status;
 }

@@ -3,6 +3,11 @@
 
 set(FB_WARNINGS -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion
                 -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+# GCC 12 at -O3 reports string concatenations of the standard library as
+# overlapping copies (a false -Wrestrict), which breaks the release build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND FB_WARNINGS -Wno-restrict)
+endif()
 
 function(fb_apply_options target)
   target_compile_options(${target} PRIVATE ${FB_WARNINGS})

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class BattleList;
 class PropertyArrow;
 
 // One territory of the map: a castle, mine, village, farm, forest, quarter or
@@ -112,6 +113,7 @@ private:
 	// The production of the current level; none for a level outside 1 to 3.
 	std::optional<Yield> LevelYield() const;
 	void HandOutGarrison(const std::vector<PropertyArrow *> &arrows);
+	BattleList *Battles();
 
 	Kingdom originalKingdom = Kingdom::Blue;
 	::Level level = ::Level::Level1;
@@ -122,4 +124,5 @@ private:
 	platform::Ref<platform::GameObject> NumSoldier;
 	platform::Ref<platform::GameObject> EditButtons;
 	std::vector<ArrowDirection> arrowDirections;
+	platform::Ref<platform::Component> battleListHolder;
 };

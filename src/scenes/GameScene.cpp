@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include "audio/GameplayMusicManager.h"
+#include "camera/CameraMovement.h"
 #include "core/GameManager.h"
 #include "core/TimerPanel.h"
 #include "map/StartingKingdomController.h"
@@ -13,6 +14,7 @@
 #include "map/PropertyManager.h"
 #include "ui/GameScreenUi.h"
 #include "ui/SectionManager.h"
+#include "ui/SendTroopsDialog.h"
 #include "warfare/BattleManager.h"
 #include "warfare/BattleWindow.h"
 
@@ -59,6 +61,19 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 		platform::Log::Error("Map data " + problem.Describe() + "; skipped.");
 	auto built = RealmBuilder::Build(engine, realm.design, game);
 	WarfareBuilder::Build(engine, contentFolder, realm.design, built, game, cameraObject);
+	if(auto *movement = cameraObject.GetComponent<CameraMovement>()) {
+		// A pan moves the camera by the finger's movement times MovementSpeed
+		// times a tenth of the view's half-height. The screen is 1280
+		// reference pixels tall and shows twice the half-height, so 10/640
+		// (0.015625) makes the map follow the finger at every zoom.
+		auto settings = data.value("cameraMovement", nlohmann::json::object());
+		const std::string at = "game-scene.json cameraMovement";
+		movement->MovementSpeed = ReadFloat(settings, "MovementSpeed", movement->MovementSpeed, at);
+		movement->ZoomSpeed = ReadFloat(settings, "ZoomSpeed", movement->ZoomSpeed, at);
+		movement->zoomAnimationTax = ReadFloat(settings, "zoomAnimationTax", movement->zoomAnimationTax, at);
+		movement->MinDist = ReadFloat(settings, "MinDist", movement->MinDist, at);
+		movement->MaxDist = ReadFloat(settings, "MaxDist", movement->MaxDist, at);
+	}
 
 	// The game screen: the strip of sections with its tab bar, the soldier
 	// panel that shows the battle canvas and the arrows, and the battle window.
@@ -67,6 +82,8 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	canvasHUD.AddComponent<platform::RectTransform>().Stretch();
 	game.CanvasHUD = &canvasHUD;
 	SectionManager::Build(canvasHUD, contentFolder, game.CanvasBattle.Get(), game.EditButtons.Get());
+	// After the sections, so that the dialog draws over the tab bar.
+	SendTroopsDialog::Build(engine, canvasHUD, contentFolder);
 	if(auto *battles = engine.FindObjectOfType<BattleManager>())
 		battles->battleWindow = &BattleWindow::Build(engine, contentFolder);
 	// The top bar (whose day bar becomes the clock's), the property windows'

@@ -81,3 +81,31 @@ TEST_F(MapTapTest, BoxFollowsScaleAndOffset)
 	EXPECT_FALSE(target.ContainsWorldPoint({-0.1f, 0}));
 	EXPECT_EQ(target.WorldSize(), (Vector2{4, 2}));
 }
+
+TEST_F(MapTapTest, AGroupDecidesWhetherTheMapObjectsBelowItTakePresses)
+{
+	auto &property = MapObject({0, 0}, 1);
+	auto &layer = Create("EditButtons");
+	auto &group = layer.AddComponent<CanvasGroup>();
+	auto &arrow = MapObject({0, 0}, 5);
+	engine->SetParent(arrow.gameObject(), &layer);
+	auto &arrowTaps = Create("ArrowTaps").AddComponent<Recorder>();
+	arrow.onTap.Unsubscribe<&Recorder::Tap>(recorder);
+	arrow.onTap.Subscribe<&Recorder::Tap>(&arrowTaps);
+	(void)property;
+
+	group.blocksRaycasts = false;
+	Tap({360, 640});
+	EXPECT_EQ(recorder->taps, 1) << "a hidden layer lets the tap through to the property";
+	EXPECT_EQ(arrowTaps.taps, 0);
+
+	group.blocksRaycasts = true;
+	group.interactable = false;
+	Tap({360, 640});
+	EXPECT_EQ(recorder->taps, 1) << "a shown but idle layer takes the tap and does nothing";
+	EXPECT_EQ(arrowTaps.taps, 0);
+
+	group.interactable = true;
+	Tap({360, 640});
+	EXPECT_EQ(arrowTaps.taps, 1);
+}

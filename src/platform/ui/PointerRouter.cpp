@@ -3,11 +3,31 @@
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MapTapTarget.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/UiTree.h"
 
 namespace platform {
 namespace {
+
+// A map object under a group that lets presses through is not there for
+// presses (a hidden layer of arrows over the properties); one under a group
+// that is not interactable takes the press but hears nothing of it.
+bool LetsPressesThrough(const GameObject &object)
+{
+	for(const GameObject *at = &object; at; at = at->Parent())
+		if(const auto *group = at->GetComponent<CanvasGroup>(); group && !group->blocksRaycasts)
+			return true;
+	return false;
+}
+
+bool Interactable(const GameObject &object)
+{
+	for(const GameObject *at = &object; at; at = at->Parent())
+		if(const auto *group = at->GetComponent<CanvasGroup>(); group && !group->interactable)
+			return false;
+	return true;
+}
 
 MapTapTarget *MapObjectAt(const Engine &engine, Vector2 screen)
 {
@@ -17,9 +37,10 @@ MapTapTarget *MapObjectAt(const Engine &engine, Vector2 screen)
 	Vector2 world = camera->ScreenToWorldPoint(screen);
 	MapTapTarget *best = nullptr;
 	for(MapTapTarget *target : engine.FindObjectsOfType<MapTapTarget>())
-		if(target->ContainsWorldPoint(world) && (!best || target->SortingOrder() >= best->SortingOrder()))
+		if(target->ContainsWorldPoint(world) && !LetsPressesThrough(target->gameObject())
+				&& (!best || target->SortingOrder() >= best->SortingOrder()))
 			best = target;
-	return best;
+	return best && Interactable(best->gameObject()) ? best : nullptr;
 }
 
 } // namespace

@@ -1,0 +1,219 @@
+#include "warfare/WarfareWorld.h"
+
+#include "i18n/TranslationManager.h"
+#include "ui/SendTroopsCaption.h"
+#include "ui/SendTroopsDialog.h"
+#include "ui/UiLayout.h"
+
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+const std::filesystem::path ShippedContent = FB_CONTENT_DIR;
+
+// The dialog built from content on the game screen's canvas, over a small
+// realm: the player's Home (garrison 14) next to the computer's Camp.
+class SendTroopsDialogTest : public WarfareWorld {
+protected:
+	void SetUp() override
+	{
+		Create("Main Camera").AddComponent<platform::Camera>();
+		hud = &Create("CanvasHUD");
+		hud->AddComponent<platform::Canvas>();
+		hud->AddComponent<platform::RectTransform>().Stretch();
+		home = &Add("Home", Kingdom::Blue, PropertyType::Village, true);
+		camp = &Add("Camp", Kingdom::Red, PropertyType::Village, false, {2, 0, 0});
+		Link(*home, *camp);
+	}
+	void TearDown() override { TranslationManager::ResetLanguage(); }
+
+	SendTroopsBox &Build(const std::filesystem::path &content = ShippedContent)
+	{
+		box = &SendTroopsDialog::Build(*engine, *hud, content);
+		Frames(1);
+		SetGarrison(*home, 14);
+		return *box;
+	}
+	platform::GameObject &Widget(const std::string &name)
+	{
+		auto *object = UiLayout::Find(box->gameObject(), name);
+		if(!object)
+			throw std::logic_error("the dialog has no widget " + name);
+		return *object;
+	}
+	std::string TextOf(const std::string &name) { return Widget(name).GetComponent<platform::Text>()->text; }
+	// A real press and release on the widget's centre, through the canvas.
+	void Tap(const std::string &name)
+	{
+		auto centre = Widget(name).GetComponent<platform::RectTransform>()->ScreenRect().Center();
+		engine->Input().PointerDown(0, centre);
+		Frames(1);
+		engine->Input().PointerUp(0, centre);
+		Frames(1);
+	}
+	void OpenOn(Property &from, Property &to)
+	{
+		ArrowBetween(from, to).OnClick();
+		Frames(20); // past the fade
+	}
+	platform::CanvasGroup &Group() { return *box->gameObject().GetComponent<platform::CanvasGroup>(); }
+
+	platform::GameObject *hud = nullptr;
+	SendTroopsBox *box = nullptr;
+	Property *home = nullptr, *camp = nullptr;
+};
+
+TEST_F(SendTroopsDialogTest, StepButtonsDriveTheCountAndConfirmRecordsTheOrder)
+{
+	Build();
+	EXPECT_EQ(box, &SendTroopsBox::Instance());
+	EXPECT_EQ(Group().alpha, 0);
+	EXPECT_FALSE(Group().blocksRaycasts);
+
+	OpenOn(*home, *camp);
+	EXPECT_FLOAT_EQ(Group().alpha, 1);
+	EXPECT_EQ(TextOf("title"), "Enviar soldados");
+	EXPECT_EQ(TextOf("route"), "Home → Camp");
+
+	struct Step {
+		const char *button;
+		int count;
+	};
+	for(auto [button, count] : {Step{"Step +10", 10}, Step{"Step +1", 11}, Step{"Step +10", 14},
+			Step{"Step \u22121", 13}, Step{"Step \u221210", 3}, Step{"Step \u221210", 0}, Step{"Step +1", 1},
+			Step{"Step +10", 11}}) {
+		Tap(button);
+		EXPECT_EQ(box->NumberOfSoldiers(), count) << "after " << button;
+		EXPECT_EQ(TextOf("numberOfSoldiersText"), std::to_string(count));
+	}
+
+	Tap("confirmButton");
+	EXPECT_EQ(ArrowBetween(*home, *camp).GetSoldiersToBeTransfered(), 11);
+	EXPECT_EQ(home->GetSoldiers(SoldierType::ToGetOut), 11);
+	EXPECT_FALSE(box->IsActivated());
+	EXPECT_FALSE(Group().interactable || Group().blocksRaycasts);
+	// The caption keeps its words while the panel fades out.
+	EXPECT_EQ(TextOf("route"), "Home → Camp");
+
+	// Reopened, it shows the order; cancelling after a step keeps it.
+	OpenOn(*home, *camp);
+	EXPECT_EQ(TextOf("numberOfSoldiersText"), "11");
+	Tap("Step \u221210");
+	Tap("cancelButton");
+	EXPECT_EQ(ArrowBetween(*home, *camp).GetSoldiersToBeTransfered(), 11);
+	EXPECT_EQ(home->GetSoldiers(SoldierType::ToGetOut), 11);
+	EXPECT_FALSE(box->IsActivated());
+}
+
+// Counts the taps on a button under the dialog.
+class TapCounter : public platform::Component {
+public:
+	void Count() { ++taps; }
+	int taps = 0;
+};
+
+TEST_F(SendTroopsDialogTest, ClosedDialogLetsTapsThroughAndTakesNone)
+{
+	auto &under = Create("Page under the dialog", hud);
+	under.AddComponent<platform::RectTransform>().Stretch();
+	under.AddComponent<platform::Image>();
+	auto &counter = under.AddComponent<TapCounter>();
+	under.AddComponent<platform::Button>().onClick.Subscribe<&TapCounter::Count>(&counter);
+	Build();
+
+	Tap("Step +10");
+	Tap("confirmButton");
+	EXPECT_EQ(counter.taps, 2);
+	EXPECT_EQ(box->NumberOfSoldiers(), 0);
+	EXPECT_EQ(ArrowBetween(*home, *camp).GetSoldiersToBeTransfered(), 0);
+
+	// Open, the panel takes every tap on it, even between its buttons.
+	OpenOn(*home, *camp);
+	Tap("Step +10");
+	Tap("countPlate");
+	EXPECT_EQ(counter.taps, 2);
+	EXPECT_EQ(box->NumberOfSoldiers(), 10);
+}
+
+TEST_F(SendTroopsDialogTest, CaptionFollowsTheArrowsKindAndTheLanguage)
+{
+	Build();
+	home->portugueseTitle = "Vila Lavanda";
+	home->englishTitle = "Lavender Town";
+	camp->portugueseTitle = "Acampamento";
+	camp->englishTitle = "Camp";
+	ArrowBetween(*home, *camp).SetSoldiersToBeTransfered(5);
+
+	// The Abort arrow calls back the attack that goes the other way.
+	OpenOn(*camp, *home);
+	EXPECT_EQ(TextOf("title"), "Recuar soldados");
+	EXPECT_EQ(TextOf("route"), "Vila Lavanda → Acampamento");
+
+	// The longest route of the shipped map still fits its line.
+	camp->portugueseTitle = "Mina de Ferro Vermelho";
+	OpenOn(*home, *camp);
+	auto &route = *Widget("route").GetComponent<platform::Text>();
+	EXPECT_LT(route.fontSize, 27);
+	EXPECT_GT(route.fontSize, 22); // smaller, still easy to read
+	EXPECT_EQ(SendTroopsCaption::FittingSize("Bosque Sombrio → Aldeia do Riacho", 27, 600), 27);
+
+	TranslationManager::ChangeLanguage();
+	ASSERT_EQ(TranslationManager::GameLanguage(), Language::English);
+	OpenOn(*home, *camp);
+	EXPECT_EQ(TextOf("title"), "Send soldiers");
+	EXPECT_EQ(TextOf("route"), "Lavender Town → Camp");
+}
+
+// Steps come from troops.json in their order; a step of 0 makes no button.
+TEST_F(SendTroopsDialogTest, StepButtonsFollowTheDesignData)
+{
+	auto content = dataFolder / "content";
+	for(const char *folder : {"ui", "texts", "warfare"})
+		std::filesystem::create_directories(content / folder);
+	std::filesystem::copy_file(ShippedContent / "ui" / "send-troops.json", content / "ui" / "send-troops.json");
+	std::filesystem::copy_file(ShippedContent / "texts" / "send-troops.json", content / "texts" / "send-troops.json");
+	std::ofstream(content / "warfare" / "troops.json") << R"({"sendTroops": {"fadeDuration": 0.5, "steps": [-5, 0, 3]}})";
+	Build(content);
+
+	std::vector<std::string> labels;
+	for(const auto &child : Widget("steps").Children())
+		labels.push_back(child->Children().front()->GetComponent<platform::Text>()->text);
+	EXPECT_EQ(labels, (std::vector<std::string>{"\u22125", "+3"}));
+	EXPECT_FLOAT_EQ(box->fadeDuration, 0.5f);
+
+	OpenOn(*home, *camp);
+	Tap("Step +3");
+	Tap("Step +3");
+	Tap("Step \u22125");
+	EXPECT_EQ(box->NumberOfSoldiers(), 1);
+}
+
+// Without any design data the dialog is still made and still works, with
+// the usual steps; the problems are logged.
+TEST_F(SendTroopsDialogTest, MissingDesignDataStillGivesAWorkingDialog)
+{
+	platform::LogCapture log;
+	Build(dataFolder / "no-content");
+	EXPECT_TRUE(log.Contains("send-troops.json cannot be read"));
+	EXPECT_EQ(Group().alpha, 0);
+	ArrowBetween(*home, *camp).OnClick();
+	for(int step : {-10, -1, 1, 10})
+		EXPECT_NE(UiLayout::Find(box->gameObject(), step < 0 ? "Step \u2212" + std::to_string(-step)
+			: "Step +" + std::to_string(step)), nullptr);
+	box->AddSoldiers(10);
+	box->ConfirmSoldiers();
+	EXPECT_EQ(ArrowBetween(*home, *camp).GetSoldiersToBeTransfered(), 10);
+}
+
+} // namespace
