@@ -26,9 +26,13 @@ void GameManager::OnApplicationQuit()
 	TimerPanel::OnDayEnd.Unsubscribe<&GameManager::OnDayEnd>(this);
 }
 
-RealmLedger *GameManager::Ledger() const
+RealmLedger *GameManager::Ledger()
 {
-	return engine().FindObjectOfType<RealmLedger>();
+	// Remembered once found: the forecast runs at every day end, and a
+	// search walks the whole scene.
+	if(!ledgerHolder)
+		ledgerHolder = dynamic_cast<platform::Component *>(engine().FindObjectOfType<RealmLedger>());
+	return dynamic_cast<RealmLedger *>(ledgerHolder.Get());
 }
 
 void GameManager::OnDayEnd()

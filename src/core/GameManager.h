@@ -87,7 +87,8 @@ public:
 	platform::Hook OnStocksChanged;
 
 private:
-	RealmLedger *Ledger() const;
+	RealmLedger *Ledger();
 
 	BattleStarter *battleManager = nullptr;
+	platform::Ref<platform::Component> ledgerHolder;
 };

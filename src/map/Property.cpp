@@ -230,22 +230,13 @@ void Property::OnAfterDayEnd()
 		// unknown origin rather than lose them.
 		BattleInformation record = attackInformation.value_or(BattleInformation{kingdom, kingdom, 0, soldiers});
 		record.attackingSoldiers = EnemySoldiers;
-		if(auto *battles = Battles())
+		if(auto *battles = PropertyManager::Instance().Battles())
 			battles->AddBattleProperty(*this, record);
 		else
 			platform::Log::Warning("No battle manager in the scene: the attack on " + gameObject().Name()
 				+ " cannot be fought.");
 	}
 	attackInformation.reset();
-}
-
-BattleList *Property::Battles()
-{
-	// Found once: a search of the whole scene for every attacked property
-	// would make a day end grow with the square of the map.
-	if(!battleListHolder)
-		battleListHolder = dynamic_cast<platform::Component *>(engine().FindObjectOfType<BattleList>());
-	return dynamic_cast<BattleList *>(battleListHolder.Get());
 }
 
 void Property::OnBattleEnd()

@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-class BattleList;
 class PropertyArrow;
 
 // One territory of the map: a castle, mine, village, farm, forest, quarter or
@@ -113,7 +112,6 @@ private:
 	// The production of the current level; none for a level outside 1 to 3.
 	std::optional<Yield> LevelYield() const;
 	void HandOutGarrison(const std::vector<PropertyArrow *> &arrows);
-	BattleList *Battles();
 
 	Kingdom originalKingdom = Kingdom::Blue;
 	::Level level = ::Level::Level1;
@@ -124,5 +122,4 @@ private:
 	platform::Ref<platform::GameObject> NumSoldier;
 	platform::Ref<platform::GameObject> EditButtons;
 	std::vector<ArrowDirection> arrowDirections;
-	platform::Ref<platform::Component> battleListHolder;
 };

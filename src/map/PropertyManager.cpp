@@ -1,6 +1,8 @@
 #include "map/PropertyManager.h"
 
+#include "map/BattleList.h"
 #include "map/Property.h"
+#include "platform/Engine.h"
 
 void PropertyManager::Start()
 {
@@ -70,4 +72,11 @@ std::vector<RealmLedger::HeldYield> PropertyManager::HeldProduction() const
 		yields.push_back(yield);
 	}
 	return yields;
+}
+
+BattleList *PropertyManager::Battles()
+{
+	if(!battleListHolder)
+		battleListHolder = dynamic_cast<platform::Component *>(engine().FindObjectOfType<BattleList>());
+	return dynamic_cast<BattleList *>(battleListHolder.Get());
 }

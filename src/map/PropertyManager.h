@@ -25,6 +25,8 @@ class Property;
 // Registry order is the depth-first order of the registry's object tree; a
 // property's `index` is its place in it, and the save file finds properties
 // again by that index, so reordering the map's tree renumbers them.
+class BattleList;
+
 class PropertyManager : public Singleton<PropertyManager>, public RealmLedger {
 public:
 	void Start() override;
@@ -44,6 +46,10 @@ public:
 	void SetMainProperties(std::int32_t count) { mainProperties = count; }
 	bool HasFinishedSettingUp() const { return hasFinishedSettingUp; }
 	std::vector<HeldYield> HeldProduction() const override;
+	// The scene's list of the day's battles, found on first use and then
+	// remembered: a search of the whole scene for every attacked property
+	// would make a day end grow with the square of the map.
+	BattleList *Battles();
 
 	std::string CastleLevel1, CastleLevel2, CastleLevel3;
 	std::string quarterLevel1, quarterLevel2, quarterLevel3;
@@ -77,4 +83,5 @@ private:
 	bool hasFinishedSettingUp = false;
 	std::vector<platform::Ref<Property>> castles;
 	std::int32_t mainProperties = 0;
+	platform::Ref<platform::Component> battleListHolder;
 };
