@@ -11,16 +11,16 @@
 
 namespace platform {
 
-std::optional<std::pair<std::uint64_t, std::filesystem::path>> FrameLoop::ParseScreenshot(const std::string &spec)
+std::optional<std::pair<std::uint64_t, std::filesystem::path>> FrameLoop::ParseScreenshot(const std::string &argument)
 {
-	auto colon = spec.find(':');
+	auto colon = argument.find(':');
 	std::uint64_t frame = 0;
 	if(colon != std::string::npos) {
-		auto [stop, error] = std::from_chars(spec.data(), spec.data() + colon, frame);
-		if(error == std::errc() && stop == spec.data() + colon && frame > 0 && colon + 1 < spec.size())
-			return std::pair{frame, std::filesystem::path(spec.substr(colon + 1))};
+		auto [stop, error] = std::from_chars(argument.data(), argument.data() + colon, frame);
+		if(error == std::errc() && stop == argument.data() + colon && frame > 0 && colon + 1 < argument.size())
+			return std::pair{frame, std::filesystem::path(argument.substr(colon + 1))};
 	}
-	Log::Error("'" + spec + "' is not FRAME:FILE.png (a frame from 1 and a file); screenshot skipped.");
+	Log::Error("'" + argument + "' is not FRAME:FILE.png (a frame from 1 and a file); screenshot skipped.");
 	return std::nullopt;
 }
 

@@ -29,7 +29,7 @@ struct FrameLoopOptions {
 class FrameLoop {
 public:
 	// Parses "FRAME:FILE.png"; none (logged) when malformed.
-	static std::optional<std::pair<std::uint64_t, std::filesystem::path>> ParseScreenshot(const std::string &spec);
+	static std::optional<std::pair<std::uint64_t, std::filesystem::path>> ParseScreenshot(const std::string &argument);
 
 	static int Run(Engine &engine, Backend &backend, const FrameLoopOptions &options);
 };

@@ -12,8 +12,8 @@ namespace platform {
 
 int Launcher::Run(Engine &engine, LaunchOptions options)
 {
-	for(const auto &spec : options.screenshots)
-		if(auto shot = FrameLoop::ParseScreenshot(spec))
+	for(const auto &argument : options.screenshots)
+		if(auto shot = FrameLoop::ParseScreenshot(argument))
 			options.loop.screenshots.push_back(*shot);
 	if(options.fixedDelta > 0)
 		options.loop.fixedDelta = options.fixedDelta;

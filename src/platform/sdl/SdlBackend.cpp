@@ -64,6 +64,8 @@ SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
 		Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
 		return;
 	}
+	SDL_RendererInfo info;
+	exactClip = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 	textures = std::make_unique<SdlTextureCache>(renderer, options.assetsFolder);
 	auto font = FontLocator::Find(options.fontFile);
 	texts = std::make_unique<SdlTextCache>(renderer, font, font ? FontLocator::BoldOf(*font) : std::nullopt);
@@ -76,6 +78,8 @@ SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
 SdlBackend::~SdlBackend()
 {
 	Display::Attach(nullptr);
+	if(frameTexture)
+		SDL_DestroyTexture(frameTexture);
 	texts.reset();
 	textures.reset();
 	if(renderer)
@@ -106,6 +110,11 @@ void SdlBackend::UpdateViewport()
 	SDL_GetWindowSize(window, &pointWidth, &pointHeight);
 	pointScaleX = pointWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pointWidth) : 1;
 	pointScaleY = pointHeight > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(pointHeight) : 1;
+	if(frameTexture) {
+		SDL_DestroyTexture(frameTexture);
+		frameTexture = nullptr;
+	}
+	frameTextureCurrent = false;
 	dirty = true;
 }
 
@@ -146,6 +155,12 @@ bool SdlBackend::PumpEvents(Engine &engine)
 			}
 			else if(event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN)
 				dirty = true;
+			break;
+		case SDL_RENDER_TARGETS_RESET:
+		case SDL_RENDER_DEVICE_RESET:
+			// The kept frame is lost with the targets.
+			frameTextureCurrent = false;
+			dirty = true;
 			break;
 		case SDL_MOUSEBUTTONDOWN:
 			if(event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || mouseFinger >= 0)
@@ -238,14 +253,158 @@ void SdlBackend::Present(Engine &engine)
 	if(!renderer)
 		return;
 	DrawList list = DrawList::Build(engine);
-	if(!dirty && Looks(list) == shownLooks)
+	std::vector<Look> looks = Looks(list);
+	if(!dirty && looks == shownLooks)
 		return;
+	std::optional<Rect> damage = dirty ? std::nullopt : Damage(list, looks);
+	// Moving the list keeps its commands where they are, so the looks still
+	// point into it.
 	shown = std::move(list);
-	shownLooks = Looks(shown);
+	shownLooks = std::move(looks);
 	dirty = false;
-	Draw(shown);
-	SDL_RenderPresent(renderer);
 	++drawnFrames;
+	if(damage && MakeFrameTexture()) {
+		SDL_SetRenderTarget(renderer, frameTexture);
+		if(frameTextureCurrent) {
+			DrawPart(shown, *damage);
+			++partlyDrawnFrames;
+		}
+		else
+			Draw(shown);
+		frameTextureCurrent = true;
+		SDL_SetRenderTarget(renderer, nullptr);
+		SDL_RenderSetClipRect(renderer, nullptr);
+		SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
+		presentedFromTexture = true;
+	}
+	else {
+		Draw(shown);
+		frameTextureCurrent = false;
+		presentedFromTexture = false;
+	}
+	SDL_RenderPresent(renderer);
+}
+
+bool SdlBackend::MakeFrameTexture()
+{
+	if(frameTexture)
+		return true;
+	if(frameTextureFailed || !SDL_RenderTargetSupported(renderer))
+		return false;
+	frameTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelWidth,
+		pixelHeight);
+	if(!frameTexture) {
+		frameTextureFailed = true;
+		Log::Warning(std::string("Every frame is drawn whole (no texture to keep the last one: ") + SDL_GetError() + ").");
+		return false;
+	}
+	SDL_SetTextureBlendMode(frameTexture, SDL_BLENDMODE_NONE);
+	SDL_SetTextureScaleMode(frameTexture, SDL_ScaleModeNearest);
+	frameTextureCurrent = false;
+	return true;
+}
+
+namespace {
+
+bool Overlap(const Rect &a, const Rect &b)
+{
+	return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+} // namespace
+
+Rect SdlBackend::ScreenInWindow() const
+{
+	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+	Rect screen = viewport.ToWindow(Rect{0, 0, Viewport::referenceWidth, Viewport::referenceHeight});
+	float x = std::round(screen.x), y = std::round(screen.y);
+	return {x, y, std::round(screen.x + screen.width) - x, std::round(screen.y + screen.height) - y};
+}
+
+std::optional<Rect> SdlBackend::Extent(const DrawCommand &command)
+{
+	if(command.kind == DrawCommand::Kind::Text) {
+		auto placed = PlaceText(command);
+		return placed ? std::optional<Rect>(placed->dest) : std::nullopt;
+	}
+	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+	Rect rect = viewport.ToWindow(command.rect);
+	if(command.rotation == 0)
+		return rect;
+	// Turned about the centre of what the fill leaves: this circle holds it at any angle.
+	float radius = (rect.width + rect.height) / 2;
+	Vector2 centre = rect.Center();
+	return Rect{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+}
+
+std::optional<Rect> SdlBackend::Damage(const DrawList &next, const std::vector<Look> &nextLooks)
+{
+	// Commands that come or go shift every later one; a new background is everything.
+	if(nextLooks.size() != shownLooks.size() || !(nextLooks.front() == shownLooks.front()))
+		return std::nullopt;
+	float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+	auto add = [&](const std::optional<Rect> &rect) {
+		if(!rect)
+			return;
+		left = std::min(left, rect->x);
+		top = std::min(top, rect->y);
+		right = std::max(right, rect->x + rect->width);
+		bottom = std::max(bottom, rect->y + rect->height);
+	};
+	for(std::size_t i = 1; i < nextLooks.size(); ++i)
+		if(!(nextLooks[i] == shownLooks[i])) {
+			add(Extent(shown.commands[i - 1]));
+			add(Extent(next.commands[i - 1]));
+		}
+	Rect screen = ScreenInWindow();
+	if(left > right)
+		return Rect{screen.x, screen.y, 0, 0}; // changed, but nothing that shows
+	// Whole pixels, a pixel wider for filtering at the edges, on the screen.
+	left = std::max(screen.x, std::floor(left) - 1);
+	top = std::max(screen.y, std::floor(top) - 1);
+	right = std::min(screen.x + screen.width, std::ceil(right) + 1);
+	bottom = std::min(screen.y + screen.height, std::ceil(bottom) + 1);
+	Rect damage{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+	// SDL's software renderer samples a scaled picture differently when the
+	// clip cuts it, so there the part grows until it holds whole every such
+	// picture it touches (texts are copied pixel for pixel, fills are one
+	// colour, and turned pictures are turned whole before they are clipped);
+	// a GPU's clip changes no pixel it lets through.
+	if(!exactClip) {
+		std::vector<Rect> extents;
+		for(const auto &command : next.commands)
+			if(command.kind != DrawCommand::Kind::Picture || command.rotation != 0)
+				continue;
+			else if(auto extent = Extent(command)) {
+				float x0 = std::max(screen.x, std::floor(extent->x) - 1);
+				float y0 = std::max(screen.y, std::floor(extent->y) - 1);
+				float x1 = std::min(screen.x + screen.width, std::ceil(extent->x + extent->width) + 1);
+				float y1 = std::min(screen.y + screen.height, std::ceil(extent->y + extent->height) + 1);
+				if(x1 > x0 && y1 > y0)
+					extents.push_back({x0, y0, x1 - x0, y1 - y0});
+			}
+		for(bool grown = true; grown && damage.width > 0 && damage.height > 0;) {
+			grown = false;
+			for(const Rect &extent : extents) {
+				bool inside = extent.x >= damage.x && extent.y >= damage.y
+					&& extent.x + extent.width <= damage.x + damage.width
+					&& extent.y + extent.height <= damage.y + damage.height;
+				if(inside || !Overlap(extent, damage))
+					continue;
+				float x1 = std::max(damage.x + damage.width, extent.x + extent.width);
+				float y1 = std::max(damage.y + damage.height, extent.y + extent.height);
+				damage.x = std::min(damage.x, extent.x);
+				damage.y = std::min(damage.y, extent.y);
+				damage.width = x1 - damage.x;
+				damage.height = y1 - damage.y;
+				grown = true;
+			}
+		}
+	}
+	// Past half the screen a part costs about what the whole does.
+	if(damage.width * damage.height > screen.width * screen.height / 2)
+		return std::nullopt;
+	return damage;
 }
 
 bool SdlBackend::Look::operator==(const Look &other) const
@@ -278,24 +437,51 @@ std::vector<SdlBackend::Look> SdlBackend::Looks(const DrawList &list) const
 	return looks;
 }
 
+void SdlBackend::DrawPart(const DrawList &list, Rect damage)
+{
+	SDL_Rect clip{static_cast<int>(damage.x), static_cast<int>(damage.y), static_cast<int>(damage.width),
+		static_cast<int>(damage.height)};
+	if(clip.w <= 0 || clip.h <= 0)
+		return;
+	SDL_RenderSetClipRect(renderer, &clip);
+	SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
+	SDL_RenderFillRect(renderer, &clip);
+	// Everything that reaches into the part, in order, a pixel early.
+	Rect reach{damage.x - 1, damage.y - 1, damage.width + 2, damage.height + 2};
+	for(const auto &command : list.commands)
+		if(auto extent = Extent(command); extent && Overlap(*extent, reach))
+			DrawCommandOf(command);
+}
+
+void SdlBackend::DrawCommandOf(const DrawCommand &command)
+{
+	switch(command.kind) {
+	case DrawCommand::Kind::Picture: DrawPicture(command); break;
+	case DrawCommand::Kind::Fill: DrawFill(command); break;
+	case DrawCommand::Kind::Text: DrawText(command); break;
+	}
+}
+
 void SdlBackend::Draw(const DrawList &list)
 {
 	SDL_RenderSetClipRect(renderer, nullptr);
-	SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-	SDL_RenderClear(renderer);
 	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 	Rect screen = viewport.ToWindow(Rect{0, 0, Viewport::referenceWidth, Viewport::referenceHeight});
 	SDL_Rect clip{static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)),
 		static_cast<int>(std::lround(screen.width)), static_cast<int>(std::lround(screen.height))};
+	// Without bars a clear in the background colour does it all; a fill over
+	// the whole window would cost a software renderer a second pass.
+	bool bars = clip.x > 0 || clip.y > 0 || clip.w < pixelWidth || clip.h < pixelHeight;
+	Color clearColour = bars ? Color{0, 0, 0, 1} : list.background;
+	SDL_SetRenderDrawColor(renderer, Byte(clearColour.r), Byte(clearColour.g), Byte(clearColour.b), 255);
+	SDL_RenderClear(renderer);
 	SDL_RenderSetClipRect(renderer, &clip);
-	SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
-	SDL_RenderFillRect(renderer, &clip);
+	if(bars) {
+		SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
+		SDL_RenderFillRect(renderer, &clip);
+	}
 	for(const auto &command : list.commands)
-		switch(command.kind) {
-		case DrawCommand::Kind::Picture: DrawPicture(command); break;
-		case DrawCommand::Kind::Fill: DrawFill(command); break;
-		case DrawCommand::Kind::Text: DrawText(command); break;
-		}
+		DrawCommandOf(command);
 }
 
 namespace {
@@ -349,17 +535,17 @@ void SdlBackend::DrawFill(const DrawCommand &command)
 		Copy(renderer, white, command, {rect.x, rect.y, rect.width, rect.height}, 1, 1);
 }
 
-void SdlBackend::DrawText(const DrawCommand &command)
+std::optional<SdlBackend::PlacedText> SdlBackend::PlaceText(const DrawCommand &command)
 {
 	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 	int pixelSize = static_cast<int>(std::lround(command.fontSize * viewport.scale));
 	if(pixelSize < 2)
-		return;
+		return std::nullopt;
 	Rect rect = viewport.ToWindow(command.rect);
 	int wrapWidth = command.wrap ? std::max(1, static_cast<int>(std::floor(rect.width))) : 0;
 	auto rendered = texts->Get(command.text, pixelSize, command.bold, wrapWidth, command.alignment);
 	if(!rendered.texture)
-		return;
+		return std::nullopt;
 	float width = static_cast<float>(rendered.width);
 	float height = static_cast<float>(rendered.height);
 	float x = command.alignment == TextAlignment::Left ? rect.x
@@ -369,11 +555,19 @@ void SdlBackend::DrawText(const DrawCommand &command)
 		: command.verticalAlignment == TextVerticalAlignment::Bottom  ? rect.y + rect.height - height
 																	  : rect.y + (rect.height - height) / 2;
 	// Whole pixels keep the glyphs as sharp as they were rendered.
-	SDL_FRect dest{std::round(x), std::round(y), width, height};
+	return PlacedText{rendered.texture, rendered.width, rendered.height, Rect{std::round(x), std::round(y), width, height}};
+}
+
+void SdlBackend::DrawText(const DrawCommand &command)
+{
+	auto placed = PlaceText(command);
+	if(!placed)
+		return;
 	DrawCommand whole = command;
 	whole.fill = 1;
 	whole.rotation = 0;
-	Copy(renderer, rendered.texture, whole, dest, rendered.width, rendered.height);
+	Copy(renderer, placed->texture, whole, {placed->dest.x, placed->dest.y, placed->dest.width, placed->dest.height},
+		placed->width, placed->height);
 }
 
 bool SdlBackend::Screenshot(Engine &, const std::filesystem::path &file)
@@ -382,8 +576,13 @@ bool SdlBackend::Screenshot(Engine &, const std::filesystem::path &file)
 		Log::Error("No window: screenshot " + file.string() + " skipped.");
 		return false;
 	}
-	// What was presented is gone from the back buffer: draw it once more and read that.
-	Draw(shown);
+	// What was presented is gone from the back buffer: put it there once more and read that.
+	if(presentedFromTexture && frameTextureCurrent) {
+		SDL_RenderSetClipRect(renderer, nullptr);
+		SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
+	}
+	else
+		Draw(shown);
 	SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
 	bool saved = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0
 		&& IMG_SavePNG(surface, file.string().c_str()) == 0;

@@ -2,13 +2,16 @@
 
 #include "platform/render/Backend.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/Rect.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace platform {
@@ -31,6 +34,11 @@ struct SdlBackendOptions {
 // would look the same as the last one shown, to the window's pixel and to the
 // 8-bit colour, is not drawn again (a day bar that creeps by a fraction of a
 // pixel costs nothing), unless the window was resized or uncovered.
+// When only a small part changed (the bar grew a pixel), only that part is
+// drawn again, over a copy of the last frame kept in a texture: on a software
+// renderer a full frame costs tens of milliseconds of CPU, the part almost
+// nothing. Frames that change much (a panned map) are drawn whole, straight
+// to the window.
 class SdlBackend : public Backend {
 public:
 	explicit SdlBackend(SdlBackendOptions options);
@@ -48,8 +56,12 @@ public:
 	void Wait(double seconds) override;
 	void Inject(Engine &engine, const ScriptedPointer &pointer) override;
 
-	// How many frames were really drawn (the rest were unchanged).
+	// How many frames were really drawn (the rest were unchanged), and how
+	// many of those only in part.
 	std::uint64_t DrawnFrames() const { return drawnFrames; }
+	std::uint64_t PartlyDrawnFrames() const { return partlyDrawnFrames; }
+	// The next Present draws everything again, as after an uncovered window.
+	void Invalidate() { dirty = true; }
 
 private:
 	// What a command looks like in window pixels and 8-bit colour; equal
@@ -62,7 +74,25 @@ private:
 	};
 	std::vector<Look> Looks(const DrawList &list) const;
 
+	// Where a text lands in window pixels, and with which texture.
+	struct PlacedText {
+		SDL_Texture *texture = nullptr;
+		int width = 0, height = 0;
+		Rect dest;
+	};
+	std::optional<PlacedText> PlaceText(const DrawCommand &command);
+	// The window pixels a command may touch (none: it draws nothing).
+	std::optional<Rect> Extent(const DrawCommand &command);
+	// What changed from the frame shown to `next`, in window pixels; none
+	// when it is too much to draw in part.
+	std::optional<Rect> Damage(const DrawList &next, const std::vector<Look> &nextLooks);
+	bool MakeFrameTexture();
+
 	void Draw(const DrawList &list);
+	void DrawPart(const DrawList &list, Rect damage);
+	void DrawCommandOf(const DrawCommand &command);
+	// The clip rectangle of the reference screen in the window.
+	Rect ScreenInWindow() const;
 	void DrawPicture(const DrawCommand &command);
 	void DrawFill(const DrawCommand &command);
 	void DrawText(const DrawCommand &command);
@@ -78,6 +108,14 @@ private:
 	bool dirty = true;
 	bool sdlStarted = false;
 	std::uint64_t drawnFrames = 0;
+	std::uint64_t partlyDrawnFrames = 0;
+	// The last frame shown, when it went through the texture; stale after
+	// a frame drawn straight to the window.
+	SDL_Texture *frameTexture = nullptr;
+	bool frameTextureCurrent = false;
+	bool frameTextureFailed = false;
+	bool exactClip = false; // clipping leaves the pixels inside as they were (GPU renderers)
+	bool presentedFromTexture = false;
 	int pixelWidth = 0, pixelHeight = 0;
 	float pointScaleX = 1, pointScaleY = 1; // window pixels per window point (high-DPI)
 	int mouseFinger = -1;                   // the finger id the held mouse plays, or -1

@@ -1,0 +1,158 @@
+#include "platform/sdl/BareRenderLoop.h"
+
+#include "platform/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace platform {
+namespace {
+
+Uint8 Byte(float component)
+{
+	return static_cast<Uint8>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255));
+}
+
+} // namespace
+
+BareRenderLoop::BareRenderLoop(int width, int height, const std::filesystem::path &font, Color background,
+	const std::vector<Picture> &pictures, const std::vector<Label> &labels)
+	: background(background)
+{
+	// The same filtering as SdlBackend, so both sample the same way.
+	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+	if(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+		Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+		return;
+	}
+	sdlStarted = true;
+	TTF_Init();
+	window = SDL_CreateWindow("Bare SDL loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+		SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+	if(!window) {
+		Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+		return;
+	}
+	renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+	if(!renderer)
+		renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+	if(!renderer) {
+		Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+		return;
+	}
+
+	auto keep = [this](SDL_Surface *surface) -> SDL_Texture * {
+		if(!surface)
+			return nullptr;
+		SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, surface);
+		SDL_FreeSurface(surface);
+		if(texture) {
+			SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+			owned.push_back(texture);
+		}
+		return texture;
+	};
+	std::map<std::tuple<std::string, int, int>, SDL_Texture *> rasters;
+	for(const auto &picture : pictures) {
+		auto key = std::tuple{picture.file.string(), picture.rasterWidth, picture.rasterHeight};
+		auto found = rasters.find(key);
+		if(found == rasters.end()) {
+			SDL_Surface *surface = nullptr;
+			if(SDL_RWops *stream = SDL_RWFromFile(picture.file.string().c_str(), "rb")) {
+				surface = IMG_LoadSizedSVG_RW(stream, picture.rasterWidth, picture.rasterHeight);
+				SDL_RWclose(stream);
+			}
+			found = rasters.emplace(key, keep(surface)).first;
+		}
+		if(found->second)
+			copies.push_back({found->second, picture.rect.x, picture.rect.y, picture.rect.width, picture.rect.height,
+				picture.color, picture.world});
+	}
+	std::map<int, TTF_Font *> fonts;
+	for(const auto &label : labels) {
+		TTF_Font *&face = fonts[label.pixelSize];
+		if(!face)
+			face = TTF_OpenFont(font.string().c_str(), label.pixelSize);
+		if(!face)
+			continue;
+		SDL_Surface *surface = TTF_RenderUTF8_Blended(face, label.text.c_str(), SDL_Color{255, 255, 255, 255});
+		if(!surface)
+			continue;
+		float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+		if(SDL_Texture *texture = keep(surface))
+			copies.push_back({texture, std::round(label.centre.x - w / 2), std::round(label.centre.y - h / 2), w, h,
+				label.color, label.world});
+	}
+	for(auto &[size, face] : fonts)
+		if(face)
+			TTF_CloseFont(face);
+}
+
+BareRenderLoop::~BareRenderLoop()
+{
+	for(SDL_Texture *texture : owned)
+		SDL_DestroyTexture(texture);
+	if(renderer)
+		SDL_DestroyRenderer(renderer);
+	if(window)
+		SDL_DestroyWindow(window);
+	if(sdlStarted) {
+		TTF_Quit();
+		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+	}
+}
+
+std::string BareRenderLoop::RendererName() const
+{
+	SDL_RendererInfo info;
+	if(!renderer || SDL_GetRendererInfo(renderer, &info) != 0)
+		return "none";
+	return info.name;
+}
+
+void BareRenderLoop::Frame(float worldShift)
+{
+	if(!renderer)
+		return;
+	SDL_Event event;
+	while(SDL_PollEvent(&event)) {
+	}
+	Draw(worldShift);
+	SDL_RenderPresent(renderer);
+}
+
+bool BareRenderLoop::Screenshot(const std::filesystem::path &file)
+{
+	if(!renderer)
+		return false;
+	Draw(0);
+	int width = 0, height = 0;
+	SDL_GetRendererOutputSize(renderer, &width, &height);
+	SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+	bool saved = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0
+		&& IMG_SavePNG(surface, file.string().c_str()) == 0;
+	if(surface)
+		SDL_FreeSurface(surface);
+	SDL_RenderPresent(renderer);
+	return saved;
+}
+
+void BareRenderLoop::Draw(float worldShift)
+{
+	SDL_SetRenderDrawColor(renderer, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+	SDL_RenderClear(renderer);
+	for(const auto &copy : copies) {
+		SDL_SetTextureColorMod(copy.texture, Byte(copy.color.r), Byte(copy.color.g), Byte(copy.color.b));
+		SDL_SetTextureAlphaMod(copy.texture, Byte(copy.color.a));
+		SDL_FRect dest{copy.x + (copy.world ? worldShift : 0), copy.y, copy.width, copy.height};
+		SDL_RenderCopyF(renderer, copy.texture, nullptr, &dest);
+	}
+}
+
+} // namespace platform
