@@ -158,6 +158,13 @@ void BattleArrowController::TimerPanel_OnDayEnd()
 	if(!to)
 		return;
 	std::int32_t n = SoldiersToBeTransfered;
+	// An arrow without an order changes no count, so its labels need no
+	// refresh: most arrows carry none, and the day end would otherwise touch
+	// two labels for every arrow of the map.
+	if(n == 0) {
+		UpdateArrowText();
+		return;
+	}
 	auto *from = source.Get();
 	if(to->dominated)
 		to->AddSoldiers(SoldierType::InProperty, n);
