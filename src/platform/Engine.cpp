@@ -215,7 +215,6 @@ void Engine::Register(Component &component)
 
 void Engine::Frame(float frameDuration)
 {
-	inFrame = true;
 	++frameCount;
 	deltaTime = frameDuration;
 	time += frameDuration;
@@ -229,8 +228,6 @@ void Engine::Frame(float frameDuration)
 	UpdatePass();
 	tweens.Advance(deltaTime);
 	sequences.ResumeFrameWaits();
-	for(auto &listener : frameListeners)
-		listener();
 	sequences.ResumeEndOfFrame();
 	FlushDestroyed();
 
@@ -243,7 +240,6 @@ void Engine::Frame(float frameDuration)
 		}
 	}
 	ApplyPendingLoad();
-	inFrame = false;
 }
 
 void Engine::RunStartPass()

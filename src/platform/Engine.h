@@ -46,11 +46,11 @@ struct EngineOptions {
 //  3. every started component of an active object is updated, in creation order;
 //  4. tweens advance;
 //  5. sequences waiting for the next frame, for seconds or for a condition go on;
-//  6. frame listeners run;
-//  7. end-of-frame: sequences waiting for the end of the frame go on;
-//  8. destruction: objects and components destroyed during the frame are
+//  6. end-of-frame: sequences waiting for the end of the frame go on;
+//  7. destruction: objects and components destroyed during the frame are
 //     destroyed (OnDestroy, their sequences end) and count as none from now on;
-//  9. a requested scene load replaces the scene.
+//  8. a requested scene load replaces the scene.
+// The window draws the frame after it (render/FrameLoop).
 class Engine {
 public:
 	explicit Engine(EngineOptions options);
@@ -105,8 +105,6 @@ public:
 	void Quit();
 	bool QuitRequested() const { return quitRequested; }
 
-	// Runs once per frame between the sequences and the end of the frame.
-	void AddFrameListener(std::function<void()> listener) { frameListeners.push_back(std::move(listener)); }
 
 	Random &Rng() { return random; }
 	const platform::Files &Files() const { return files; }
@@ -166,14 +164,12 @@ private:
 	// Destroyed objects stay alive here until every list that points at them
 	// has been pruned, then are released together.
 	std::vector<std::shared_ptr<Object>> graveyard;
-	std::vector<std::function<void()>> frameListeners;
 	std::uint64_t nextCreationOrder = 1;
 	std::unordered_map<std::type_index, int> startRanks;
 
 	float deltaTime = 0;
 	double time = 0;
 	std::uint64_t frameCount = 0;
-	bool inFrame = false;
 	bool quitRequested = false;
 };
 
