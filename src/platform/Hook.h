@@ -53,6 +53,10 @@ private:
 // there twice and then runs twice); unsubscribing removes the last equal
 // entry; raising calls the list as it stood when raising began, in order,
 // because a handler may subscribe or unsubscribe others.
+//
+// Handlers of scene objects that the engine has destroyed are skipped, so a
+// scene object need not unsubscribe when it is destroyed (unloading a map of
+// thousands of arrows would otherwise walk the list once for each).
 class Hook {
 public:
 	template <auto Method, class T>

@@ -28,11 +28,6 @@ void BattleArrowController::Start()
 	UpdateArrowText();
 }
 
-void BattleArrowController::OnDestroy()
-{
-	TimerPanel::OnDayEnd.Unsubscribe<&BattleArrowController::TimerPanel_OnDayEnd>(this);
-}
-
 platform::SpriteRenderer *BattleArrowController::ArrowImage()
 {
 	if(!image)

@@ -56,7 +56,6 @@ public:
 	void UpdateArrowText();
 
 	void Start() override;
-	void OnDestroy() override;
 
 	// The pictures of the kinds Arrow, Battle and Abort.
 	std::string Arrow = "warfare/arrow.svg";

@@ -29,11 +29,6 @@ void InvasionBehaviour::Start()
 	TimerPanel::OnDayEnd.Subscribe<&InvasionBehaviour::OnDayEnd>(this);
 }
 
-void InvasionBehaviour::OnDestroy()
-{
-	TimerPanel::OnDayEnd.Unsubscribe<&InvasionBehaviour::OnDayEnd>(this);
-}
-
 void InvasionBehaviour::OnDayEnd()
 {
 	AttemptInvasion();

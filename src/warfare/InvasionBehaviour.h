@@ -14,7 +14,6 @@
 class InvasionBehaviour : public platform::Component {
 public:
 	void Start() override;
-	void OnDestroy() override;
 
 	void AttemptInvasion();
 	Property *ThisProperty() const { return _thisProperty.Get(); }

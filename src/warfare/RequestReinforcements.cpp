@@ -23,11 +23,6 @@ void RequestReinforcements::Start()
 	TimerPanel::OnBattleEnded.Subscribe<&RequestReinforcements::OnDayStart>(this);
 }
 
-void RequestReinforcements::OnDestroy()
-{
-	TimerPanel::OnBattleEnded.Unsubscribe<&RequestReinforcements::OnDayStart>(this);
-}
-
 void RequestReinforcements::OnDayStart()
 {
 	if(_thisCastle && !_thisCastle->dominated && _turnCounter % turnInterval == 0)

@@ -16,7 +16,6 @@
 class RequestReinforcements : public platform::Component {
 public:
 	void Start() override;
-	void OnDestroy() override;
 
 	std::int32_t TurnCounter() const { return _turnCounter; }
 
