@@ -36,6 +36,8 @@ public:
 		return target && !target->IsDestroyed();
 	}
 	void operator()() const { stub(instance); }
+	// The object the handler runs on, to tell handlers apart (never to call it).
+	const void *Instance() const { return instance; }
 
 	friend bool operator==(const Delegate &a, const Delegate &b)
 	{
@@ -83,6 +85,7 @@ public:
 	}
 
 	void Clear() { handlers.clear(); }
+	const std::vector<Delegate> &Handlers() const { return handlers; }
 	std::size_t Count() const { return handlers.size(); }
 	bool Empty() const { return handlers.empty(); }
 
