@@ -8,13 +8,8 @@
 set -euo pipefail
 
 game=$1 probe=$2 work=$3
-rm -rf "$work" && mkdir -p "$work"
-cd "$work"
-
-if ! command -v xvfb-run > /dev/null; then
-  echo "SKIPPED: xvfb-run is not installed (Debian package xvfb), so there is no display for the window tests."
-  exit 77
-fi
+source "$(dirname "$0")/common.sh"
+e2e_begin "$work"
 
 # Seeds 4 and 7 both give the player Purple with the camera over Bosque
 # Sombrio; with 4 the attack takes the village, with 7 it is held off. Reference

@@ -6,13 +6,8 @@
 set -euo pipefail
 
 game=$1 probe=$2 work=$3
-rm -rf "$work" && mkdir -p "$work"
-cd "$work"
-
-if ! command -v xvfb-run > /dev/null; then
-  echo "SKIPPED: xvfb-run is not installed (Debian package xvfb), so there is no display for the window tests."
-  exit 77
-fi
+source "$(dirname "$0")/common.sh"
+e2e_begin "$work"
 
 # Reference pixels of the shipped map and layouts (content/map, content/ui):
 # the village "Vila Lavanda" with the starting camera, a point of the

@@ -7,13 +7,8 @@
 set -euo pipefail
 
 game=$1 probe=$2 state_check=$3 work=$4
-rm -rf "$work" && mkdir -p "$work"
-cd "$work"
-
-if ! command -v xvfb-run > /dev/null; then
-  echo "SKIPPED: xvfb-run is not installed (Debian package xvfb), so there is no display for the window tests."
-  exit 77
-fi
+source "$(dirname "$0")/common.sh"
+e2e_begin "$work"
 
 # Seed 11 gives the player Blue; the camera starts over Blue's properties.
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --scene SampleScene --seed 11 --window 720x1280 \

@@ -5,13 +5,8 @@
 set -euo pipefail
 
 case_name=$1 demo=$2 game=$3 probe=$4 source=$5 work=$6
-rm -rf "$work" && mkdir -p "$work"
-cd "$work"
-
-if [ "$case_name" != headless ] && ! command -v xvfb-run > /dev/null; then
-  echo "SKIPPED: xvfb-run is not installed (Debian package xvfb), so there is no display for the window tests."
-  exit 77
-fi
+source "$(dirname "$0")/common.sh"
+e2e_begin "$work" "$([ "$case_name" = headless ] && echo no-window || echo needs-window)"
 
 window() { # window SIZE BINARY ARGS...: runs BINARY in a fresh Xvfb screen large enough for SIZE
   local size=$1; shift
