@@ -12,12 +12,19 @@ void Line::Start()
 
 void Line::UpdateLineColor()
 {
-	sr = gameObject().GetComponent<platform::SpriteRenderer>();
-	if(!sr)
+	// The renderer lives on the line's own object and stays with it: look it
+	// up once, not on every recolour of a battle's lines.
+	auto *renderer = sr.Get();
+	if(!renderer) {
+		sr = gameObject().GetComponent<platform::SpriteRenderer>();
+		renderer = sr.Get();
+	}
+	if(!renderer)
 		return;
 	auto &registry = PropertyManager::Instance();
-	bool bothHeld = start && end && start->dominated && end->dominated;
-	sr->color = bothHeld ? registry.DominatedLine : registry.NotDominatedLine;
+	const Property *from = start.Get(), *to = end.Get();
+	bool bothHeld = from && to && from->dominated && to->dominated;
+	renderer->color = bothHeld ? registry.DominatedLine : registry.NotDominatedLine;
 }
 
 namespace {

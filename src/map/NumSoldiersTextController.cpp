@@ -4,19 +4,30 @@
 
 platform::Text *NumSoldiersTextController::TextComponent()
 {
-	if(!textComponent)
-		textComponent = gameObject().GetComponentInChildren<platform::Text>(true);
+	if(auto *text = textComponent.Get())
+		return text;
+	textComponent = gameObject().GetComponentInChildren<platform::Text>(true);
+	shownNumber.reset();
+	shownAsEnemy.reset();
 	return textComponent.Get();
 }
 
 void NumSoldiersTextController::UpdateText(int num)
 {
-	if(auto *text = TextComponent())
+	if(shownNumber == num)
+		return;
+	if(auto *text = TextComponent()) {
 		text->text = std::to_string(num);
+		shownNumber = num;
+	}
 }
 
 void NumSoldiersTextController::SetColor(bool isEnemy)
 {
-	if(auto *text = TextComponent())
+	if(shownAsEnemy == isEnemy)
+		return;
+	if(auto *text = TextComponent()) {
 		text->color = isEnemy ? EnemyTextColor : AllyTextColor;
+		shownAsEnemy = isEnemy;
+	}
 }

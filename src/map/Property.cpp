@@ -30,8 +30,9 @@ void Property::Start()
 	if(game.NumSoldier.build) {
 		auto &label = engine().Instantiate(game.NumSoldier, game.CanvasBattle.Get());
 		label.SetWorldPosition(gameObject().WorldPosition());
-		if(auto *controller = label.GetComponent<NumSoldiersTextController>())
-			controller->Owner = &gameObject();
+		soldierLabel = label.GetComponent<NumSoldiersTextController>();
+		if(soldierLabel)
+			soldierLabel->Owner = &gameObject();
 		NumSoldier = &label;
 	}
 
@@ -107,9 +108,7 @@ void Property::RemoveSoldiers(SoldierType type, std::int32_t num)
 
 void Property::UpdateSoldierInfo()
 {
-	if(!NumSoldier)
-		return;
-	if(auto *label = NumSoldier->GetComponent<NumSoldiersTextController>()) {
+	if(auto *label = soldierLabel.Get()) {
 		label->SetColor(!dominated);
 		label->UpdateText(soldiers);
 	}
@@ -266,8 +265,8 @@ bool Property::SetDominated(bool isDominated, bool byUser)
 				towardHeld.push_back(arrow.Get());
 
 	dominated = isDominated;
-	if(auto *lines = PropertyManager::Instance().lineManager.Get())
-		lines->UpdateRelatedLines(*this);
+	// UpdateSprite recolours this property's lines too; doing it here as well
+	// would walk every line of a captured property twice for nothing.
 	UpdateSprite(*this);
 
 	if(giveUp && soldiers > 0)

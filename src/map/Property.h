@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class NumSoldiersTextController;
 class PropertyArrow;
 
 // One territory of the map: a castle, mine, village, farm, forest, quarter or
@@ -34,7 +35,21 @@ class PropertyArrow;
 // Holder (`dominated`) and `kingdom` are separate: they change together in
 // battle and apart on a give-up or when a fallen kingdom's properties move.
 class Property : public platform::Component {
+	// What every day end reads and writes comes first, next to the object's
+	// header: on a large map a day end then touches one or two cache lines of
+	// each property instead of half a dozen.
+	std::int32_t soldiers = 14;
+	std::int32_t SoldiersToGetOut = 0;
+	std::int32_t EnemySoldiers = 0;
+	::Level level = ::Level::Level1;
+
 public:
+	bool dominated = false;
+	Kingdom kingdom = Kingdom::Blue;
+	PropertyType type = PropertyType::Castle;
+	bool mainProperty = false;
+	bool canBeAbandonedOrLostInBattle = true;
+
 	void Start() override;
 	void OnApplicationQuit() override;
 
@@ -84,11 +99,6 @@ public:
 	std::vector<platform::Ref<Property>> myCastles;
 	std::string portugueseTitle = " ";
 	std::string englishTitle = " ";
-	PropertyType type = PropertyType::Castle;
-	bool canBeAbandonedOrLostInBattle = true;
-	bool dominated = false;
-	bool mainProperty = false;
-	Kingdom kingdom = Kingdom::Blue;
 	std::vector<platform::Ref<PropertyArrow>> ArrowsComingIn;
 	std::vector<platform::Ref<PropertyArrow>> ArrowsComingOut;
 	float happiness = 60;
@@ -114,12 +124,9 @@ private:
 	void HandOutGarrison(const std::vector<PropertyArrow *> &arrows);
 
 	Kingdom originalKingdom = Kingdom::Blue;
-	::Level level = ::Level::Level1;
-	std::int32_t soldiers = 14;
-	std::int32_t SoldiersToGetOut = 0;
-	std::int32_t EnemySoldiers = 0;
 	std::optional<BattleInformation> attackInformation;
 	platform::Ref<platform::GameObject> NumSoldier;
+	platform::Ref<NumSoldiersTextController> soldierLabel; // on NumSoldier
 	platform::Ref<platform::GameObject> EditButtons;
 	std::vector<ArrowDirection> arrowDirections;
 };

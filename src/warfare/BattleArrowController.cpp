@@ -143,23 +143,27 @@ void BattleArrowController::OnClick()
 
 void BattleArrowController::UpdateArrowText()
 {
-	if(auto *text = ArrowText.Get())
+	if(shownCount == SoldiersToBeTransfered)
+		return;
+	if(auto *text = ArrowText.Get()) {
 		text->text = SoldiersToBeTransfered == 0 ? std::string(" ") : std::to_string(SoldiersToBeTransfered);
+		shownCount = SoldiersToBeTransfered;
+	}
 }
 
 void BattleArrowController::TimerPanel_OnDayEnd()
 {
-	auto *to = destination.Get();
-	if(!to)
-		return;
 	std::int32_t n = SoldiersToBeTransfered;
-	// An arrow without an order changes no count, so its labels need no
-	// refresh: most arrows carry none, and the day end would otherwise touch
-	// two labels for every arrow of the map.
+	// An arrow without an order changes no count, so neither its ends nor
+	// their labels need looking at: most arrows carry none, and the day end
+	// would otherwise touch two properties and two labels for every arrow.
 	if(n == 0) {
 		UpdateArrowText();
 		return;
 	}
+	auto *to = destination.Get();
+	if(!to)
+		return;
 	auto *from = source.Get();
 	if(to->dominated)
 		to->AddSoldiers(SoldierType::InProperty, n);

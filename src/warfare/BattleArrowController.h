@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A troop-order arrow: one per direction of each link, belonging to its
@@ -30,6 +31,13 @@
 // points at the destination's centre instead: it still shows where the
 // soldiers go, and the map's log line names the missing marker.
 class BattleArrowController : public PropertyArrow {
+	// What every day end reads comes first, next to the object's header: a
+	// large map has tens of thousands of arrows, most of them without orders.
+	std::int32_t SoldiersToBeTransfered = 0;
+	std::optional<std::int32_t> shownCount; // what ArrowText shows
+	platform::Ref<Property> source;
+	platform::Ref<Property> destination;
+
 public:
 	static constexpr float distanceFromCentre = 0.45f;
 
@@ -68,9 +76,6 @@ private:
 	platform::SpriteRenderer *ArrowImage();
 	void ShowImage(bool shown);
 
-	platform::Ref<Property> source;
-	platform::Ref<Property> destination;
-	std::int32_t SoldiersToBeTransfered = 0;
 	ArrowType tipo = ArrowType::Disabled;
 	platform::Ref<BattleArrowController> opositeArrow;
 	platform::Ref<platform::Text> ArrowText;

@@ -86,4 +86,21 @@ TEST_F(HookOnSceneObjects, SkipsHandlersOfDestroyedObjects)
 	EXPECT_EQ(count, 1);
 }
 
+TEST_F(HookOnSceneObjects, DropsDestroyedHandlersAsTheListGrows)
+{
+	struct Counter : platform::Component {
+		void Handle() {}
+	};
+	platform::Hook hook;
+	for(int i = 0; i < 100; ++i) {
+		auto &doomed = Create("doomed");
+		hook.Subscribe<&Counter::Handle>(&doomed.AddComponent<Counter>());
+		engine->Destroy(doomed);
+	}
+	Frames(1);
+	for(int i = 0; i < 100; ++i)
+		hook.Subscribe<&Counter::Handle>(&Create("survivor").AddComponent<Counter>());
+	EXPECT_EQ(hook.Count(), 100u) << "a scene's dead handlers must not pile up scene after scene";
+}
+
 } // namespace
