@@ -218,7 +218,20 @@ private:
 	Property *redCastle = nullptr;
 };
 
-void Run(benchmark::State &state, bool oneRedCastle)
+// Pushes the map out of every cache level by writing a buffer larger than
+// the last one: a day end in the game follows seconds of frames that fill
+// the caches with pictures, text and sound, not with the map's counts.
+void EvictCaches()
+{
+	static std::vector<unsigned char> sweep(128u << 20);
+	static unsigned char value = 0;
+	++value;
+	for(std::size_t i = 0; i < sweep.size(); i += 64)
+		sweep[i] = value;
+	benchmark::DoNotOptimize(sweep.data());
+}
+
+void Run(benchmark::State &state, bool oneRedCastle, bool coldCaches = false)
 {
 	GeneratedRealm realm(static_cast<int>(state.range(0)), oneRedCastle);
 	std::int64_t battles = 0;
@@ -226,6 +239,8 @@ void Run(benchmark::State &state, bool oneRedCastle)
 	for(auto _ : state) {
 		state.PauseTiming();
 		realm.PrepareDay();
+		if(coldCaches)
+			EvictCaches();
 		state.ResumeTiming();
 		GeneratedRealm::DayEnd();
 		state.PauseTiming();
@@ -249,8 +264,14 @@ void BM_DayEnd(benchmark::State &state) { Run(state, false); }
 // The same day end in which Red loses its only castle, so every Red property
 // changes holder and has its lines recoloured.
 void BM_KingdomFall(benchmark::State &state) { Run(state, true); }
+// The day end of BM_DayEnd with none of the map in the caches, as after the
+// frames between two day ends: what each property costs once the size of the
+// map no longer decides which cache level its objects sit in.
+void BM_DayEndCold(benchmark::State &state) { Run(state, false, true); }
 
 BENCHMARK(BM_DayEnd)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KingdomFall)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+// A fixed number of rounds: each eviction costs far more than the day end.
+BENCHMARK(BM_DayEndCold)->Arg(50)->Arg(500)->Arg(5000)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
