@@ -8,6 +8,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+
 platform::Template ArrowTemplate::Make(const Look &look)
 {
 	return {"Arrow", [look](platform::GameObject &object) {
@@ -22,7 +24,11 @@ platform::Template ArrowTemplate::Make(const Look &look)
 		picture.sprite = look.arrowPicture;
 		picture.size = look.size;
 		picture.sortingOrder = look.sortingOrder;
-		pictureObject.AddComponent<platform::MapTapTarget>();
+		// The box does not turn with the arrow: a square as wide as the
+		// picture is long takes a finger on any part of it, whichever way the
+		// arrow points.
+		float reach = std::max(look.size.x, look.size.y);
+		pictureObject.AddComponent<platform::MapTapTarget>().size = {reach, reach};
 
 		auto &numberObject = engine.CreateObject("Number", &object);
 		numberObject.transform.localPosition = {0, -look.size.y * 0.1f, 0};

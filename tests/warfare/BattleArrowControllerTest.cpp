@@ -121,6 +121,19 @@ TEST_F(ArrowTest, PlacedTowardTheMarkerAndTurnedToPointAtIt)
 	}
 }
 
+TEST_F(ArrowTest, TapBoxTakesTheTipOfAnArrowPointingSideways)
+{
+	auto &source = Add("S", Kingdom::Blue, PropertyType::Village, true, {0, 0, 0});
+	auto &destination = Add("D", Kingdom::Red, PropertyType::Village, false, {3, 0, 0});
+	Link(source, destination);
+	Frames(1);
+	auto &arrow = ArrowBetween(source, destination);
+	auto *box = Picture(arrow).GetComponent<platform::MapTapTarget>();
+	ASSERT_NE(box, nullptr);
+	EXPECT_TRUE(box->ContainsWorldPoint({0.45f + 0.29f, 0})) << "the tip, 0.31 units right of the centre";
+	EXPECT_FALSE(box->ContainsWorldPoint({0.45f + 0.4f, 0}));
+}
+
 TEST_F(ArrowTest, WithoutAMarkerTheArrowPointsAtTheDestinationsCentre)
 {
 	platform::LogCapture log;
