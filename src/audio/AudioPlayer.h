@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 #include "platform/audio/EventInstance.h"
 
 #include <filesystem>
@@ -11,7 +11,7 @@
 // "ui click"), tied to an event of the audio project. Each entry keeps one
 // instance, made on first use, so an entry never sounds twice at once:
 // playing it again restarts it.
-class AudioPlayer : public Singleton<AudioPlayer> {
+class AudioPlayer : public platform::Singleton<AudioPlayer> {
 public:
 	struct Audio {
 		std::string name;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 
 // Applies the three volume levels to the audio project's volume-control
 // groups every frame, so a slider's move is heard within one frame.
-class VolumeManager : public Singleton<VolumeManager> {
+class VolumeManager : public platform::Singleton<VolumeManager> {
 public:
 	void Update() override;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameFinishedScreen.h"
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 #include "core/UpgradeInformations.h"
 
 #include "platform/GameObject.h"
@@ -25,7 +25,7 @@ class RealmLedger;
 //
 // It sees the map through RealmLedger and the battles through BattleStarter,
 // both found by a scene search, so the economy depends on neither library.
-class GameManager : public Singleton<GameManager> {
+class GameManager : public platform::Singleton<GameManager> {
 public:
 	void Start() override;
 	void OnApplicationQuit() override;

@@ -2,7 +2,7 @@
 
 #include "core/Kingdom.h"
 #include "core/RealmLedger.h"
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -27,7 +27,7 @@ class Property;
 // again by that index, so reordering the map's tree renumbers them.
 class BattleList;
 
-class PropertyManager : public Singleton<PropertyManager>, public RealmLedger {
+class PropertyManager : public platform::Singleton<PropertyManager>, public RealmLedger {
 public:
 	void Start() override;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Kingdom.h"
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -13,7 +13,7 @@ class Property;
 // Gives the player one of the five kingdoms at random for a new game,
 // remembers it for the rest of the game, and centres the camera over the
 // player's properties when the scene starts.
-class StartingKingdomController : public Singleton<StartingKingdomController> {
+class StartingKingdomController : public platform::Singleton<StartingKingdomController> {
 public:
 	void Start() override;
 

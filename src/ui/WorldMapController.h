@@ -1,7 +1,7 @@
 #pragma once
 
 #include "camera/MapSelection.h"
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@
 //
 // A press belongs to the surface when it began there; it stays the surface's
 // until that finger lifts, wherever it is lifted, even over a control.
-class WorldMapController : public Singleton<WorldMapController>, public MapSelection {
+class WorldMapController : public platform::Singleton<WorldMapController>, public MapSelection {
 public:
 	void Update() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 #include "warfare/BattleArrowController.h"
 
 #include "platform/Object.h"
@@ -21,7 +21,7 @@
 // property's other orders. A step past that sets the count to the most the
 // source can send; confirming clamps again, because retargeting the dialog
 // to another arrow may carry over a count the new source cannot spare.
-class SendTroopsBox : public Singleton<SendTroopsBox> {
+class SendTroopsBox : public platform::Singleton<SendTroopsBox> {
 public:
 	void Awake() override;
 	void Start() override;

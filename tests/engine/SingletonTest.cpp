@@ -1,15 +1,15 @@
 #include "TestWorld.h"
 
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 #include "platform/Log.h"
 
 namespace {
 
-class Registry : public Singleton<Registry> {
+class Registry : public platform::Singleton<Registry> {
 public:
 	int value = 0;
 };
-class Scheduler : public Singleton<Scheduler> {};
+class Scheduler : public platform::Singleton<Scheduler> {};
 
 const std::string RegistryWarning =
 	"[Singleton] Instance 'Registry' already destroyed on application quit. Won't create again - returning null.";

@@ -6,6 +6,8 @@
 
 #include <mutex>
 
+namespace platform {
+
 // Base of the scene's managers: T::Instance() finds the scene's copy of T on
 // first use, remembers it, and creates one when the scene has none. Each
 // manager class keeps its own class-level record, lock and quitting flag.
@@ -14,14 +16,14 @@
 // once, searches again and records the new scene's copy. A manager created
 // here survives scene loads.
 template <class T>
-class Singleton : public platform::Component {
+class Singleton : public Component {
 public:
 	static T &Instance();
 
 	~Singleton() override { applicationIsQuitting = true; }
 
 private:
-	static inline platform::Ref<T> _instance;
+	static inline Ref<T> _instance;
 	static inline std::mutex _lock;
 	static inline bool applicationIsQuitting = false;
 };
@@ -31,19 +33,21 @@ T &Singleton<T>::Instance()
 {
 	if(applicationIsQuitting) {
 		applicationIsQuitting = false;
-		platform::Log::Warning("[Singleton] Instance '" + platform::TypeName<T>()
+		Log::Warning("[Singleton] Instance '" + TypeName<T>()
 			+ "' already destroyed on application quit. Won't create again - returning null.");
 	}
 
 	std::lock_guard guard(_lock);
 	if(!_instance) {
-		auto &engine = platform::Engine::Current();
+		auto &engine = Engine::Current();
 		_instance = engine.template FindObjectOfType<T>();
 		if(!_instance) {
-			auto &holder = engine.CreateObject("(singleton) " + platform::TypeName<T>());
+			auto &holder = engine.CreateObject("(singleton) " + TypeName<T>());
 			_instance = &holder.template AddComponent<T>();
 			engine.DontDestroyOnLoad(holder);
 		}
 	}
 	return *_instance;
 }
+
+} // namespace platform
