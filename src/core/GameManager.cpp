@@ -79,12 +79,17 @@ void GameManager::UpdateComsumption()
 	OnStocksChanged.Raise();
 }
 
+bool GameManager::CanPay(const UpgradeInformations &price) const
+{
+	return Gold >= price.Gold && Building >= price.Building && Food >= price.Food;
+}
+
 bool GameManager::ConsumeItens(const std::optional<UpgradeInformations> &upgradeInformations)
 {
 	if(!upgradeInformations)
 		return false;
 	const auto &price = *upgradeInformations;
-	if(Gold < price.Gold || Building < price.Building || Food < price.Food)
+	if(!CanPay(price))
 		return false;
 	Gold -= price.Gold;
 	Food -= price.Food;

@@ -38,6 +38,8 @@ public:
 	// Pays a price when every stock covers it; none (a property at its last
 	// level) pays nothing.
 	bool ConsumeItens(const std::optional<UpgradeInformations> &upgradeInformations);
+	// Whether every stock covers the price.
+	bool CanPay(const UpgradeInformations &price) const;
 
 	void GameWon();
 	void GameLost();

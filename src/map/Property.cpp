@@ -364,14 +364,8 @@ void Property::UpdateOutlineSprite(Property &property)
 	if(auto *picture = property.gameObject().GetComponent<platform::SpriteRenderer>())
 		outline->sprite = picture->sprite;
 
-	auto &registry = PropertyManager::Instance();
-	switch(property.kingdom) {
-	case Kingdom::Blue: outline->color = registry.BlueOutline; break;
-	case Kingdom::Red: outline->color = registry.RedOutline; break;
-	case Kingdom::Purple: outline->color = registry.PurpleOutline; break;
-	case Kingdom::Green: outline->color = registry.GreenOutline; break;
-	case Kingdom::Orange: outline->color = registry.OrangeOutline; break;
-	}
+	if(const auto *colour = PropertyManager::Instance().OutlineOf(property.kingdom))
+		outline->color = *colour;
 }
 
 platform::GameObject *Property::GetArrowDirection(const platform::GameObject *destination) const

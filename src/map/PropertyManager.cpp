@@ -80,3 +80,15 @@ BattleList *PropertyManager::Battles()
 		battleListHolder = dynamic_cast<platform::Component *>(engine().FindObjectOfType<BattleList>());
 	return dynamic_cast<BattleList *>(battleListHolder.Get());
 }
+
+const platform::Color *PropertyManager::OutlineOf(Kingdom kingdom) const
+{
+	switch(kingdom) {
+	case Kingdom::Blue: return &BlueOutline;
+	case Kingdom::Red: return &RedOutline;
+	case Kingdom::Purple: return &PurpleOutline;
+	case Kingdom::Green: return &GreenOutline;
+	case Kingdom::Orange: return &OrangeOutline;
+	}
+	return nullptr;
+}

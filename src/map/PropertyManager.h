@@ -66,6 +66,8 @@ public:
 	platform::Color GreenOutline{0.15f, 0.65f, 0.2f, 1};
 	platform::Color OrangeOutline{1, 0.55f, 0.05f, 1};
 	platform::Color PurpleOutline{0.55f, 0.2f, 0.75f, 1};
+	// The outline colour of a kingdom; none for a value outside the five.
+	const platform::Color *OutlineOf(Kingdom kingdom) const;
 
 	platform::Ref<platform::GameObject> canvasParent;
 	platform::Template propertyWindowTemplate;

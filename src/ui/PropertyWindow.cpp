@@ -6,12 +6,14 @@
 #include "i18n/TranslationManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
+#include "map/StartingKingdomController.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
@@ -141,6 +143,51 @@ void PropertyWindow::UpdatePropertyInfo()
 	Show(riqResource, std::to_string(gold));
 	Show(aliResource, std::to_string(food));
 	Show(conResource, std::to_string(building));
+
+	if(const auto *colour = PropertyManager::Instance().OutlineOf(StartingKingdomController::Instance().PlayerKingdom()))
+		for(auto *band : {titleBand.Get(), levelBadge.Get()})
+			if(band)
+				band->color = *colour;
+	UpdateUpgrade();
+}
+
+bool PropertyWindow::CanUpgrade() const
+{
+	const Property *shown = property.Get();
+	if(!shown || !shown->Upgradable())
+		return false;
+	auto price = shown->GetUpgradeInformations();
+	return price && GameManager::Instance().CanPay(*price);
+}
+
+void PropertyWindow::UpdateUpgrade()
+{
+	const Property *shown = property.Get();
+	if(!shown)
+		return;
+	auto price = shown->GetUpgradeInformations();
+	if(priceRow)
+		priceRow->SetActive(price.has_value());
+	if(highestLevel)
+		highestLevel->SetActive(!price);
+	if(price) {
+		const auto &game = GameManager::Instance();
+		auto showPart = [this](const platform::Ref<platform::Text> &label, std::int32_t part, std::int32_t stock) {
+			Show(label, std::to_string(part));
+			if(label)
+				label->color = stock < part ? shortColor : priceColor;
+		};
+		showPart(riqPrice, price->Gold, game.Gold);
+		showPart(conPrice, price->Building, game.Building);
+		showPart(aliPrice, price->Food, game.Food);
+	}
+
+	if(auto *button = upgradeButton.Get()) {
+		bool able = CanUpgrade();
+		button->interactable = able;
+		if(auto *group = button->gameObject().GetComponent<platform::CanvasGroup>())
+			group->alpha = able ? 1.0f : disabledAlpha;
+	}
 }
 
 void PropertyWindow::UpgradeProperty()
@@ -168,6 +215,8 @@ void PropertyWindow::GiveUpProperty()
 
 void PropertyWindow::Update()
 {
+	UpdateUpgrade();
+
 	// One finger counts wherever it is and whatever it does, so a finger held
 	// or dragged outside (a pan) closes the window; with two fingers down only
 	// a new press of the primary pointer does, the first finger being that

@@ -10,12 +10,16 @@
 class Property;
 
 namespace platform {
+class Button;
 class CanvasGroup;
 class RectTransform;
 }
 
-// The pop-up over the map for one property: its picture, title, level and
-// daily production, with an upgrade and a give-up button. Every tap on a
+// The pop-up over the map for one property: its picture, title, level,
+// daily production and the price of its next level, with an upgrade and a
+// give-up button. The upgrade button is shown disabled whenever pressing it
+// would do nothing (highest level, a property not held, stocks short of the
+// price), and the title band wears the player's kingdom's colour. Every tap on a
 // property makes a new window from the registry's template (ShowFor); a
 // touch anywhere outside the window closes it, and the window destroys itself
 // once faded out. Upgrading and giving up leave it open.
@@ -47,10 +51,28 @@ public:
 	platform::Ref<platform::Text> propertyLevel;
 	platform::Ref<platform::Text> riqResource, aliResource, conResource;
 
+	// The price of the next level, in the same order; the row gives way to
+	// highestLevel at the last level. A stock short of its part of the price
+	// shows that part in shortColor.
+	platform::Ref<platform::GameObject> priceRow, highestLevel;
+	platform::Ref<platform::Text> riqPrice, aliPrice, conPrice;
+	platform::Color priceColor{0.23f, 0.14f, 0.08f, 1};
+	platform::Color shortColor{0.75f, 0.22f, 0.17f, 1};
+	platform::Ref<platform::Button> upgradeButton;
+	float disabledAlpha = 0.45f; // of the upgrade button's group while it cannot upgrade
+	// Tinted with the player's kingdom's outline colour.
+	platform::Ref<platform::Image> titleBand, levelBadge;
+
+	// Whether pressing the upgrade button would upgrade now.
+	bool CanUpgrade() const;
+
 private:
 	platform::CanvasGroup *Group() const;
 	platform::RectTransform *Area() const;
 	void FadeTo(float alpha);
+	// The price, its colours and the upgrade button's state, which follow
+	// the stocks from frame to frame.
+	void UpdateUpgrade();
 	platform::Sequence DestroyWhenFaded();
 
 	platform::TweenHandle fade;

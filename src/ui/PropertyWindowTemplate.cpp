@@ -36,7 +36,8 @@ platform::Template PropertyWindowTemplate::Load(const std::filesystem::path &con
 	// The window starts transparent whatever the layout says: Open fades it in.
 	data->layout.root.groupAlpha = 0.0f;
 	for(const char *name : {"propertyName", "icon", "propertyLevel", "riqResource", "aliResource", "conResource",
-			"upgradeButton", "giveUpButton"})
+			"priceRow", "riqPrice", "aliPrice", "conPrice", "highestLevel", "titleBand", "levelBadge", "upgradeButton",
+			"giveUpButton"})
 		if(!HasNode(data->layout.root, name))
 			platform::Log::Warning(std::string("property-window.json: there is no widget named '") + name
 				+ "'; the window goes without it.");
@@ -48,6 +49,12 @@ platform::Template PropertyWindowTemplate::Load(const std::filesystem::path &con
 		auto &window = root.AddComponent<PropertyWindow>();
 		if(auto time = data->layout.Setting("timeToAppear"))
 			window.timeToAppear = *time;
+		if(auto alpha = data->layout.Setting("disabledAlpha"))
+			window.disabledAlpha = *alpha;
+		if(auto colour = data->layout.ColorSetting("priceColor"))
+			window.priceColor = *colour;
+		if(auto colour = data->layout.ColorSetting("shortColor"))
+			window.shortColor = *colour;
 		auto text = [&root](const char *name) -> platform::Text * {
 			auto *object = UiLayout::Find(root, name);
 			return object ? object->GetComponent<platform::Text>() : nullptr;
@@ -57,14 +64,28 @@ platform::Template PropertyWindowTemplate::Load(const std::filesystem::path &con
 		window.riqResource = text("riqResource");
 		window.aliResource = text("aliResource");
 		window.conResource = text("conResource");
-		if(auto *icon = UiLayout::Find(root, "icon"))
-			window.icon = icon->GetComponent<platform::Image>();
+		window.riqPrice = text("riqPrice");
+		window.aliPrice = text("aliPrice");
+		window.conPrice = text("conPrice");
+		window.priceRow = UiLayout::Find(root, "priceRow");
+		window.highestLevel = UiLayout::Find(root, "highestLevel");
+		auto image = [&root](const char *name) -> platform::Image * {
+			auto *object = UiLayout::Find(root, name);
+			return object ? object->GetComponent<platform::Image>() : nullptr;
+		};
+		window.icon = image("icon");
+		window.titleBand = image("titleBand");
+		window.levelBadge = image("levelBadge");
 		auto button = [&root](const char *name) -> platform::Button * {
 			auto *object = UiLayout::Find(root, name);
 			return object ? object->GetComponent<platform::Button>() : nullptr;
 		};
-		if(auto *upgrade = button("upgradeButton"))
+		if(auto *upgrade = button("upgradeButton")) {
 			upgrade->onClick.Subscribe<&PropertyWindow::UpgradeProperty>(&window);
+			// The group's fade says "disabled"; a grey tint on top would muddy it.
+			upgrade->disabledColor = {1, 1, 1, 1};
+			window.upgradeButton = upgrade;
+		}
 		if(auto *giveUp = button("giveUpButton"))
 			giveUp->onClick.Subscribe<&PropertyWindow::GiveUpProperty>(&window);
 	}};

@@ -12,7 +12,7 @@ e2e_begin "$work"
 # Reference pixels of the shipped map and layouts (content/map, content/ui):
 # the village "Vila Lavanda" with the starting camera, a point of the
 # window's parchment, the upgrade button, and the gold stock's label.
-village="220 592" parchment_at="600 900" parchment=efe0bd upgrade="205 1081" gold_label=150x40+82+90
+village="220 592" parchment_at="600 840" parchment=efe0bd upgrade="205 1071" gold_label=150x40+82+90
 
 cat > script.txt <<SCRIPT
 40 tap $village

@@ -4,6 +4,7 @@
 #include "camera/CameraMovement.h"
 #include "core/HudInfoManager.h"
 #include "i18n/TranslationManager.h"
+#include "map/StartingKingdomController.h"
 #include "ui/PropertyWindow.h"
 
 #include "platform/Log.h"
@@ -58,6 +59,15 @@ protected:
 			window.aliResource = label("Food");
 			window.conResource = label("Building");
 			window.icon = &root.engine().CreateObject("Icon", &root).AddComponent<platform::Image>();
+			window.priceRow = &root.engine().CreateObject("Price", &root);
+			window.highestLevel = &root.engine().CreateObject("Highest level", &root);
+			window.riqPrice = label("Gold price");
+			window.aliPrice = label("Food price");
+			window.conPrice = label("Building price");
+			auto &button = root.engine().CreateObject("Upgrade", &root);
+			button.AddComponent<platform::CanvasGroup>();
+			window.upgradeButton = &button.AddComponent<platform::Button>();
+			window.titleBand = &root.engine().CreateObject("Band", &root).AddComponent<platform::Image>();
 		}};
 
 		farm = &Add("Farm", Kingdom::Blue, PropertyType::Farm, true, {0, 0, 0});
@@ -162,6 +172,69 @@ TEST_F(PropertyWindowTest, TheLastLevelAndOddLevelsShowTheLastProductionAndCanno
 		EXPECT_EQ(game->Gold, 1000);
 		EXPECT_EQ(static_cast<int>(farm->Level()), level);
 		EXPECT_EQ(Upgrades(), 0);
+	}
+}
+
+// The button shows that a press would do nothing, and changes as soon as
+// the stocks do.
+TEST_F(PropertyWindowTest, TheUpgradeButtonIsDisabledWhereAnUpgradeWouldDoNothing)
+{
+	struct Case {
+		const char *name;
+		bool held;
+		Level level;
+		std::int32_t gold;
+		bool enabled;
+	};
+	for(Case c : {Case{"held, paid", true, Level::Level1, 300, true}, Case{"short of gold", true, Level::Level1, 299, false},
+			Case{"highest level", true, Level::Level3, 10000, false}, Case{"not held", false, Level::Level1, 10000, false}}) {
+		farm->dominated = c.held;
+		farm->SetLevel(c.level);
+		game->Gold = c.gold, game->Food = 1000, game->Building = 1000;
+		auto &window = Open(*farm);
+		auto *group = window.upgradeButton->gameObject().GetComponent<platform::CanvasGroup>();
+		EXPECT_EQ(window.upgradeButton->IsInteractable(), c.enabled) << c.name;
+		EXPECT_EQ(group->alpha, c.enabled ? 1.0f : window.disabledAlpha) << c.name;
+		EXPECT_EQ(window.CanUpgrade(), c.enabled) << c.name;
+	}
+	farm->dominated = true;
+	farm->SetLevel(Level::Level1);
+	game->Gold = 0;
+	auto &window = Open(*farm);
+	EXPECT_FALSE(window.upgradeButton->IsInteractable());
+	game->Gold = 300; // the day's production came in
+	Frames(1);
+	EXPECT_TRUE(window.upgradeButton->IsInteractable());
+}
+
+TEST_F(PropertyWindowTest, ShowsThePriceOfTheNextLevelWithTheShortPartsMarked)
+{
+	game->Gold = 1000, game->Food = 100, game->Building = 1000;
+	auto &window = Open(*farm);
+	EXPECT_TRUE(window.priceRow->ActiveSelf());
+	EXPECT_FALSE(window.highestLevel->ActiveSelf());
+	EXPECT_EQ(window.riqPrice->text, "300");
+	EXPECT_EQ(window.aliPrice->text, "120");
+	EXPECT_EQ(window.conPrice->text, "200");
+	EXPECT_EQ(window.riqPrice->color, window.priceColor);
+	EXPECT_EQ(window.aliPrice->color, window.shortColor);
+
+	game->Food = 120;
+	Frames(1);
+	EXPECT_EQ(window.aliPrice->color, window.priceColor);
+
+	farm->SetLevel(Level::Level3);
+	window.UpdatePropertyInfo();
+	EXPECT_FALSE(window.priceRow->ActiveSelf());
+	EXPECT_TRUE(window.highestLevel->ActiveSelf());
+}
+
+TEST_F(PropertyWindowTest, TheTitleBandWearsThePlayersKingdomsColour)
+{
+	for(Kingdom player : {Kingdom::Red, Kingdom::Orange}) {
+		StartingKingdomController::Instance().SetPlayerKingdom(player);
+		auto &window = Open(*farm); // a Blue farm
+		EXPECT_EQ(window.titleBand->color, *registry->OutlineOf(player));
 	}
 }
 

@@ -14,6 +14,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -105,6 +108,7 @@ TEST_F(UiLayoutTest, TheShippedWindowsButtonsUpgradeAndGiveUp)
 	auto &village = Add("Village", Kingdom::Blue, PropertyType::Village, true);
 	village.portugueseTitle = "Vila", village.englishTitle = "Village";
 	village.goldToLevel2 = 150, village.foodToLevel2 = 50, village.buildingToLevel2 = 100;
+	village.goldToLevel3 = 300, village.foodToLevel3 = 100, village.buildingToLevel3 = 200;
 	game->Gold = 150, game->Food = 50, game->Building = 100;
 	Frames(1);
 	TranslationManager::ChangeLanguage();
@@ -122,16 +126,84 @@ TEST_F(UiLayoutTest, TheShippedWindowsButtonsUpgradeAndGiveUp)
 	EXPECT_EQ(UiLayout::Find(window->gameObject(), "upgradeLabel")->GetComponent<platform::Text>()->text, "Upgrade");
 	EXPECT_EQ(window->propertyName->text, "Village");
 
+	EXPECT_TRUE(window->upgradeButton->IsInteractable());
 	press("upgradeButton");
 	EXPECT_EQ(village.Level(), Level::Level2);
 	EXPECT_EQ(game->Gold, 0);
 	EXPECT_EQ(game->Food, 0);
 	EXPECT_EQ(game->Building, 0);
+	// The stocks are empty now: the button says so and a press does nothing.
+	EXPECT_FALSE(window->upgradeButton->IsInteractable());
+	EXPECT_LT(window->upgradeButton->gameObject().GetComponent<platform::CanvasGroup>()->alpha, 1);
+	press("upgradeButton");
+	EXPECT_EQ(village.Level(), Level::Level2);
 
 	press("giveUpButton");
 	EXPECT_FALSE(village.dominated);
 	EXPECT_FALSE(window->Closing());
 	EXPECT_EQ(log.Count(platform::Log::Level::Plain, "Give Up"), 1);
+}
+
+// "Nível 2", not "2 Nível": the word stands left of the number on one line.
+TEST_F(UiLayoutTest, TheShippedWindowReadsTheLevelWordFirst)
+{
+	auto &canvas = Create("Canvas");
+	canvas.AddComponent<platform::Canvas>();
+	registry->canvasParent = &canvas;
+	registry->propertyWindowTemplate = PropertyWindowTemplate::Load(content);
+	auto &village = Add("Village", Kingdom::Blue, PropertyType::Village, true);
+	village.SetLevel(Level::Level2);
+	Frames(1);
+	for(const char *word : {"Nível", "Level"}) {
+		auto *window = PropertyWindow::ShowFor(village);
+		ASSERT_NE(window, nullptr);
+		auto rect = [&](const char *name) {
+			return UiLayout::Find(window->gameObject(), name)->GetComponent<platform::RectTransform>()->ScreenRect();
+		};
+		EXPECT_EQ(UiLayout::Find(window->gameObject(), "levelCaption")->GetComponent<platform::Text>()->text, word);
+		EXPECT_EQ(window->propertyLevel->text, "2");
+		auto caption = rect("levelCaption"), number = rect("propertyLevel");
+		EXPECT_LE(caption.x + caption.width, number.x) << word;
+		EXPECT_LT(std::abs(caption.Center().y - number.Center().y), number.height / 2) << word;
+		TranslationManager::ChangeLanguage();
+	}
+}
+
+// The top bar and the window (its production and its price) show the three
+// resources left to right in one order, each with the same picture.
+TEST_F(UiLayoutTest, TheShippedScreensShowTheResourcesInOneOrderWithTheSameIcons)
+{
+	struct Row {
+		const char *file, *prefix;
+	};
+	auto find = [](const UiLayout::Node &node, const std::string &name, auto &self) -> const UiLayout::Node * {
+		if(node.name == name)
+			return &node;
+		for(const auto &child : node.children)
+			if(const auto *found = self(child, name, self))
+				return found;
+		return nullptr;
+	};
+	std::vector<std::string> expected;
+	for(Row row : {Row{"top-bar.json", ""}, Row{"property-window.json", ""}, Row{"property-window.json", "price"}}) {
+		auto layout = UiLayout::Load(content / "ui" / row.file);
+		std::vector<std::pair<float, std::string>> icons;
+		for(const char *resource : {"gold", "building", "food"}) {
+			std::string name = row.prefix[0] ? std::string(row.prefix) + char(std::toupper(resource[0])) + (resource + 1) + "Icon"
+											 : std::string(resource) + "Icon";
+			const auto *node = find(layout.root, name, find);
+			ASSERT_NE(node, nullptr) << row.file << ": " << name;
+			ASSERT_TRUE(node->image) << name;
+			icons.emplace_back(node->position.x, node->image->picture);
+		}
+		std::sort(icons.begin(), icons.end());
+		std::vector<std::string> pictures;
+		for(const auto &icon : icons)
+			pictures.push_back(icon.second);
+		if(expected.empty())
+			expected = pictures;
+		EXPECT_EQ(pictures, expected) << row.file << " " << row.prefix;
+	}
 }
 
 } // namespace
