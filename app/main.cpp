@@ -4,6 +4,8 @@
 #include "platform/Random.h"
 #include "platform/render/Launcher.h"
 #include "scenes/ContentValidator.h"
+#include "scenes/EventCatalogue.h"
+#include "scenes/FiredEvent.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
 #include "scenes/StateDump.h"
@@ -11,6 +13,8 @@
 #include <CLI/CLI.hpp>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 int main(int argc, char **argv)
 {
@@ -22,6 +26,7 @@ int main(int argc, char **argv)
 	platform::LaunchOptions launch;
 	bool validateContent = false;
 	std::filesystem::path dumpFile;
+	std::vector<std::string> fireEvents;
 	app.add_option("--seed", seed, "Seed of the random generator, for a repeatable run");
 	app.add_option("--data-dir", dataFolder, "Folder for settings and the saved game (default: FIVEBANNERS_DATA_DIR, "
 		"then the desktop's preference folder)");
@@ -30,6 +35,8 @@ int main(int argc, char **argv)
 	app.add_flag("--validate-content", validateContent, "Check the design data and pictures, report every problem, "
 		"and exit (non-zero when there are problems)");
 	app.add_option("--dump-state", dumpFile, "When the run ends, write the game state to this file as JSON");
+	app.add_option("--fire-event", fireEvents, "Start this event of the catalogue when the game scene starts, "
+		"as a happening's answer would (NAME:INTENSITY, intensity light, medium or heavy; repeatable)");
 	platform::Launcher::AddOptions(app, launch);
 	CLI11_PARSE(app, argc, argv);
 
@@ -42,6 +49,20 @@ int main(int argc, char **argv)
 	if(validateContent)
 		return ContentValidator::Run(contentFolder, launch.assetsFolder);
 
+	GameSceneOptions gameOptions;
+	if(!fireEvents.empty()) {
+		auto catalogue = EventCatalogue::Load(contentFolder);
+		for(const auto &request : fireEvents) {
+			std::string problem;
+			auto fired = FiredEvent::Parse(request, catalogue.events, problem);
+			if(!fired) {
+				platform::Log::Error(problem);
+				return 2;
+			}
+			gameOptions.firedEvents.push_back(*fired);
+		}
+	}
+
 	platform::EngineOptions options;
 	options.dataFolder = platform::Files::ResolveDataFolder(dataFolder);
 	options.seed = seed.value_or(platform::Random::ClockSeed());
@@ -52,7 +73,7 @@ int main(int argc, char **argv)
 	engine.Audio().Open(std::filesystem::path(contentFolder) / "audio" / "project.json",
 		launch.headless ? platform::AudioSystem::Output::Silent : platform::AudioSystem::Output::Device);
 
-	RegisterScenes(engine, contentFolder);
+	RegisterScenes(engine, contentFolder, gameOptions);
 	if(!engine.LoadScene(scene))
 		engine.LoadScene(GameScene::Name);
 	int status = platform::Launcher::Run(engine, launch);

@@ -1,5 +1,6 @@
 #include "scenes/ContentValidator.h"
 
+#include "scenes/EventCatalogue.h"
 #include "scenes/RealmLoader.h"
 
 #include "platform/Log.h"
@@ -31,6 +32,8 @@ std::vector<ContentProblem> ContentValidator::Validate(const std::filesystem::pa
 		if(property.type == PropertyType::Other)
 			for(const auto &picture : property.pictures)
 				CheckPicture(assetsFolder, picture, property.file, property.name, problems);
+	auto events = EventCatalogue::Load(contentFolder);
+	problems.insert(problems.end(), events.problems.begin(), events.problems.end());
 	return problems;
 }
 

@@ -7,8 +7,8 @@
 
 // Checks the shipped design data as the game would read it, for
 // `fivebanners --validate-content` and for the test on the shipped content:
-// both loading phases of the realm, and that every picture it names exists
-// in the assets folder.
+// both loading phases of the realm, that every picture it names exists in
+// the assets folder, and the catalogue of timed events.
 class ContentValidator {
 public:
 	static std::vector<ContentProblem> Validate(const std::filesystem::path &contentFolder,

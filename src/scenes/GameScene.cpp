@@ -4,8 +4,10 @@
 #include "camera/CameraMovement.h"
 #include "core/GameManager.h"
 #include "core/TimerPanel.h"
+#include "events/KEventManager.h"
 #include "map/StartingKingdomController.h"
 #include "scenes/DayLog.h"
+#include "scenes/EventCatalogue.h"
 #include "scenes/RealmBuilder.h"
 #include "scenes/RealmLoader.h"
 #include "scenes/SceneAudio.h"
@@ -23,7 +25,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
-void GameScene::Build(platform::Engine &engine, const std::filesystem::path &contentFolder)
+void GameScene::Build(platform::Engine &engine, const std::filesystem::path &contentFolder,
+	const GameSceneOptions &options)
 {
 	auto data = ReadSceneData(contentFolder / "game-scene.json");
 	auto clockData = data.value("timerPanel", nlohmann::json::object());
@@ -54,6 +57,15 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	game.foodInfluenceOverPopulationCoefficient = ReadFloat(economy, "foodInfluenceOverPopulationCoefficient", 0.1f,
 		"game-scene.json gameManager");
 	game.CanvasBattle = &engine.CreateObject("CanvasBattle");
+
+	auto &events = engine.CreateObject("KEventManager").AddComponent<KEventManager>();
+	auto catalogue = EventCatalogue::Load(contentFolder);
+	for(const auto &problem : catalogue.problems)
+		platform::Log::Error("Event catalogue " + problem.Describe() + ".");
+	events.KEvents = std::move(catalogue.events);
+	for(const auto &fired : options.firedEvents)
+		if(!events.FireEvent(fired.name, fired.intensity))
+			platform::Log::Error("No event named '" + fired.name + "' to start.");
 	game.EditButtons = &engine.CreateObject("EditButtons");
 
 	auto realm = RealmLoader::Load(contentFolder / "map");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/GameSceneOptions.h"
+
 #include "platform/Engine.h"
 
 #include <filesystem>
@@ -13,5 +15,6 @@ class GameScene {
 public:
 	static constexpr const char *Name = "SampleScene";
 
-	static void Build(platform::Engine &engine, const std::filesystem::path &contentFolder);
+	static void Build(platform::Engine &engine, const std::filesystem::path &contentFolder,
+		const GameSceneOptions &options = {});
 };

@@ -4,9 +4,11 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/StartOrder.h"
 
-void RegisterScenes(platform::Engine &engine, const std::filesystem::path &contentFolder)
+void RegisterScenes(platform::Engine &engine, const std::filesystem::path &contentFolder, GameSceneOptions gameOptions)
 {
 	StartOrder::Apply(engine);
 	engine.AddScene(MainMenuScene::Name, [contentFolder](platform::Engine &e) { MainMenuScene::Build(e, contentFolder); });
-	engine.AddScene(GameScene::Name, [contentFolder](platform::Engine &e) { GameScene::Build(e, contentFolder); });
+	engine.AddScene(GameScene::Name, [contentFolder, gameOptions](platform::Engine &e) {
+		GameScene::Build(e, contentFolder, gameOptions);
+	});
 }

@@ -14,7 +14,8 @@ enum Rank : int {
 	Registry = 30,        // PropertyManager: numbers the properties
 	StartingKingdom = 40, // StartingKingdomController: centres the camera over the player's kingdom
 	Economy = 50,         // GameManager
-	Events = 60,          // KEventManager
+	Events = 60,          // KEventManager: first at OnAfterDayEnd, so that happiness, the defeat
+	                      // check and the top bar see this day end's event totals
 	Happiness = 70,       // HappinessManager
 	Defeat = 80,          // DefeatConditionManager
 	TopBar = 90,          // HudInfoManager

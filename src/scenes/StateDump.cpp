@@ -5,6 +5,7 @@
 #include "core/PropertyType.h"
 #include "core/SoldierType.h"
 #include "core/TimerPanel.h"
+#include "events/KEventManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
@@ -42,6 +43,19 @@ json Stocks(const GameManager &game)
 	};
 }
 
+// What the running events did at the latest day end.
+json EventTotals(const GameManager &game)
+{
+	return {
+		{"gold", game.GoldNextEventModifier},
+		{"food", game.FoodNextEventModifier},
+		{"building", game.BuildingNextEventModifier},
+		{"population", game.PopulationNextEventModifier},
+		{"happiness", Rounded(game.HappinessNextEventModifier)},
+		{"canBattle", game.CanBattle},
+	};
+}
+
 json PropertyState(const Property &property)
 {
 	auto position = property.gameObject().WorldPosition();
@@ -73,6 +87,50 @@ json CameraState(const platform::Camera &camera)
 	};
 }
 
+// Every field of a running event, enumerations by name.
+json EventState(const KEvent &kevt)
+{
+	return {
+		{"assetName", kevt.assetName},
+		{"PortugueseExhibitionName", kevt.PortugueseExhibitionName},
+		{"EnglishExhibitionName", kevt.EnglishExhibitionName},
+		{"InternalName", kevt.InternalName},
+		{"PortugueseDescription", kevt.PortugueseDescription},
+		{"EnglishDescription", kevt.EnglishDescription},
+		{"Duration", kevt.Duration},
+		{"LeftDuration", kevt.LeftDuration},
+		{"ActiveIntensity", IntensityNames.Name(kevt.ActiveIntensity)},
+		{"mode", ModeNames.Name(kevt.mode)},
+		{"battle", BattleNames.Name(kevt.battle)},
+		{"chance", ChanceNames.Name(kevt.chance)},
+		{"PercentGoldLight", kevt.PercentGoldLight},
+		{"PercentFoodLight", kevt.PercentFoodLight},
+		{"PercentBuildingLight", kevt.PercentBuildingLight},
+		{"PercentPeopleLight", kevt.PercentPeopleLight},
+		{"PercentHappinessLight", kevt.PercentHappinessLight},
+		{"PercentGoldMedium", kevt.PercentGoldMedium},
+		{"PercentFoodMedium", kevt.PercentFoodMedium},
+		{"PercentBuildingMedium", kevt.PercentBuildingMedium},
+		{"PercentPeopleMedium", kevt.PercentPeopleMedium},
+		{"PercentHappinessMedium", kevt.PercentHappinessMedium},
+		{"PercentGoldHeavy", kevt.PercentGoldHeavy},
+		{"PercentFoodHeavy", kevt.PercentFoodHeavy},
+		{"PercentBuildingHeavy", kevt.PercentBuildingHeavy},
+		{"PercentPeopleHeavy", kevt.PercentPeopleHeavy},
+		{"PercentHappinessHeavy", kevt.PercentHappinessHeavy},
+		{"AbsoluteGoldLight", kevt.AbsoluteGoldLight},
+		{"AbsoluteFoodLight", kevt.AbsoluteFoodLight},
+		{"AbsoluteBuildingLight", kevt.AbsoluteBuildingLight},
+		{"AbsoluteGoldMedium", kevt.AbsoluteGoldMedium},
+		{"AbsoluteFoodMedium", kevt.AbsoluteFoodMedium},
+		{"AbsoluteBuildingMedium", kevt.AbsoluteBuildingMedium},
+		{"AbsoluteGoldHeavy", kevt.AbsoluteGoldHeavy},
+		{"AbsoluteFoodHeavy", kevt.AbsoluteFoodHeavy},
+		{"AbsoluteBuildingHeavy", kevt.AbsoluteBuildingHeavy},
+		{"showInInspector", kevt.showInInspector},
+	};
+}
+
 } // namespace
 
 std::string StateDump::ToJson() const
@@ -82,11 +140,21 @@ std::string StateDump::ToJson() const
 	state["day"] = clock ? json(clock->GetCurrentDay()) : json(nullptr);
 	auto *game = engine.FindObjectOfType<GameManager>();
 	state["stocks"] = game ? Stocks(*game) : json(nullptr);
+	state["eventTotals"] = game ? EventTotals(*game) : json(nullptr);
 	auto *starting = engine.FindObjectOfType<StartingKingdomController>();
 	state["playerKingdom"] = starting ? json(KingdomName(starting->PlayerKingdom())) : json(nullptr);
 
 	auto *camera = engine.FindObjectOfType<platform::Camera>();
 	state["camera"] = camera ? CameraState(*camera) : json(nullptr);
+
+	// In running order, which is the order their effects are summed in.
+	if(auto *events = engine.FindObjectOfType<KEventManager>()) {
+		state["activeEvents"] = json::array();
+		for(const auto &kevt : events->KEventsActives)
+			state["activeEvents"].push_back(EventState(*kevt));
+	}
+	else
+		state["activeEvents"] = nullptr;
 
 	auto *registry = engine.FindObjectOfType<PropertyManager>();
 	if(registry) {

@@ -7,8 +7,8 @@
 
 // A picture of the running game as JSON, for end-to-end tests, bug reports
 // and soak runs (`fivebanners --dump-state FILE`): the day, the kingdom's
-// stocks, the player's kingdom, where the camera looks and every property in
-// registry order.
+// stocks, the player's kingdom, where the camera looks, the running events
+// with every field and every property in registry order.
 //
 // It reads the managers of the loaded scene (GameManager, PropertyManager,
 // StartingKingdomController, TimerPanel, the main Camera) by a scene search

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/HudInfoManager.h"
 #include "core/TimerPanel.h"
+#include "events/KEventManager.h"
 #include "map/Property.h"
 #include "scenes/DayLog.h"
 #include "scenes/GameScene.h"
@@ -42,6 +43,8 @@ protected:
 						kind = "DayLog";
 					else if(dynamic_cast<GameManager *>(component))
 						kind = "GameManager";
+					else if(dynamic_cast<KEventManager *>(component))
+						kind = "KEventManager";
 					else if(dynamic_cast<HudInfoManager *>(component))
 						kind = "HudInfoManager";
 					else if(dynamic_cast<Property *>(component))
@@ -67,10 +70,10 @@ TEST_F(DayPipeline, DayEndForecastsThenPaysThenDeliversThenInvades)
 		(std::vector<std::string>{"DayLog", "GameManager", "Property", "Arrow", "Invasion"}));
 }
 
-TEST_F(DayPipeline, AfterDayEndTheTopBarComesBeforeTheProperties)
+TEST_F(DayPipeline, AfterDayEndTheEventsComeFirstAndTheTopBarBeforeTheProperties)
 {
 	auto kinds = Kinds(TimerPanel::OnAfterDayEnd);
-	EXPECT_EQ(kinds, (std::vector<std::string>{"HudInfoManager", "Property"}));
+	EXPECT_EQ(kinds, (std::vector<std::string>{"KEventManager", "HudInfoManager", "Property"}));
 }
 
 TEST_F(DayPipeline, EveryPropertyRestocksBeforeAnyCastleAsksForReinforcements)

@@ -1,5 +1,6 @@
 #include "map/MapWorld.h"
 
+#include "events/KEventManager.h"
 #include "map/StartingKingdomController.h"
 #include "scenes/StateDump.h"
 
@@ -78,10 +79,40 @@ TEST_F(EmptySceneDumpTest, APartTheSceneLacksIsNullAndNothingIsCreated)
 	auto objects = engine->ActiveScene()->Roots().size();
 
 	auto state = json::parse(StateDump(*engine).ToJson());
-	for(const char *part : {"day", "stocks", "playerKingdom", "camera", "properties"})
+	for(const char *part : {"day", "stocks", "eventTotals", "playerKingdom", "camera", "activeEvents", "properties"})
 		EXPECT_TRUE(state[part].is_null()) << part;
 	EXPECT_EQ(engine->ActiveScene()->Roots().size(), objects);
 	EXPECT_EQ(engine->PersistentScene(), nullptr);
+}
+
+TEST_F(StateDumpTest, WritesTheRunningEventsWithEveryFieldInRunningOrder)
+{
+	auto &events = Create("Events").AddComponent<KEventManager>();
+	auto fair = std::make_shared<KEvent>();
+	fair->assetName = "TradeFair";
+	fair->mode = Mode::UseAbsolute;
+	fair->AbsoluteGoldHeavy = 280;
+	fair->Duration = 2;
+	auto truce = std::make_shared<KEvent>();
+	truce->assetName = "Truce";
+	truce->battle = Battle::NotAllowed;
+	Frames(1);
+	events.FireEvent(truce, Intensity::light);
+	events.FireEvent(fair, Intensity::heavy);
+	events.OnAfterDayEnd();
+
+	auto state = Dump();
+	ASSERT_EQ(state["activeEvents"].size(), 2u);
+	EXPECT_EQ(state["activeEvents"][0]["assetName"], "Truce");
+	const auto &running = state["activeEvents"][1];
+	EXPECT_EQ(running.size(), 37u) << "the asset name and the 36 fields";
+	EXPECT_EQ(running["ActiveIntensity"], "heavy");
+	EXPECT_EQ(running["mode"], "UseAbsolute");
+	EXPECT_EQ(running["LeftDuration"], 1);
+	EXPECT_EQ(running["AbsoluteGoldHeavy"], 280);
+	EXPECT_EQ(running["PortugueseExhibitionName"], "Novo Evento");
+	EXPECT_EQ(state["eventTotals"], json::parse(R"({"gold": 280, "food": 0, "building": 0, "population": 0,
+		"happiness": 0, "canBattle": false})"));
 }
 
 TEST_F(StateDumpTest, ReplacesTheFileWholeAndReportsAFileItCannotWrite)

@@ -1,0 +1,81 @@
+#include "events/KEvent.h"
+
+#include "core/GameManager.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// value × percent / 100, the product first and the quotient truncated
+// toward zero. Formed in 64 bits so that no product can overflow; the
+// catalogue's percentages keep the result within 32 bits, and anything
+// beyond is held at the edge rather than wrapped around.
+std::int32_t PercentOf(std::int32_t value, std::int32_t percent)
+{
+	std::int64_t share = static_cast<std::int64_t>(value) * percent / 100;
+	return static_cast<std::int32_t>(std::clamp<std::int64_t>(share, std::numeric_limits<std::int32_t>::min(),
+		std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+std::int32_t KEvent::AtIntensity(std::int32_t light, std::int32_t medium, std::int32_t heavy) const
+{
+	switch(ActiveIntensity) {
+	case Intensity::light:
+		return light;
+	case Intensity::medium:
+		return medium;
+	case Intensity::heavy:
+		return heavy;
+	}
+	return 0;
+}
+
+std::int32_t KEvent::GetNextResource(Resource resource, const GameManager &game) const
+{
+	const bool absolute = mode == Mode::UseAbsolute;
+	switch(resource) {
+	case Resource::Gold:
+		return absolute ? AtIntensity(AbsoluteGoldLight, AbsoluteGoldMedium, AbsoluteGoldHeavy)
+						: PercentOf(game.GoldNext, AtIntensity(PercentGoldLight, PercentGoldMedium, PercentGoldHeavy));
+	case Resource::Food:
+		return absolute ? AtIntensity(AbsoluteFoodLight, AbsoluteFoodMedium, AbsoluteFoodHeavy)
+						: PercentOf(game.FoodNext, AtIntensity(PercentFoodLight, PercentFoodMedium, PercentFoodHeavy));
+	case Resource::Building:
+		return absolute ? AtIntensity(AbsoluteBuildingLight, AbsoluteBuildingMedium, AbsoluteBuildingHeavy)
+						: PercentOf(game.BuildingNext,
+							  AtIntensity(PercentBuildingLight, PercentBuildingMedium, PercentBuildingHeavy));
+	}
+	return 0;
+}
+
+std::int32_t KEvent::GetPopulationModifier(const GameManager &game) const
+{
+	if(mode == Mode::UseAbsolute)
+		return 0;
+	return PercentOf(game.Population, AtIntensity(PercentPeopleLight, PercentPeopleMedium, PercentPeopleHeavy));
+}
+
+float KEvent::GetHappinessModifier(const GameManager &game) const
+{
+	if(mode == Mode::UseAbsolute)
+		return 0;
+	auto percent = AtIntensity(PercentHappinessLight, PercentHappinessMedium, PercentHappinessHeavy);
+	return static_cast<float>(percent) / 100.0f * game.Happiness;
+}
+
+EventInfo KEvent::GetInfo() const
+{
+	return EventInfo(PortugueseExhibitionName, EnglishExhibitionName, InternalName, PortugueseDescription,
+		EnglishDescription, LeftDuration, battle);
+}
+
+std::shared_ptr<KEvent> KEvent::Copy(const std::shared_ptr<const KEvent> &from)
+{
+	auto copy = std::make_shared<KEvent>(*from);
+	// A copy of a running event still stems from the catalogue entry.
+	copy->origin = from->origin ? from->origin : from;
+	return copy;
+}

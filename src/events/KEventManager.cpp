@@ -1,0 +1,134 @@
+#include "events/KEventManager.h"
+
+#include "core/GameManager.h"
+#include "core/TimerPanel.h"
+
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Stocks and forecasts hold at the edge of 32 bits instead of wrapping
+// around when an event takes them past it.
+std::int32_t Added(std::int32_t value, std::int32_t change)
+{
+	std::int64_t sum = static_cast<std::int64_t>(value) + change;
+	return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+		std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+void KEventManager::Start()
+{
+	TimerPanel::OnAfterDayEnd.Subscribe<&KEventManager::OnAfterDayEnd>(this);
+	SortByRarity();
+}
+
+void KEventManager::SortByRarity()
+{
+	EventsByRarity = {&MuitoComumEvents, &ComumEvents, &NormalEvents, &RaroEvents, &MuitoRaroEvents};
+	for(auto *tier : {&ManualEvents, &MuitoComumEvents, &ComumEvents, &NormalEvents, &RaroEvents, &MuitoRaroEvents})
+		tier->clear();
+	for(const auto &kevt : KEvents) {
+		if(!kevt)
+			continue;
+		switch(kevt->chance) {
+		case Chance::Manual: ManualEvents.push_back(kevt); break;
+		case Chance::MuitoRaro: MuitoRaroEvents.push_back(kevt); break;
+		case Chance::Raro: RaroEvents.push_back(kevt); break;
+		case Chance::Normal: NormalEvents.push_back(kevt); break;
+		case Chance::Comum: ComumEvents.push_back(kevt); break;
+		case Chance::MuitoComum: MuitoComumEvents.push_back(kevt); break;
+		}
+	}
+}
+
+void KEventManager::OnAfterDayEnd()
+{
+	auto &game = GameManager::Instance();
+	std::int32_t gold = 0, food = 0, building = 0, population = 0;
+	float happiness = 0;
+	bool battlesAllowed = true;
+
+	// Every share is taken of the forecast as the day end found it: the
+	// totals reach the GameManager only after the whole pass.
+	for(const auto &kevt : KEventsActives) {
+		--kevt->LeftDuration;
+		if(kevt->LeftDuration < 0)
+			continue;
+		building = Added(building, kevt->GetNextResource(Resource::Building, game));
+		food = Added(food, kevt->GetNextResource(Resource::Food, game));
+		gold = Added(gold, kevt->GetNextResource(Resource::Gold, game));
+		population = Added(population, kevt->GetPopulationModifier(game));
+		happiness += kevt->GetHappinessModifier(game);
+		if(kevt->battle != Battle::Allowed)
+			battlesAllowed = false;
+	}
+	std::erase_if(KEventsActives, [](const auto &kevt) { return kevt->LeftDuration < 0; });
+
+	game.BuildingNextEventModifier = building;
+	game.FoodNextEventModifier = food;
+	game.GoldNextEventModifier = gold;
+	game.PopulationNextEventModifier = population;
+	game.HappinessNextEventModifier = happiness;
+	game.BuildingNext = Added(game.BuildingNext, building);
+	game.FoodNext = Added(game.FoodNext, food);
+	game.GoldNext = Added(game.GoldNext, gold);
+	game.Building = Added(game.Building, building);
+	game.Food = Added(game.Food, food);
+	game.Gold = Added(game.Gold, gold);
+	game.Population = Added(game.Population, population);
+	game.CanBattle = battlesAllowed;
+}
+
+bool KEventManager::FireEvent(const std::shared_ptr<const KEvent> &kevt, Intensity intensity)
+{
+	if(!kevt)
+		return false;
+	auto copy = KEvent::Copy(kevt);
+	copy->LeftDuration = copy->Duration;
+	copy->ActiveIntensity = intensity;
+	KEventsActives.push_back(std::move(copy));
+	return true;
+}
+
+bool KEventManager::FireEvent(const std::string &name, Intensity intensity)
+{
+	return FireEvent(FindEventByName(name), intensity);
+}
+
+std::shared_ptr<const KEvent> KEventManager::FindEventByName(const std::string &name) const
+{
+	auto found = std::find_if(KEvents.begin(), KEvents.end(),
+		[&](const auto &kevt) { return kevt && kevt->assetName == name; });
+	return found != KEvents.end() ? *found : nullptr;
+}
+
+bool KEventManager::GenerateNewKEvent()
+{
+	auto &random = engine().Rng();
+	auto draw = [&random] { return random.Range(0, 1000000); };
+	if(draw() < 750000)
+		return false;
+	if(EventsByRarity.empty())
+		SortByRarity();
+	const auto &tier = *EventsByRarity[static_cast<std::size_t>(draw() % 5)];
+	auto intensity = static_cast<Intensity>(draw() % 3);
+	if(tier.empty())
+		return false;
+	return FireEvent(tier[static_cast<std::size_t>(draw()) % tier.size()], intensity);
+}
+
+void KEventManager::AddActiveEvent(std::shared_ptr<KEvent> kevt)
+{
+	if(kevt)
+		KEventsActives.push_back(std::move(kevt));
+}
+
+void KEventManager::ClearActiveEvents()
+{
+	KEventsActives = Running();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scenes/FiredEvent.h"
+
+#include <vector>
+
+// What a run asks of the game scene beyond its design data: the options of
+// the command line that change how a game starts.
+struct GameSceneOptions {
+	// Started, in this order, when the scene starts.
+	std::vector<FiredEvent> firedEvents;
+};
