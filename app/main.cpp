@@ -51,10 +51,11 @@ int main(int argc, char **argv)
 
 	GameSceneOptions gameOptions;
 	if(!fireEvents.empty()) {
-		auto catalogue = EventCatalogue::Load(contentFolder);
+		platform::DesignReport ignored; // the scene reports the catalogue's problems
+		auto catalogue = EventCatalogue::Load(contentFolder, ignored);
 		for(const auto &request : fireEvents) {
 			std::string problem;
-			auto fired = FiredEvent::Parse(request, catalogue.events, problem);
+			auto fired = FiredEvent::Parse(request, catalogue, problem);
 			if(!fired) {
 				platform::Log::Error(problem);
 				return 2;

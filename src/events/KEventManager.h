@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include "platform/Singleton.h"
 #include "events/Intensity.h"
 #include "events/KEvent.h"
 
@@ -17,7 +17,7 @@
 // Percentages are taken of the forecast the GameManager computed at this
 // same day end, before any event of the pass is added, so running events do
 // not compound within one day end.
-class KEventManager : public Singleton<KEventManager> {
+class KEventManager : public platform::Singleton<KEventManager> {
 public:
 	using Catalogue = std::vector<std::shared_ptr<const KEvent>>;
 	using Running = std::vector<std::shared_ptr<KEvent>>;

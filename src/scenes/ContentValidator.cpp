@@ -32,8 +32,10 @@ std::vector<ContentProblem> ContentValidator::Validate(const std::filesystem::pa
 		if(property.type == PropertyType::Other)
 			for(const auto &picture : property.pictures)
 				CheckPicture(assetsFolder, picture, property.file, property.name, problems);
-	auto events = EventCatalogue::Load(contentFolder);
-	problems.insert(problems.end(), events.problems.begin(), events.problems.end());
+	platform::DesignReport eventProblems;
+	EventCatalogue::Load(contentFolder, eventProblems);
+	for(const auto &problem : eventProblems.Problems())
+		problems.push_back({problem.file, problem.path, problem.reason});
 	return problems;
 }
 

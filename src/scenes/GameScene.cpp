@@ -59,10 +59,9 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	game.CanvasBattle = &engine.CreateObject("CanvasBattle");
 
 	auto &events = engine.CreateObject("KEventManager").AddComponent<KEventManager>();
-	auto catalogue = EventCatalogue::Load(contentFolder);
-	for(const auto &problem : catalogue.problems)
-		platform::Log::Error("Event catalogue " + problem.Describe() + ".");
-	events.KEvents = std::move(catalogue.events);
+	platform::DesignReport eventProblems;
+	events.KEvents = EventCatalogue::Load(contentFolder, eventProblems);
+	eventProblems.Log("");
 	for(const auto &fired : options.firedEvents)
 		if(!events.FireEvent(fired.name, fired.intensity))
 			platform::Log::Error("No event named '" + fired.name + "' to start.");

@@ -1,6 +1,8 @@
 #include "scenes/EventCatalogue.h"
 #include "scenes/FiredEvent.h"
 
+#include "platform/design/DesignNode.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,18 +12,32 @@ namespace {
 
 using nlohmann::json;
 
-std::string Problems(const std::vector<ContentProblem> &problems)
+std::string Problems(const platform::DesignReport &report)
 {
 	std::string all;
-	for(const auto &problem : problems)
+	for(const auto &problem : report.Problems())
 		all += problem.Describe() + "\n";
 	return all;
 }
 
+struct Parsed {
+	KEventManager::Catalogue events;
+	platform::DesignReport problems;
+};
+
+Parsed Parse(const json &data)
+{
+	Parsed parsed;
+	if(auto root = platform::DesignNode::Parse(data.dump(), "events/events.json", parsed.problems))
+		parsed.events = EventCatalogue::Read(*root);
+	return parsed;
+}
+
 TEST(ShippedEventCatalogue, IsSoundAndVaried)
 {
-	auto catalogue = EventCatalogue::Load(FB_CONTENT_DIR);
-	EXPECT_TRUE(catalogue.problems.empty()) << Problems(catalogue.problems);
+	Parsed catalogue;
+	catalogue.events = EventCatalogue::Load(FB_CONTENT_DIR, catalogue.problems);
+	EXPECT_TRUE(catalogue.problems.Empty()) << Problems(catalogue.problems);
 	EXPECT_GE(catalogue.events.size(), 12u);
 	std::set<Mode> modes;
 	int forbidBattles = 0;
@@ -48,8 +64,8 @@ TEST(EventCatalogue, ReadsEveryFieldByMode)
 	percent["name"] = "Plague", percent["mode"] = "UsePercentage", percent["battle"] = "NotAllowed";
 	percent["internalName"] = "Plague in the lower town";
 	percent["heavy"] = {{"people", -10}, {"happiness", -8}, {"food", 3}, {"building", 4}, {"gold", 5}};
-	auto result = EventCatalogue::Parse(json{{"events", {Entry(), percent}}}, "events.json");
-	ASSERT_TRUE(result.problems.empty()) << Problems(result.problems);
+	auto result = Parse(json{{"events", {Entry(), percent}}});
+	ASSERT_TRUE(result.problems.Empty()) << Problems(result.problems);
 	ASSERT_EQ(result.events.size(), 2u);
 	const auto &fair = *result.events[0];
 	EXPECT_EQ(fair.assetName, "Fair");
@@ -87,8 +103,8 @@ TEST_P(BadEventEntry, IsReported)
 	GetParam().fault(entry);
 	auto sound = Entry();
 	sound["name"] = "Sound";
-	auto result = EventCatalogue::Parse(json{{"events", {entry, sound}}}, "events.json");
-	ASSERT_FALSE(result.problems.empty());
+	auto result = Parse(json{{"events", {entry, sound}}});
+	ASSERT_FALSE(result.problems.Empty());
 	EXPECT_NE(Problems(result.problems).find(GetParam().reason), std::string::npos) << Problems(result.problems);
 	EXPECT_EQ(result.events.size(), GetParam().kept);
 }
@@ -96,23 +112,23 @@ TEST_P(BadEventEntry, IsReported)
 INSTANTIATE_TEST_SUITE_P(Faults, BadEventEntry, ::testing::Values(
 	BadCase{"NameTaken", [](json &e) { e["name"] = "Sound"; }, "already taken", 1},
 	BadCase{"NoName", [](json &e) { e.erase("name"); }, "no asset name", 1},
-	BadCase{"NoEnglishTitle", [](json &e) { e["title"].erase("en"); }, "'title.en' is missing", 2},
-	BadCase{"EmptyPortugueseDescription", [](json &e) { e["description"]["pt"] = ""; }, "'description.pt'", 2},
+	BadCase{"NoEnglishTitle", [](json &e) { e["title"].erase("en"); }, "title.en: is missing", 2},
+	BadCase{"EmptyPortugueseDescription", [](json &e) { e["description"]["pt"] = ""; }, "description.pt: must not be empty", 2},
 	BadCase{"PercentOutOfRange", [](json &e) { e["mode"] = "UsePercentage"; e["heavy"]["gold"] = 150; },
-		"'gold' is 150, outside -100 to 100", 2},
-	BadCase{"AbsoluteOutOfRange", [](json &e) { e["light"]["food"] = -20000; }, "outside -10000 to 10000", 2},
-	BadCase{"DurationZero", [](json &e) { e["duration"] = 0; }, "'duration' is 0", 2},
-	BadCase{"UnknownMode", [](json &e) { e["mode"] = "Percent"; }, "'mode' must be one of", 2},
-	BadCase{"UnknownChance", [](json &e) { e["chance"] = "Rare"; }, "'chance' must be one of", 2},
+		"heavy.gold: 150 is outside -100 to 100", 2},
+	BadCase{"AbsoluteOutOfRange", [](json &e) { e["light"]["food"] = -20000; }, "light.food: -20000 is outside -10000 to 10000", 2},
+	BadCase{"DurationZero", [](json &e) { e["duration"] = 0; }, "duration: 0 is outside 1 to 60", 2},
+	BadCase{"UnknownMode", [](json &e) { e["mode"] = "Percent"; }, "mode: must be one of", 2},
+	BadCase{"UnknownChance", [](json &e) { e["chance"] = "Rare"; }, "chance: must be one of", 2},
 	BadCase{"SameIntensities", [](json &e) { e["heavy"] = e["light"]; }, "same figures", 2},
-	BadCase{"HappinessWithoutPercentages", [](json &e) { e["heavy"]["happiness"] = 5; }, "no fixed amount", 2},
-	BadCase{"UnknownKey", [](json &e) { e["colour"] = "red"; }, "unknown key 'colour'", 2},
-	BadCase{"MissingIntensity", [](json &e) { e.erase("medium"); }, "'medium' must give", 2}),
+	BadCase{"HappinessWithoutPercentages", [](json &e) { e["heavy"]["happiness"] = 5; }, "heavy.happiness: has no fixed amount", 2},
+	BadCase{"UnknownKey", [](json &e) { e["colour"] = "red"; }, "colour: unknown key", 2},
+	BadCase{"MissingIntensity", [](json &e) { e.erase("medium"); }, "medium: is missing", 2}),
 	[](const auto &info) { return std::string(info.param.rule); });
 
 TEST(FiredEvent, ReadsNameAndIntensityAndRefusesWhatTheCatalogueLacks)
 {
-	auto result = EventCatalogue::Parse(json{{"events", {Entry()}}}, "events.json");
+	auto result = Parse(json{{"events", {Entry()}}});
 	std::string problem;
 	auto fired = FiredEvent::Parse("Fair:heavy", result.events, problem);
 	ASSERT_TRUE(fired) << problem;
