@@ -255,6 +255,8 @@ bool Property::SetDominated(bool isDominated, bool byUser)
 	bool giveUp = byUser && !isDominated;
 	if(giveUp && !canBeAbandonedOrLostInBattle)
 		return false;
+	if(giveUp)
+		TakeBackOrders();
 
 	// The arrows' kinds still describe the holders from before this change:
 	// the held neighbours are those behind an outgoing arrow of kind Arrow.
@@ -276,6 +278,17 @@ bool Property::SetDominated(bool isDominated, bool byUser)
 		if(arrow)
 			arrow->UpdateSoldierButton(0);
 	return true;
+}
+
+// A property given up sends nobody anywhere: its orders would otherwise
+// march at the day end with soldiers it has handed out, leaving it with a
+// negative garrison and attacking with soldiers that no longer exist.
+void Property::TakeBackOrders()
+{
+	for(const auto &arrow : ArrowsComingOut)
+		if(arrow)
+			arrow->TakeBackOrder();
+	SoldiersToGetOut = 0;
 }
 
 // One soldier to each held neighbour in arrow order, pass after pass, until

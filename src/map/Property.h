@@ -81,7 +81,10 @@ public:
 	void ProcessHappiness();
 	void RestockSoldiers();
 
-	// Holder, kingdom and look.
+	// Holder, kingdom and look. A give-up (byUser, not dominated) is the one
+	// operation behind every give-up button: it first takes back the
+	// property's outgoing orders, then hands the garrison to the held
+	// neighbours.
 	bool SetDominated(bool isDominated, bool byUser);
 	void ChangeKingdom(Kingdom newKingdom);
 	void WeakenCastle();
@@ -121,6 +124,7 @@ private:
 	};
 	// The production of the current level; none for a level outside 1 to 3.
 	std::optional<Yield> LevelYield() const;
+	void TakeBackOrders();
 	void HandOutGarrison(const std::vector<PropertyArrow *> &arrows);
 
 	Kingdom originalKingdom = Kingdom::Blue;

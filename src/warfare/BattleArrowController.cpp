@@ -141,6 +141,14 @@ void BattleArrowController::OnClick()
 	AudioPlayer::Instance().Play("arrow");
 }
 
+std::int32_t BattleArrowController::TakeBackOrder()
+{
+	std::int32_t order = SoldiersToBeTransfered;
+	SoldiersToBeTransfered = 0;
+	UpdateArrowText();
+	return order;
+}
+
 void BattleArrowController::UpdateArrowText()
 {
 	if(shownCount == SoldiersToBeTransfered)

@@ -47,6 +47,7 @@ public:
 
 	std::int32_t GetSoldiersToBeTransfered() const { return SoldiersToBeTransfered; }
 	void SetSoldiersToBeTransfered(std::int32_t soldiers) { SoldiersToBeTransfered = soldiers; }
+	std::int32_t TakeBackOrder() override;
 
 	ArrowType GetTipo() const override { return tipo; }
 	void SetTipo(ArrowType type);

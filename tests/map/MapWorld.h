@@ -13,7 +13,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 // A troop-order arrow reduced to what the map relies on: its kind follows
 // the holders of its two ends, as the real arrows' does.
@@ -39,9 +41,11 @@ public:
 	}
 	void SetPosition() override {}
 	void SetNumSoldierFather(platform::GameObject *) override {}
+	std::int32_t TakeBackOrder() override { return std::exchange(order, 0); }
 
 	platform::Ref<Property> source, destination;
 	ArrowType tipo = ArrowType::Disabled;
+	std::int32_t order = 0;
 };
 
 // A small realm built in the test: a registry, a line manager, and the

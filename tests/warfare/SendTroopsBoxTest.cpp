@@ -209,4 +209,23 @@ TEST_F(SendTroopsTest, SoldiersLeavingAPropertyEqualSoldiersItsOrdersDeliver)
 	EXPECT_EQ(Committed(hub), 0);
 }
 
+// Order all ten against the camp, then give Home up: the order is taken back
+// first, so all ten go to the held farm and nobody marches at the day end.
+TEST_F(SendTroopsTest, AGiveUpTakesTheOrdersBackBeforeHandingOutTheGarrison)
+{
+	Order(*home, *camp, 10);
+	Order(*home, *farm, 0);
+	std::int32_t farmBefore = Garrison(*farm);
+	ASSERT_TRUE(home->SetDominated(false, true));
+	EXPECT_EQ(ArrowBetween(*home, *camp).GetSoldiersToBeTransfered(), 0);
+	EXPECT_EQ(Committed(*home), 0);
+	EXPECT_EQ(Garrison(*farm), farmBefore + 10);
+
+	DayEnd();
+	EXPECT_EQ(Garrison(*home), 0);
+	EXPECT_EQ(camp->GetSoldiers(SoldierType::Enemy), 0);
+	EXPECT_EQ(battles->NumberOfBattlesWonByThePlayerLastTurn(), 0);
+	EXPECT_EQ(Garrison(*farm), farmBefore + 10);
+}
+
 } // namespace

@@ -1,0 +1,117 @@
+#include "TestWorld.h"
+
+#include "core/SoldierType.h"
+#include "core/TimerPanel.h"
+#include "map/Property.h"
+#include "map/PropertyManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/SceneList.h"
+#include "ui/PropertyWindow.h"
+#include "warfare/BattleArrowController.h"
+#include "warfare/BattleManager.h"
+#include "warfare/SendTroopsBox.h"
+#include "warfare/SoldierConservation.h"
+
+#include "platform/Log.h"
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// The shipped game scene played headless for a hundred days by a seeded
+// player who orders soldiers along random arrows, takes some back through
+// the Abort arrows, and now and then gives up a property whose orders stand.
+// Battles are fought without their camera flights and windows, so every day
+// end is one frame of the day's length.
+class SeededRun : public TestWorld {
+protected:
+	SeededRun()
+	{
+		platform::LogCapture quiet;
+		RegisterScenes(*engine, FB_CONTENT_DIR);
+		engine->LoadScene(GameScene::Name);
+		Frames(1);
+		engine->FindObjectOfType<BattleManager>()->playPresentation = false;
+		checker = &Create("SoldierConservation").AddComponent<SoldierConservation>();
+		clock = engine->FindObjectOfType<TimerPanel>();
+		Frames(1);
+	}
+
+	template <class T>
+	T *Pick(const std::vector<T *> &from)
+	{
+		if(from.empty())
+			return nullptr;
+		return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(player)];
+	}
+	bool Chance(double p) { return std::bernoulli_distribution(p)(player); }
+
+	// Arrows of the given kind from the properties the player holds (or,
+	// for Abort, toward them).
+	std::vector<BattleArrowController *> Arrows(ArrowType kind) const
+	{
+		std::vector<BattleArrowController *> found;
+		for(auto *arrow : engine->FindObjectsOfType<BattleArrowController>())
+			if(arrow->GetTipo() == kind)
+				found.push_back(arrow);
+		return found;
+	}
+
+	void Order(BattleArrowController *arrow, int soldiers)
+	{
+		if(!arrow)
+			return;
+		auto &dialog = SendTroopsBox::Instance();
+		dialog.Activate(arrow, arrow->OpositeArrow());
+		dialog.AddSoldiers(soldiers);
+		dialog.ConfirmSoldiers();
+	}
+
+	void PlayOneDay()
+	{
+		for(int i = 0; i < 4; ++i) {
+			auto kind = Chance(0.5) ? ArrowType::Battle : ArrowType::Arrow;
+			Order(Pick(Arrows(kind)), std::uniform_int_distribution(1, 25)(player));
+		}
+		if(Chance(0.3))
+			Order(Pick(Arrows(ArrowType::Abort)), std::uniform_int_distribution(1, 10)(player));
+
+		if(!Chance(0.2))
+			return;
+		std::vector<Property *> ordering;
+		for(const auto &property : PropertyManager::Instance().Propriedades)
+			if(property->dominated && property->canBeAbandonedOrLostInBattle
+				&& property->GetSoldiers(SoldierType::ToGetOut) > 0)
+				ordering.push_back(property.Get());
+		if(auto *given = Pick(ordering))
+			if(auto *window = PropertyWindow::ShowFor(*given)) {
+				window->GiveUpProperty();
+				window->Close();
+				++giveUpsWithOrders;
+			}
+	}
+
+	SoldierConservation *checker = nullptr;
+	TimerPanel *clock = nullptr;
+	std::mt19937 player{20261223};
+	int giveUpsWithOrders = 0;
+};
+
+TEST_F(SeededRun, AHundredDaysOfOrdersGiveUpsAndBattlesKeepEverySoldier)
+{
+	platform::LogCapture quiet;
+	int firstDay = clock->GetCurrentDay();
+	for(int day = 0; day < 100; ++day) {
+		PlayOneDay();
+		Frames(1, clock->GetDayLenght());
+	}
+
+	EXPECT_EQ(clock->GetCurrentDay(), firstDay + 100);
+	EXPECT_EQ(checker->DaysChecked(), 100);
+	EXPECT_GT(giveUpsWithOrders, 0);
+	const auto &violations = checker->Violations();
+	EXPECT_TRUE(violations.empty()) << violations.size() << " violations, the first: " << violations.front();
+}
+
+} // namespace
