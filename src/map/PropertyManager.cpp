@@ -92,3 +92,15 @@ const platform::Color *PropertyManager::OutlineOf(Kingdom kingdom) const
 	}
 	return nullptr;
 }
+
+const std::string *PropertyManager::EmblemOf(Kingdom kingdom) const
+{
+	switch(kingdom) {
+	case Kingdom::Blue: return &BlueEmblem;
+	case Kingdom::Red: return &RedEmblem;
+	case Kingdom::Purple: return &PurpleEmblem;
+	case Kingdom::Green: return &GreenEmblem;
+	case Kingdom::Orange: return &OrangeEmblem;
+	}
+	return nullptr;
+}

@@ -68,6 +68,10 @@ public:
 	platform::Color PurpleOutline{0.55f, 0.2f, 0.75f, 1};
 	// The outline colour of a kingdom; none for a value outside the five.
 	const platform::Color *OutlineOf(Kingdom kingdom) const;
+	// Each kingdom's emblem (the sign of its flag), shown on its properties
+	// and its knights so that a holder is told by shape as well as by colour.
+	std::string BlueEmblem, RedEmblem, PurpleEmblem, GreenEmblem, OrangeEmblem;
+	const std::string *EmblemOf(Kingdom kingdom) const;
 
 	platform::Ref<platform::GameObject> canvasParent;
 	platform::Template propertyWindowTemplate;

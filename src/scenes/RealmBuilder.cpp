@@ -33,7 +33,9 @@ void ApplyRegistrySettings(PropertyManager &registry, const RealmDesign &design)
 		{"VillageLevel3", &registry.VillageLevel3}, {"FarmLevel1", &registry.FarmLevel1},
 		{"FarmLevel2", &registry.FarmLevel2}, {"FarmLevel3", &registry.FarmLevel3},
 		{"ForestLevel1", &registry.ForestLevel1}, {"ForestLevel2", &registry.ForestLevel2},
-		{"ForestLevel3", &registry.ForestLevel3}};
+		{"ForestLevel3", &registry.ForestLevel3}, {"BlueEmblem", &registry.BlueEmblem},
+		{"RedEmblem", &registry.RedEmblem}, {"PurpleEmblem", &registry.PurpleEmblem},
+		{"GreenEmblem", &registry.GreenEmblem}, {"OrangeEmblem", &registry.OrangeEmblem}};
 	for(const auto &[key, picture] : design.pictures)
 		if(auto found = pictures.find(key); found != pictures.end())
 			*found->second = picture;

@@ -175,7 +175,8 @@ std::optional<platform::Color> ParseColour(const std::string &text)
 
 const std::vector<std::string> registryPictures{"CastleLevel1", "CastleLevel2", "CastleLevel3", "quarterLevel1",
 	"quarterLevel2", "quarterLevel3", "MineLevel1", "MineLevel2", "MineLevel3", "VillageLevel1", "VillageLevel2",
-	"VillageLevel3", "FarmLevel1", "FarmLevel2", "FarmLevel3", "ForestLevel1", "ForestLevel2", "ForestLevel3"};
+	"VillageLevel3", "FarmLevel1", "FarmLevel2", "FarmLevel3", "ForestLevel1", "ForestLevel2", "ForestLevel3",
+	"BlueEmblem", "RedEmblem", "PurpleEmblem", "GreenEmblem", "OrangeEmblem"};
 const std::vector<std::string> registryColours{"DominatedLine", "NotDominatedLine", "NotDominatedProperty",
 	"BlueOutline", "RedOutline", "GreenOutline", "OrangeOutline", "PurpleOutline"};
 

@@ -4,6 +4,7 @@
 
 #include "audio/AudioPlayer.h"
 #include "core/Kingdom.h"
+#include "map/PropertyManager.h"
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -64,6 +65,41 @@ void BattleWindow::SetUpFlags(const BattleInformation &record)
 		if(auto *flag = scoreFlags[i].Get())
 			if(const std::string *picture = flagOf(sides[i]))
 				flag->picture = *picture;
+	DressSide(attackerSide, record.attackingKingdom);
+	DressSide(defenderSide, record.defendingKingdom);
+}
+
+void BattleWindow::DressSide(Side &side, Kingdom kingdom)
+{
+	// The registry holds the kingdoms' colours and emblems for the whole
+	// game; a scene without one leaves the knights as they are.
+	const auto *registry = engine().FindObjectOfType<PropertyManager>();
+	const platform::Color *colour = registry ? registry->OutlineOf(kingdom) : nullptr;
+	if(auto *colours = side.colours.Get())
+		colours->color = colour ? *colour : platform::Color{1, 1, 1, 1};
+	if(!registry)
+		return;
+	if(auto *emblem = side.emblem.Get())
+		if(const auto *picture = registry->EmblemOf(kingdom))
+			emblem->picture = *picture;
+}
+
+void BattleWindow::ShowOutcome(Side &winner, Side &loser, float duration)
+{
+	FadeImage(winner.light.Get(), lightAlpha, duration);
+	for(const auto &art : loser.art) {
+		auto *image = art.Get();
+		if(!image)
+			continue;
+		platform::Ref<platform::Image> dimmed(image);
+		platform::Color from = image->color;
+		platform::Color to{from.r * dimTint.r, from.g * dimTint.g, from.b * dimTint.b, from.a};
+		tweens.push_back(engine().Tweens().Float(*image, 0, 1, duration, Ease::OutQuad, [dimmed, from, to](float t) {
+			if(dimmed)
+				dimmed->color = {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+					from.b + (to.b - from.b) * t, dimmed->color.a};
+		}));
+	}
 }
 
 void BattleWindow::InitializeAllValues()
@@ -80,6 +116,15 @@ void BattleWindow::InitializeAllValues()
 	for(const auto &flag : scoreFlags)
 		if(flag)
 			flag->color.a = 0;
+	// Undo the last result's light and dimming; the cloth took this
+	// battle's kingdom colour just before.
+	for(Side *side : {&attackerSide, &defenderSide}) {
+		for(const auto &art : side->art)
+			if(art && art.Get() != side->colours.Get())
+				art->color = {1, 1, 1, art->color.a};
+		if(side->light)
+			side->light->color.a = 0;
+	}
 }
 
 platform::Sequence BattleWindow::ShowBattleScene()
@@ -127,6 +172,10 @@ platform::Sequence BattleWindow::Battle()
 	bool attackerWon = AttackerIsTheWinner();
 	ScaleTo(player.Get(), attackerWon ? 1.1f : 0.9f, 0.3f, Ease::OutBack);
 	ScaleTo(enemy.Get(), attackerWon ? 0.9f : 1.1f, 0.3f, Ease::OutBack);
+	if(attackerWon)
+		ShowOutcome(attackerSide, defenderSide, 0.3f);
+	else
+		ShowOutcome(defenderSide, attackerSide, 0.3f);
 }
 
 platform::Sequence BattleWindow::ShowUpdatedBattlePoints()
@@ -448,14 +497,36 @@ BattleWindow &BattleWindow::Build(platform::Engine &engine, const std::filesyste
 	auto &frame = Picture(engine, "Frame", root, frameBox, design.Picture("frame", art + "frame.svg")).gameObject();
 	frame.GetComponent<platform::Image>()->preserveAspect = false;
 
-	// Both sides: the attacker on the left facing right, the defender mirrored.
-	auto side = [&](const std::string &name, float mirror, const std::string &knight) {
+	window.dimTint = design.Colour("dimTint", window.dimTint);
+	window.lightAlpha = design.Number("lightAlpha", window.lightAlpha);
+
+	// Both sides: the attacker on the left facing right, the defender
+	// mirrored. The knight is three pictures of one size: the armour, the
+	// cloth and shield field in white (tinted by kingdom), and the trims over
+	// them; the emblem sits on the shield.
+	auto side = [&](const std::string &name, float mirror, const std::string &knight, BattleWindow::Side &parts) {
 		auto column = design.Box("column", {-172, 70, 280, 420});
 		auto &figure = Widget(engine, name, frame, {column[0] * mirror, column[1], column[2], column[3]});
+		auto lightBox = design.Box("light", {0, -10, 320, 320});
+		parts.light = &Picture(engine, "Light", figure, {lightBox[0] * mirror, lightBox[1], lightBox[2], lightBox[3]},
+			design.Picture("light", art + "glow.svg"));
+		parts.light->color.a = 0;
 		auto flagBox = design.Box("flag", {-30, -60, 180, 230});
 		auto &flag = Picture(engine, "Flag", figure, {flagBox[0] * mirror, flagBox[1], flagBox[2], flagBox[3]}, "");
 		auto knightBox = design.Box("knight", {58, 20, 150, 210});
-		Picture(engine, "Knight", figure, {knightBox[0] * mirror, knightBox[1], knightBox[2], knightBox[3]}, knight);
+		auto &armour = Picture(engine, "Knight", figure, {knightBox[0] * mirror, knightBox[1], knightBox[2], knightBox[3]},
+			design.Picture(knight + "Knight", art + "knight-" + knight + ".svg"));
+		std::array<float, 4> whole{0, 0, knightBox[2], knightBox[3]};
+		auto &cloth = Picture(engine, "Colours", armour.gameObject(), whole,
+			design.Picture(knight + "Colours", art + "knight-" + knight + "-colours.svg"));
+		auto &trim = Picture(engine, "Trim", armour.gameObject(), whole,
+			design.Picture(knight + "Trim", art + "knight-" + knight + "-trim.svg"));
+		auto emblemBox = design.Box("emblem", {37, 28, 48, 48});
+		auto &emblem = Picture(engine, "Emblem", armour.gameObject(),
+			{emblemBox[0] * mirror, emblemBox[1], emblemBox[2], emblemBox[3]}, "");
+		parts.colours = &cloth;
+		parts.emblem = &emblem;
+		parts.art = {&flag, &armour, &cloth, &trim, &emblem};
 		auto plaqueBox = design.Box("plaque", {0, 160, 190, 100});
 		auto &plaque = Picture(engine, "Plaque", figure, plaqueBox, design.Picture("plaque", art + "plaque.svg"));
 		plaque.preserveAspect = false;
@@ -469,8 +540,8 @@ BattleWindow &BattleWindow::Build(platform::Engine &engine, const std::filesyste
 		window.scoreFlags.push_back(&flag);
 		return std::pair<platform::GameObject *, platform::Text *>{&figure, &text};
 	};
-	auto [attacker, attackerNumber] = side("Attacker", 1, design.Picture("attackerKnight", art + "knight-attacker.svg"));
-	auto [defender, defenderNumber] = side("Defender", -1, design.Picture("defenderKnight", art + "knight-defender.svg"));
+	auto [attacker, attackerNumber] = side("Attacker", 1, "attacker", window.attackerSide);
+	auto [defender, defenderNumber] = side("Defender", -1, "defender", window.defenderSide);
 	window.player = attacker;
 	window.enemy = defender;
 	window.playerBattlePointsText = attackerNumber;

@@ -3,6 +3,7 @@
 #include "warfare/BattleView.h"
 
 #include "core/BattleInformation.h"
+#include "core/Kingdom.h"
 
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -31,6 +32,9 @@ class Engine;
 //
 // The attacker is always on the left (player, playerBattlePointsText,
 // scoreFlags[0]) and the defender on the right, whoever the player is.
+// Each side's knight wears its kingdom's colour on tabard and shield, with
+// the kingdom's emblem; when the result comes the winner's side is lit
+// and the loser's dimmed, so the outcome reads at a glance.
 class BattleWindow : public BattleView {
 public:
 	// The window with its art and its four sword clips, on a canvas of its
@@ -58,6 +62,18 @@ public:
 	platform::Ref<platform::GameObject> enemy;
 	std::string redFlag, blueFlag, purpleFlag, greenFlag, orangeFlag;
 
+	// One side's figure as the result shows it: `art` (flag and knight)
+	// dims when the side loses and `light` comes up behind it when it wins.
+	// `colours` (tabard and shield) and `emblem` follow the side's kingdom,
+	// from the map registry's outline colours and emblems.
+	struct Side {
+		std::vector<platform::Ref<platform::Image>> art;
+		platform::Ref<platform::Image> colours, emblem, light;
+	};
+	Side attackerSide, defenderSide;
+	platform::Color dimTint{0.4f, 0.4f, 0.45f, 1};
+	float lightAlpha = 0.85f;
+
 	std::int32_t attackerSoldiers = 0;
 	std::int32_t defenderSoldiers = 0;
 	std::int32_t attackerBattlePoints = 0;
@@ -69,6 +85,9 @@ public:
 
 private:
 	void SetUpFlags(const BattleInformation &battleInformation);
+	void DressSide(Side &side, Kingdom kingdom);
+	// Lights the winner's side and dims the loser's over `duration`.
+	void ShowOutcome(Side &winner, Side &loser, float duration);
 	void InitializeAllValues();
 	platform::Sequence ShowBattleScene();
 	platform::Sequence ShowSwordsCrossing();

@@ -1,6 +1,8 @@
 #include "audio/AudioTestWorld.h"
 #include "warfare/BattleWindow.h"
 
+#include "map/PropertyManager.h"
+
 #include "platform/Log.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +170,56 @@ TEST_F(BattleWindowTest, EveryPresentationStartsFromTransparentSwordsFlagsAndHid
 	RunFor(1.0f);
 	EXPECT_FLOAT_EQ(Scale(window.player.Get()), 1.0f);
 	EXPECT_FLOAT_EQ(Scale(window.enemy.Get()), 1.0f);
+}
+
+// The knights tell the kingdoms apart by colour and by emblem, both from
+// the map registry, and change with every battle.
+TEST_F(BattleWindowTest, EachKnightWearsItsKingdomsColourAndEmblem)
+{
+	auto &registry = Create("Registry").AddComponent<PropertyManager>();
+	registry.BlueEmblem = "map/emblem-blue.svg";
+	registry.OrangeEmblem = "map/emblem-orange.svg";
+	registry.PurpleEmblem = "map/emblem-purple.svg";
+	Show(3, 3, 1, 0, true, Kingdom::Blue, Kingdom::Orange);
+	EXPECT_EQ(window.attackerSide.colours->color, registry.BlueOutline);
+	EXPECT_EQ(window.defenderSide.colours->color, registry.OrangeOutline);
+	EXPECT_EQ(window.attackerSide.emblem->picture, "map/emblem-blue.svg");
+	EXPECT_EQ(window.defenderSide.emblem->picture, "map/emblem-orange.svg");
+	RunToEnd();
+	Show(3, 3, 1, 0, false, Kingdom::Purple, Kingdom::Blue);
+	EXPECT_EQ(window.attackerSide.colours->color, registry.PurpleOutline);
+	EXPECT_EQ(window.defenderSide.colours->color, registry.BlueOutline);
+	EXPECT_EQ(window.defenderSide.emblem->picture, "map/emblem-blue.svg");
+}
+
+// When the result comes the winner's side is lit and every picture of the
+// loser's is dimmed; the next battle starts with both sides plain again.
+TEST_F(BattleWindowTest, TheWinnersSideIsLitAndTheLosersDimmed)
+{
+	auto brightness = [](const platform::Image &image) { return (image.color.r + image.color.g + image.color.b) / 3; };
+	for(bool attackerWins : {true, false}) {
+		Show(6, 6, attackerWins ? 2 : 0, attackerWins ? 0 : 3, true);
+		RunFor(2.9f);
+		EXPECT_EQ(window.attackerSide.light->color.a, 0.0f);
+		EXPECT_EQ(window.defenderSide.light->color.a, 0.0f);
+		RunFor(0.6f); // 3.5 s: the result is in
+		auto &winner = attackerWins ? window.attackerSide : window.defenderSide;
+		auto &loser = attackerWins ? window.defenderSide : window.attackerSide;
+		EXPECT_GT(winner.light->color.a, 0.5f);
+		EXPECT_EQ(loser.light->color.a, 0.0f);
+		ASSERT_GE(loser.art.size(), 3u);
+		for(std::size_t i = 0; i < loser.art.size(); ++i) {
+			EXPECT_LT(brightness(*loser.art[i]), 0.5f) << i;
+			EXPECT_FLOAT_EQ(brightness(*winner.art[i]), 1.0f) << i;
+		}
+		RunToEnd();
+	}
+	Show(6, 6, 2, 0, true);
+	for(const auto *side : {&window.attackerSide, &window.defenderSide}) {
+		EXPECT_EQ(side->light->color.a, 0.0f);
+		for(const auto &art : side->art)
+			EXPECT_FLOAT_EQ(brightness(*art), 1.0f);
+	}
 }
 
 TEST_F(BattleWindowTest, AMissingDesignFileStillMakesAWorkingWindow)
