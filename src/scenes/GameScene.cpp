@@ -106,6 +106,12 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	starting.mainCamera = &cameraObject;
 	// Until the save system exists every game scene is a new game; its
 	// continue flag will decide here (continueSavedGame) instead.
-	if(!game.continueSavedGame)
+	// The computer kingdoms' upgrade answers only after the draw: wired
+	// before it, the player's own kingdom would answer the player's upgrades
+	// for free. A continued game knows its kingdom only once its save is
+	// read; its answers are to be wired then.
+	if(!game.continueSavedGame) {
 		starting.DefinePlayerKingdom();
+		WarfareBuilder::WireUpgradeAnswers(engine, realm.design, built, starting.PlayerKingdom());
+	}
 }

@@ -103,15 +103,21 @@ void WarfareBuilder::Build(platform::Engine &engine, const std::filesystem::path
 				reinforcements.neighborBarracks.emplace_back(barracks);
 	}
 
-	// One answer per computer kingdom; the player's own kingdom does not
-	// answer its own upgrades, so its list is left out once the draw is made.
+}
+
+// One answer per computer kingdom. The player's own properties never answer
+// the player: they are left out of every list, so the list of the player's
+// kingdom is left out whole.
+void WarfareBuilder::WireUpgradeAnswers(platform::Engine &engine, const RealmDesign &design,
+	const RealmBuilder::Built &realm, Kingdom playerKingdom)
+{
 	auto &answers = engine.CreateObject("EnemyUpgrades");
 	for(const auto &answer : design.upgradeAnswers) {
 		std::vector<platform::Ref<Property>> members;
 		for(const auto &name : answer.properties)
-			if(auto *member = Find(realm, name))
+			if(auto *member = Find(realm, name); member && member->kingdom != playerKingdom)
 				members.emplace_back(member);
-		if(members.empty() || members.front()->dominated)
+		if(members.empty())
 			continue;
 		auto &behaviour = answers.AddComponent<EnemyUpgradeBehaviour>();
 		behaviour.myProperties = std::move(members);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Kingdom.h"
 #include "scenes/RealmBuilder.h"
 #include "scenes/RealmDesign.h"
 
@@ -17,4 +18,8 @@ class WarfareBuilder {
 public:
 	static void Build(platform::Engine &engine, const std::filesystem::path &contentFolder, const RealmDesign &design,
 		const RealmBuilder::Built &realm, GameManager &game, platform::GameObject &mainCamera);
+	// The answers need the player's kingdom, so they are wired once it is
+	// known: after the draw of a new game.
+	static void WireUpgradeAnswers(platform::Engine &engine, const RealmDesign &design,
+		const RealmBuilder::Built &realm, Kingdom playerKingdom);
 };
