@@ -75,6 +75,9 @@ void ApplyProperty(Property &property, const RealmDesign::Property &design)
 	property.CustomLevel1 = design.pictures[0];
 	property.CustomLevel2 = design.pictures[1];
 	property.CustomLevel3 = design.pictures[2];
+	// The loader keeps the level within 1 to 3; the picture follows it with
+	// the look that the builder gives every property once all are made.
+	property.SetLevel(static_cast<Level>(design.level));
 }
 
 } // namespace
