@@ -99,13 +99,15 @@ platform::Sequence CameraMovement::FollowPosition(platform::Vector2 position)
 	canControl = false;
 	auto from = gameObject().WorldPosition();
 	platform::Vector3 to{position.x, position.y, from.z};
-	auto flight = engine().Tweens().Vector3(*this, from, to, timeToMove, platform::Ease::OutQuad,
+	auto tween = engine().Tweens().Vector3(*this, from, to, timeToMove, platform::Ease::OutQuad,
 		[this](platform::Vector3 at) {
 			gameObject().SetWorldPosition(at);
 			ClampPosition();
 		});
+	// Flights all last timeToMove, so the latest one is the last to end.
+	flight = tween;
 	co_await platform::WaitSeconds(timeToMove);
-	co_await flight;
+	co_await tween;
 	canControl = true;
 }
 
@@ -113,18 +115,19 @@ platform::Sequence CameraMovement::Zoom(bool toggle)
 {
 	AudioPlayer::Instance().Play("whoosh");
 	canControl = false;
-	platform::TweenHandle zoom;
+	platform::TweenHandle tween;
 	if(auto *camera = cam.Get()) {
 		float from = camera->orthographicSize;
 		float to = toggle ? from * zoomAnimationTax : from / zoomAnimationTax;
-		zoom = engine().Tweens().Float(*this, from, to, timeToMove, platform::Ease::OutQuad, [this](float size) {
+		tween = engine().Tweens().Float(*this, from, to, timeToMove, platform::Ease::OutQuad, [this](float size) {
 			if(auto *target = cam.Get())
 				target->orthographicSize = size;
 			ClampPosition();
 		});
 	}
+	zoom = tween;
 	co_await platform::WaitSeconds(timeToMove);
-	co_await zoom;
+	co_await tween;
 	canControl = true;
 }
 

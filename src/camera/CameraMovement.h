@@ -4,6 +4,7 @@
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
+#include "platform/Tween.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/OverlapListener.h"
 #include "platform/render/Camera.h"
@@ -31,6 +32,9 @@ public:
 	platform::Sequence Zoom(bool toggle);
 
 	bool CanControl() const { return canControl; }
+	// While a flight or a battle zoom moves the view: a screen point then
+	// names a different map point from one frame to the next.
+	bool Flying() const { return flight.Running() || zoom.Running(); }
 	platform::Camera *Cam() const { return cam.Get(); }
 
 	void Start() override;
@@ -57,4 +61,6 @@ private:
 	platform::Ref<platform::Camera> cam;
 	platform::Vector2 camExtents;
 	platform::Vector2 boundsExtents;
+	platform::TweenHandle flight;
+	platform::TweenHandle zoom;
 };

@@ -5,6 +5,7 @@
 #include "ui/SwipeInput.h"
 
 #include "audio/AudioPlayer.h"
+#include "camera/CameraMovement.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -64,22 +65,31 @@ void SectionManager::PrepareAll()
 }
 
 // Each point is converted with the camera as it is when the point is taken,
-// so a map that panned under the finger changes the measured travel.
+// so a map that panned under the finger changes the measured travel. A press
+// that lasted through a camera flight or zoom measures the flight rather than
+// the finger, and one made while another finger was down is part of a pinch:
+// neither is a swipe.
 platform::Sequence SectionManager::SwipeInput()
 {
 	auto &input = engine().Input();
 	auto *camera = platform::Camera::Main();
 	if(!camera)
 		co_return;
+	auto disturbed = [&input] {
+		auto *movement = CameraMovement::OnMainCamera();
+		return input.TouchCount() > 1 || (movement && movement->Flying());
+	};
 	platform::Vector2 start = camera->ScreenToWorldPoint(input.MousePosition());
 	float held = 0;
+	bool spoilt = false;
 	// The check comes first in the frame of the press, so that frame counts.
 	while(input.GetMouseButton(0)) {
+		spoilt = spoilt || disturbed();
 		held += engine().DeltaTime();
 		co_await platform::WaitForNextFrame();
 	}
 	camera = platform::Camera::Main();
-	if(!camera)
+	if(!camera || spoilt || disturbed())
 		co_return;
 	platform::Vector2 travel = camera->ScreenToWorldPoint(input.MousePosition()) - start;
 	std::int32_t step = ::SwipeInput::Step(travel, held, mouseMinOffset, timeMin);

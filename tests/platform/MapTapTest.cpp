@@ -22,6 +22,37 @@ TEST_F(MapTapTest, TapIsPressReleaseOnTheSameObjectWithoutDrag)
 	EXPECT_EQ(recorder->releases, 2);
 }
 
+TEST_F(MapTapTest, APressWhileAnotherFingerIsDownIsNoTap)
+{
+	auto &button = ButtonAt({360, 200});
+	MapObject({0, 0});
+	// A pinch whose still finger rests on the property: lifted last or first.
+	Down({360, 640}, 0);
+	Down({100, 1000}, 1);
+	Move({40, 1100}, 1);
+	Up({40, 1100}, 1);
+	Up({360, 640}, 0);
+	Down({360, 640}, 0);
+	Down({100, 1000}, 1);
+	Up({360, 640}, 0);
+	Up({100, 1000}, 1);
+	EXPECT_EQ(recorder->taps, 0);
+	EXPECT_EQ(recorder->releases, 2);
+
+	// The same on a button, with the other finger on the map.
+	Down({360, 200}, 0);
+	Down({360, 640}, 1);
+	Up({360, 200}, 0);
+	Up({360, 640}, 1);
+	EXPECT_EQ(recorder->clicks, 0);
+	EXPECT_EQ(recorder->taps, 0);
+	Tap({360, 640});
+	Tap({360, 200});
+	EXPECT_EQ(recorder->taps, 1) << "alone again, a finger taps";
+	EXPECT_EQ(recorder->clicks, 1);
+	(void)button;
+}
+
 TEST_F(MapTapTest, ReleaseGoesToTheObjectThatTookThePress)
 {
 	MapObject({-1, 0});

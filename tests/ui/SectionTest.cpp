@@ -1,4 +1,5 @@
 #include "audio/AudioTestWorld.h"
+#include "camera/CameraMovement.h"
 #include "ui/MapPanel.h"
 #include "ui/PanelSwitcher.h"
 #include "ui/SectionManager.h"
@@ -239,6 +240,38 @@ TEST_F(SectionTest, ACameraThatMovesDuringThePressChangesTheTravel)
 	engine->Input().PointerUp(0, {360, 640});
 	Frames(1, 0.05f);
 	EXPECT_EQ(manager->currentSection, 0);
+}
+
+TEST_F(SectionTest, APressDuringACameraFlightOrAPinchIsNoSwipe)
+{
+	// The battle's flight moves the camera under a still finger: measured in
+	// the world that press would travel, but the finger did not.
+	platform::LogCapture noWorldBox;
+	auto &movement = camera->gameObject().AddComponent<CameraMovement>();
+	Frames(1);
+	movement.StartSequence(movement.FollowPosition({-4, 0}));
+	engine->Input().PointerDown(0, {360, 640});
+	Frames(1, 0.05f);
+	engine->Input().PointerUp(0, {360, 640});
+	Frames(1, 0.05f);
+	EXPECT_EQ(manager->currentSection, 1);
+	Frames(40);
+	ASSERT_FALSE(movement.Flying());
+
+	// A quick flick of the first finger while a second one is down.
+	engine->Input().PointerDown(0, {500, 640});
+	engine->Input().PointerDown(1, {300, 900});
+	Frames(1, 0.05f);
+	engine->Input().PointerMove(0, {244, 640});
+	Frames(1, 0.05f);
+	engine->Input().PointerUp(0, {244, 640});
+	engine->Input().PointerUp(1, {300, 900});
+	Frames(1, 0.05f);
+	EXPECT_EQ(manager->currentSection, 1);
+
+	movement.MovementSpeed = 0; // the map would pan under the finger and eat the travel
+	Flick({500, 640}, {244, 640}, 2, 0.05f);
+	EXPECT_EQ(manager->currentSection, 2) << "a flick of its own still swipes";
 }
 
 } // namespace

@@ -76,12 +76,14 @@ void PointerRouter::Route(Engine &engine)
 		return true;
 	});
 	for(const Touch &touch : touches) {
-		if(touch.phase == TouchPhase::Began) {
+		if(touch.phase == TouchPhase::Began)
 			Press(engine, touch.fingerId, touch.position);
-			continue;
-		}
 		Capture *capture = Find(touch.fingerId);
 		if(!capture)
+			continue;
+		if(touches.size() > 1)
+			capture->accompanied = true;
+		if(touch.phase == TouchPhase::Began)
 			continue;
 		capture->event.delta = touch.deltaPosition;
 		capture->event.position = touch.position;
@@ -126,7 +128,7 @@ void PointerRouter::Press(Engine &engine, int fingerId, Vector2 position)
 void PointerRouter::Release(Engine &engine, Capture &capture, Vector2 position, bool canceled)
 {
 	capture.event.position = position;
-	bool tap = !canceled && !capture.event.dragged;
+	bool tap = !canceled && !capture.event.dragged && !capture.accompanied;
 	if(auto *widget = capture.widget.Get(); widget && capture.interactable) {
 		widget->OnPointerUp(capture.event);
 		if(tap && UiTree::Raycast(engine, position).target == widget && widget->IsInteractable())

@@ -20,6 +20,8 @@ class PointerTarget;
 // drags and its release, wherever the finger goes; a tap (click) also needs
 // the release to land on the same receiver and the finger never to have
 // moved more than `dragThreshold` reference pixels from where it pressed.
+// A press during which another finger was down at any moment is never a tap:
+// the still finger of a pinch must not open what it rests on.
 class PointerRouter {
 public:
 	static constexpr float dragThreshold = 16;
@@ -37,6 +39,7 @@ private:
 		int fingerId = 0;
 		bool overUi = false;
 		bool interactable = false;
+		bool accompanied = false; // another finger was down at some moment of this press
 		Ref<PointerTarget> widget;
 		Ref<MapTapTarget> mapObject;
 		PointerEvent event;
