@@ -96,8 +96,10 @@ sleep 0.3
 xdotool windowsize "$window" 1080 1920
 wait $app
 CLICKS
+  # Ten seconds of frames: on a loaded machine finding the window and the first
+  # click can take seconds, and a click after the screenshot proves nothing.
   xvfb-run -a -s "-screen 0 1600x2800x24" bash clicks.sh "$demo" --window 720x1280 --data-dir "$work/data" \
-    --frames 300 --screenshot 290:after.png
+    --frames 600 --screenshot 590:after.png
   check after.png size 1080 1920
   check after.png at $button_left is $green 40
   check after.png at $slider_at is $orange 40
