@@ -4,6 +4,7 @@
 #include "camera/CameraMovement.h"
 #include "core/GameManager.h"
 #include "core/TimerPanel.h"
+#include "events/HappinessManager.h"
 #include "events/KEventManager.h"
 #include "map/StartingKingdomController.h"
 #include "scenes/DayLog.h"
@@ -62,6 +63,15 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	platform::DesignReport eventProblems;
 	events.KEvents = EventCatalogue::Load(contentFolder, eventProblems);
 	eventProblems.Log("");
+
+	auto &happiness = engine.CreateObject("HappinessManager").AddComponent<HappinessManager>();
+	auto happinessData = data.value("happinessManager", nlohmann::json::object());
+	const std::string happinessAt = "game-scene.json happinessManager";
+	happiness.happinessLostByLosingBattle = ReadFloat(happinessData, "happinessLostByLosingBattle", 5, happinessAt);
+	happiness.happinessGainedByWinningBattle = ReadFloat(happinessData, "happinessGainedByWinningBattle", 5,
+		happinessAt);
+	happiness.numberOfTurnsBattlesAffectHappiness = ReadInt(happinessData, "numberOfTurnsBattlesAffectHappiness", 5,
+		happinessAt);
 	for(const auto &fired : options.firedEvents)
 		if(!events.FireEvent(fired.name, fired.intensity))
 			platform::Log::Error("No event named '" + fired.name + "' to start.");

@@ -2,6 +2,7 @@
 
 #include "core/BattleInformation.h"
 #include "core/BattleStarter.h"
+#include "core/BattleTally.h"
 #include "map/BattleList.h"
 #include "map/Property.h"
 #include "warfare/BattleView.h"
@@ -25,16 +26,17 @@
 // Without a camera controller or a battle window, that part of a battle
 // takes no time; with `playPresentation` false neither is used, and the
 // whole list is fought at once inside battle time (headless runs, benchmarks).
-class BattleManager : public platform::Component, public BattleList, public BattleStarter {
+class BattleManager : public platform::Component, public BattleList, public BattleStarter,
+	public BattleTally {
 public:
 	void AddBattleProperty(Property &prop, BattleInformation attackInformation) override;
 	void BeginBattles() override;
-	void StopBattles();
+	void StopBattles() override;
 	void OnIndividualBattleEnded();
 	void OnBattlesEnd();
 
-	std::int32_t NumberOfBattlesLostByThePlayerLastTurn() const { return numberOfBattlesLostByThePlayerLastTurn; }
-	std::int32_t NumberOfBattlesWonByThePlayerLastTurn() const { return numberOfBattlesWonByThePlayerLastTurn; }
+	std::int32_t NumberOfBattlesLostByThePlayerLastTurn() const override { return numberOfBattlesLostByThePlayerLastTurn; }
+	std::int32_t NumberOfBattlesWonByThePlayerLastTurn() const override { return numberOfBattlesWonByThePlayerLastTurn; }
 	const std::vector<platform::Ref<Property>> &PropertiesInBattle() const { return propertiesInBattle; }
 	const std::vector<BattleInformation> &BattleInformations() const { return battleInformations; }
 	bool Fighting() const { return battleRoutine.Running(); }

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/HudInfoManager.h"
 #include "core/TimerPanel.h"
+#include "events/HappinessManager.h"
 #include "events/KEventManager.h"
 #include "map/Property.h"
 #include "scenes/DayLog.h"
@@ -43,6 +44,8 @@ protected:
 						kind = "DayLog";
 					else if(dynamic_cast<GameManager *>(component))
 						kind = "GameManager";
+					else if(dynamic_cast<HappinessManager *>(component))
+						kind = "HappinessManager";
 					else if(dynamic_cast<KEventManager *>(component))
 						kind = "KEventManager";
 					else if(dynamic_cast<HudInfoManager *>(component))
@@ -73,7 +76,7 @@ TEST_F(DayPipeline, DayEndForecastsThenPaysThenDeliversThenInvades)
 TEST_F(DayPipeline, AfterDayEndTheEventsComeFirstAndTheTopBarBeforeTheProperties)
 {
 	auto kinds = Kinds(TimerPanel::OnAfterDayEnd);
-	EXPECT_EQ(kinds, (std::vector<std::string>{"KEventManager", "HudInfoManager", "Property"}));
+	EXPECT_EQ(kinds, (std::vector<std::string>{"KEventManager", "HappinessManager", "HudInfoManager", "Property"}));
 }
 
 TEST_F(DayPipeline, EveryPropertyRestocksBeforeAnyCastleAsksForReinforcements)
@@ -83,6 +86,7 @@ TEST_F(DayPipeline, EveryPropertyRestocksBeforeAnyCastleAsksForReinforcements)
 	EXPECT_EQ(std::vector<std::string>(kinds.end() - 2, kinds.end()),
 		(std::vector<std::string>{"Property", "Reinforcements"}));
 	EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "Property"), 1);
+	EXPECT_EQ(kinds.front(), "HappinessManager");
 }
 
 } // namespace
