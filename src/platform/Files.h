@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,14 @@ namespace platform {
 // so a name read from data can never reach another file.
 class Files {
 public:
+	// What reading a whole file gave: its bytes, or why not in words for the log.
+	struct Reading {
+		enum class Outcome { Read, Missing, NotRegular, TooLarge, Failed };
+		Outcome outcome = Outcome::Missing;
+		std::string bytes;
+		std::string problem; // "is a FIFO, not a regular file"
+	};
+
 	explicit Files(std::filesystem::path folder);
 
 	const std::filesystem::path &Folder() const { return folder; }
@@ -19,16 +28,31 @@ public:
 	bool Exists(std::string_view name) const;
 	// True when the file is gone afterwards (also when it never existed).
 	bool Delete(std::string_view name) const;
-	// Writes the whole file through a temporary file and a rename, so a crash
-	// mid-write leaves the old contents, never half a file.
+	// Writes the whole file atomically (see WriteAtomically).
 	bool Write(std::string_view name, std::string_view bytes) const;
-	std::optional<std::string> Read(std::string_view name) const;
+	// None when the file is missing; also, with a log line, when it is not a
+	// regular file, is larger than `maxBytes` or cannot be read.
+	std::optional<std::string> Read(std::string_view name, std::size_t maxBytes = 16 << 20) const;
 
 	// The data folder: the override when one is given, otherwise the
 	// FIVEBANNERS_DATA_DIR environment variable, otherwise the desktop's
 	// preference folder for the game. Created when missing.
 	static std::filesystem::path ResolveDataFolder(const std::string &overrideFolder);
 
+	// Reads a file only when it is a regular file of at most `maxBytes`: a
+	// FIFO would block the start for ever, a device may never end, and a
+	// huge file would be read for nothing. Nothing is opened that is not a
+	// regular file.
+	static Reading ReadRegular(const std::filesystem::path &path, std::size_t maxBytes);
+
+	// Replaces the file whole: the bytes go to a temporary file beside it,
+	// are flushed to the disk, and the temporary file is renamed over the
+	// target, whose folder is then flushed too; a crash at any point leaves
+	// the old contents or the new ones, never half a file. A link is written
+	// through, in its real target's folder, so the link stays. A target that
+	// exists and is not a regular file (a folder, a device, a FIFO) is
+	// refused: renaming over it would replace what the user keeps there.
+	// False, with a log line, when nothing was written.
 	static bool WriteAtomically(const std::filesystem::path &path, std::string_view bytes);
 
 private:

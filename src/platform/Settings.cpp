@@ -5,9 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 namespace platform {
 
 Settings::Settings(std::filesystem::path settingsFile)
@@ -30,15 +27,22 @@ void Settings::SetFloat(const std::string &key, float value)
 
 void Settings::Load()
 {
-	std::error_code error;
-	if(!std::filesystem::exists(file, error))
+	using Outcome = Files::Reading::Outcome;
+	Files::Reading reading = Files::ReadRegular(file, MaxBytes);
+	if(reading.outcome == Outcome::Missing)
 		return;
-
-	std::ifstream in(file, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf();
+	if(reading.outcome == Outcome::NotRegular) {
+		leaveFileAlone = true;
+		Log::Error("The settings file " + file.string() + " " + reading.problem
+			+ "; using defaults. It was left as it is, and settings are not saved this run.");
+		return;
+	}
+	if(reading.outcome != Outcome::Read) {
+		SetAside(reading.problem);
+		return;
+	}
 	try {
-		auto parsed = nlohmann::json::parse(text.str());
+		auto parsed = nlohmann::json::parse(reading.bytes);
 		if(!parsed.is_object())
 			throw std::runtime_error("the top level is not an object");
 		for(const auto &[key, value] : parsed.items()) {
@@ -50,16 +54,35 @@ void Settings::Load()
 	}
 	catch(const std::exception &problem) {
 		values.clear();
-		auto keptAside = file;
-		keptAside += ".corrupt";
-		std::filesystem::rename(file, keptAside, error);
-		Log::Error("The settings file " + file.string() + " could not be read (" + problem.what()
-			+ "); using defaults. The old file was kept as " + keptAside.string() + ".");
+		SetAside(std::string("could not be read (") + problem.what() + ")");
 	}
+}
+
+void Settings::SetAside(const std::string &problem)
+{
+	// Never over an earlier file kept aside: that one is the player's too.
+	std::error_code error;
+	auto keptAside = file;
+	keptAside += ".corrupt";
+	for(int number = 2; std::filesystem::exists(std::filesystem::symlink_status(keptAside, error)) && number < 100; ++number) {
+		keptAside = file;
+		keptAside += ".corrupt-" + std::to_string(number);
+	}
+	std::filesystem::rename(file, keptAside, error);
+	std::string start = "The settings file " + file.string() + " " + problem + "; using defaults. ";
+	if(!error) {
+		Log::Error(start + "The old file was kept as " + keptAside.string() + ".");
+		return;
+	}
+	leaveFileAlone = true;
+	Log::Error(start + "It could not be kept aside as " + keptAside.string() + " (" + error.message()
+		+ "), so it was left as it is, and settings are not saved this run.");
 }
 
 void Settings::Save() const
 {
+	if(leaveFileAlone)
+		return;
 	nlohmann::json out = nlohmann::json::object();
 	for(const auto &[key, value] : values)
 		out[key] = value;
