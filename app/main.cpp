@@ -34,7 +34,8 @@ int main(int argc, char **argv)
 	app.add_option("--scene", scene, "Scene to open first, by name");
 	app.add_flag("--validate-content", validateContent, "Check the design data and pictures, report every problem, "
 		"and exit (non-zero when there are problems)");
-	app.add_option("--dump-state", dumpFile, "When the run ends, write the game state to this file as JSON");
+	app.add_option("--dump-state", dumpFile, "When the run ends, write the game state to this file as JSON (-: the standard "
+		"output)");
 	app.add_option("--fire-event", fireEvents, "Start this event of the catalogue when the game scene starts, "
 		"as a happening's answer would (NAME:INTENSITY, intensity light, medium or heavy; repeatable)");
 	platform::Launcher::AddOptions(app, launch);

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <iostream>
 
 namespace {
 
@@ -170,6 +171,13 @@ std::string StateDump::ToJson() const
 
 bool StateDump::WriteTo(const std::filesystem::path &file) const
 {
+	if(file == "-") {
+		std::cout << ToJson() << std::flush;
+		if(std::cout)
+			return true;
+		platform::Log::Error("The game state could not be written to the standard output.");
+		return false;
+	}
 	if(platform::Files::WriteAtomically(file, ToJson()))
 		return true;
 	platform::Log::Error("The game state could not be written to " + file.string() + ".");

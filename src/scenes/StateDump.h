@@ -20,8 +20,8 @@ public:
 	explicit StateDump(const platform::Engine &engine) : engine(engine) {}
 
 	std::string ToJson() const;
-	// Replaces `file` whole, so a reader never sees half a dump; false (and
-	// a log line) when it cannot be written.
+	// Replaces `file` whole, so a reader never sees half a dump ("-" is the
+	// standard output); false (and a log line) when it cannot be written.
 	bool WriteTo(const std::filesystem::path &file) const;
 
 private:

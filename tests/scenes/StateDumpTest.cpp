@@ -133,4 +133,16 @@ TEST_F(StateDumpTest, ReplacesTheFileWholeAndReportsAFileItCannotWrite)
 	EXPECT_TRUE(log.Contains("could not be written"));
 }
 
+TEST_F(StateDumpTest, ADashMeansTheStandardOutput)
+{
+	Add("Castelo", Kingdom::Blue, PropertyType::Castle, true);
+	Frames(1);
+	testing::internal::CaptureStdout();
+	bool written = StateDump(*engine).WriteTo("-");
+	auto output = testing::internal::GetCapturedStdout();
+	ASSERT_TRUE(written);
+	EXPECT_EQ(json::parse(output)["properties"].size(), 1u);
+	EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
 } // namespace
