@@ -77,7 +77,7 @@ void CameraMovement::ClampPosition()
 	auto *world = worldCollider.Get();
 	if(!cam || !world)
 		return;
-	camExtents = {cam->orthographicSize * cam->aspect, cam->orthographicSize};
+	camExtents = cam->HalfExtents();
 	platform::Vector2 centre = world->Bounds().center;
 	platform::Vector2 bounds = boundsExtents;
 	platform::Vector2 position = gameObject().WorldPosition().XY();

@@ -99,7 +99,7 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	// The game screen: the strip of sections with its tab bar, the soldier
 	// panel that shows the battle canvas and the arrows, and the battle window.
 	auto &canvasHUD = engine.CreateObject("CanvasHUD");
-	canvasHUD.AddComponent<platform::Canvas>();
+	canvasHUD.AddComponent<platform::Canvas>().keepToSafeArea = true;
 	canvasHUD.AddComponent<platform::RectTransform>().Stretch();
 	game.CanvasHUD = &canvasHUD;
 	SectionManager::Build(canvasHUD, contentFolder, game.CanvasBattle.Get(), game.EditButtons.Get());

@@ -15,13 +15,17 @@ void GameScreenUi::Install(platform::Engine &engine, PropertyManager &registry, 
 	const std::filesystem::path &contentFolder, Options options)
 {
 	auto &topCanvas = engine.CreateObject("CanvasTopBar");
-	topCanvas.AddComponent<platform::Canvas>().sortingOrder = options.topBarSortingOrder;
+	auto &topBarCanvas = topCanvas.AddComponent<platform::Canvas>();
+	topBarCanvas.sortingOrder = options.topBarSortingOrder;
+	topBarCanvas.keepToSafeArea = true;
 	auto parts = TopBar::Build(topCanvas, contentFolder);
 	if(parts.dayBar)
 		clock.passedTime = parts.dayBar;
 
 	auto &windows = engine.CreateObject("CanvasPropertyWindows");
-	windows.AddComponent<platform::Canvas>().sortingOrder = options.windowSortingOrder;
+	auto &windowCanvas = windows.AddComponent<platform::Canvas>();
+	windowCanvas.sortingOrder = options.windowSortingOrder;
+	windowCanvas.keepToSafeArea = true;
 	registry.canvasParent = &windows;
 	registry.propertyWindowTemplate = PropertyWindowTemplate::Load(contentFolder);
 	// While troop editing is on in the soldier section, taps on the map are

@@ -5,6 +5,14 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/render/Viewport.h"
+
+#include <algorithm>
+
+float Section::SlideDistance()
+{
+	return std::max(platform::Viewport::referenceWidth, platform::Viewport::Current().size.x);
+}
 
 void Section::Start()
 {
@@ -19,7 +27,7 @@ void Section::show(std::int32_t bias, float duration)
 		TakeRect();
 	if(bias == 0)
 		return;
-	Slide(nativePos + static_cast<float>(bias) * SlideDistance, nativePos, duration);
+	Slide(nativePos + static_cast<float>(bias) * SlideDistance(), nativePos, duration);
 	OnShow();
 }
 
@@ -32,7 +40,7 @@ void Section::hide(std::int32_t bias, float duration)
 	if(bias == 0)
 		return;
 	float side = bias > 0 ? 1.0f : -1.0f;
-	Slide(nativePos, nativePos + side * SlideDistance, duration);
+	Slide(nativePos, nativePos + side * SlideDistance(), duration);
 	OnHide();
 }
 

@@ -11,7 +11,8 @@
 
 // One page of the game screen's strip of sections. The shown section rests
 // with its rectangle's anchored x at nativePos; a hidden one rests a slide
-// (720 reference units) to one side. show and hide slide it and tell it,
+// to one side: the screen's width, 720 reference units on a portrait
+// screen, so that on a wider one the hidden pages are off it as well. show and hide slide it and tell it,
 // and the section manager asks it to prepare or release its content when
 // it becomes or stops being the current one.
 //
@@ -20,7 +21,7 @@
 // ways.
 class Section : public platform::Component {
 public:
-	static constexpr float SlideDistance = 720;
+	static float SlideDistance();
 	static constexpr float SlideTime = 0.25f;
 
 	void Start() override;

@@ -179,8 +179,13 @@ SectionManager &SectionManager::Build(platform::GameObject &canvasHUD, const std
 		for(const char *kind : {"property", "map", "event", "history", "soldier"})
 			kinds.push_back({{"kind", kind}});
 
+	// The strip is a page wide and as tall as the screen, in its middle: a
+	// wider screen shows the map on either side of the pages.
 	auto &strip = engine.CreateObject("Sections", &canvasHUD);
-	strip.AddComponent<platform::RectTransform>().Stretch();
+	auto &stripRect = strip.AddComponent<platform::RectTransform>();
+	stripRect.Stretch();
+	stripRect.anchorMin.x = stripRect.anchorMax.x = 0.5f;
+	stripRect.sizeDelta.x = 720;
 	auto &manager = strip.AddComponent<SectionManager>();
 	manager.currentSection = Value<std::int32_t>(data, "currentSection", 1);
 	manager.mouseMinOffset = Value<float>(data, "mouseMinOffset", 1);

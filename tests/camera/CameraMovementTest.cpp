@@ -107,7 +107,7 @@ TEST_F(CameraMovementTest, PinchZoomsBetweenTheLimitsAndThreeFingersDoNothing)
 TEST_F(CameraMovementTest, AViewLargerThanTheWorldSitsOnItsLeftAndBottomEdges)
 {
 	Build({4, 4});
-	float halfWidth = 5 * camera->aspect;
+	float halfWidth = 5 * camera->Aspect();
 	EXPECT_NEAR(Position().x - halfWidth, -2, 1e-5);
 	EXPECT_NEAR(Position().y - 5, -2, 1e-5);
 }
@@ -121,10 +121,10 @@ TEST_F(CameraMovementTest, AFlightTowardTheEdgeStopsInsideTheWorldAndTouchesWait
 	Frames(1);
 	engine->Input().PointerMove(0, {360, 900});
 	Frames(10);
-	EXPECT_LE(Position().x + 2 * camera->aspect, 10 + 1e-4);
+	EXPECT_LE(Position().x + 2 * camera->Aspect(), 10 + 1e-4);
 	Frames(30);
 	EXPECT_TRUE(movement->CanControl());
-	EXPECT_NEAR(Position().x, 10 - 2 * camera->aspect, 1e-4);
+	EXPECT_NEAR(Position().x, 10 - 2 * camera->Aspect(), 1e-4);
 	EXPECT_NEAR(Position().y, 1, 1e-4);
 }
 

@@ -3,8 +3,8 @@
 //     fb_png_probe FILE size W H
 //     fb_png_probe FILE at X Y is|not RRGGBB [TOLERANCE]
 //
-// X and Y are reference pixels (720x1280), placed in the picture the way the
-// window letterboxes the reference screen. Exit status 0 when the check
+// X and Y are reference pixels, placed in the picture the way the window
+// scales its screen (720 wide in portrait, 1280 high in landscape). Exit status 0 when the check
 // holds, 1 when not, 2 on bad use; a line says what was found.
 
 #include "platform/render/Viewport.h"

@@ -53,14 +53,19 @@ double-size)
   check before.png at $bar_full is $red 40
   check before.png at $bar_empty is $dark 40
   ;;
-letterbox)
-  # A wider window: the reference screen is centred with black bars, and
-  # touches still land where they are drawn.
+full-window)
+  # A wider and a taller window: the screen fills each to its edges with the
+  # scene (no black bars), and touches still land where they are drawn.
   printf '10 tap 360 260\n' > script.txt
-  window 1000x1280 "$demo" --input-script script.txt --frames 20 --screenshot 15:after.png
-  check after.png size 1000 1280
-  check after.png at $button_left is $green 40
-  check after.png at -100 640 is 000000 4
+  window 1000x1280 "$demo" --input-script script.txt --frames 20 --screenshot 15:wide.png
+  check wide.png size 1000 1280
+  check wide.png at $button_left is $green 40
+  check wide.png at 3 640 is 1f2433 8
+  check wide.png at 996 640 is 1f2433 8
+  window 1080x2400 "$demo" --input-script script.txt --frames 20 --screenshot 15:tall.png
+  check tall.png size 1080 2400
+  check tall.png at $button_left is $green 40
+  check tall.png at 360 1597 is 1f2433 8
   ;;
 pinch)
   # Two fingers spread apart over empty ground: the banner doubles.
@@ -92,7 +97,7 @@ sleep 0.3
 xdotool mousemove --window "$window" 220 460 mousedown 1 mousemove --window "$window" 400 460 \
   mousemove --window "$window" 500 460 mouseup 1
 sleep 0.3
-# A bigger window: the same screen, letterboxed and drawn sharp at the new size.
+# A bigger window of the same shape: the same screen, drawn sharp at the new size.
 xdotool windowsize "$window" 1080 1920
 wait $app
 CLICKS

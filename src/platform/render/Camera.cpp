@@ -6,6 +6,11 @@
 
 namespace platform {
 
+Camera *Camera::Main()
+{
+	return Engine::HasCurrent() ? Engine::Current().FindObjectOfType<Camera>() : nullptr;
+}
+
 Vector2 Camera::Position() const
 {
 	return gameObject().WorldPosition().XY();
@@ -17,48 +22,41 @@ void Camera::SetPosition(Vector2 position)
 	gameObject().SetWorldPosition({position.x, position.y, world.z});
 }
 
-Vector2 Camera::ScreenToWorldPoint(Vector2 screen, Vector2 screenSize) const
+float Camera::PixelsPerUnit() const
 {
-	float halfHeight = orthographicSize;
-	float halfWidth = orthographicSize * aspect;
-	Vector2 centre = Position();
-	float u = screenSize.x > 0 ? screen.x / screenSize.x : 0.5f;
-	float v = screenSize.y > 0 ? screen.y / screenSize.y : 0.5f;
-	return {centre.x + (u * 2 - 1) * halfWidth, centre.y + (1 - v * 2) * halfHeight};
+	return orthographicSize > 0 ? Viewport::referenceHeight / (2 * orthographicSize) : 0;
 }
 
-Vector2 Camera::WorldToScreenPoint(Vector2 world, Vector2 screenSize) const
+Vector2 Camera::HalfExtents() const
 {
-	float halfHeight = orthographicSize;
-	float halfWidth = orthographicSize * aspect;
-	Vector2 centre = Position();
-	float u = halfWidth > 0 ? ((world.x - centre.x) / halfWidth + 1) / 2 : 0.5f;
-	float v = halfHeight > 0 ? (1 - (world.y - centre.y) / halfHeight) / 2 : 0.5f;
-	return {u * screenSize.x, v * screenSize.y};
+	float pixelsPerUnit = PixelsPerUnit();
+	if(pixelsPerUnit <= 0)
+		return {};
+	return Viewport::Current().size * (0.5f / pixelsPerUnit);
 }
 
-} // namespace platform
-
-namespace platform {
-
-Camera *Camera::Main()
+float Camera::Aspect() const
 {
-	return Engine::HasCurrent() ? Engine::Current().FindObjectOfType<Camera>() : nullptr;
+	Vector2 size = Viewport::Current().size;
+	return size.y > 0 ? size.x / size.y : 1;
 }
 
 Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const
 {
-	return ScreenToWorldPoint(screen, {Viewport::referenceWidth, Viewport::referenceHeight});
+	float pixelsPerUnit = PixelsPerUnit();
+	if(pixelsPerUnit <= 0)
+		return Position();
+	Vector2 centre = Viewport::Current().size * 0.5f;
+	Vector2 at = Position();
+	return {at.x + (screen.x - centre.x) / pixelsPerUnit, at.y - (screen.y - centre.y) / pixelsPerUnit};
 }
 
 Vector2 Camera::WorldToScreenPoint(Vector2 world) const
 {
-	return WorldToScreenPoint(world, {Viewport::referenceWidth, Viewport::referenceHeight});
-}
-
-float Camera::PixelsPerUnit() const
-{
-	return orthographicSize > 0 ? Viewport::referenceHeight / (2 * orthographicSize) : 0;
+	float pixelsPerUnit = PixelsPerUnit();
+	Vector2 centre = Viewport::Current().size * 0.5f;
+	Vector2 at = Position();
+	return {centre.x + (world.x - at.x) * pixelsPerUnit, centre.y - (world.y - at.y) * pixelsPerUnit};
 }
 
 } // namespace platform

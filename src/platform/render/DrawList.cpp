@@ -27,7 +27,8 @@ Color Multiply(Color a, Color b)
 bool OffScreen(const Rect &rect)
 {
 	float margin = std::hypot(rect.width, rect.height);
-	return rect.x > Viewport::referenceWidth + margin || rect.y > Viewport::referenceHeight + margin
+	Vector2 screen = Viewport::Current().size;
+	return rect.x > screen.x + margin || rect.y > screen.y + margin
 		|| rect.x + rect.width < -margin || rect.y + rect.height < -margin;
 }
 

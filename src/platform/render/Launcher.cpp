@@ -34,6 +34,17 @@ int Launcher::Run(Engine &engine, LaunchOptions options)
 	}
 	else
 		Log::Warning("'" + options.windowSize + "' is not WIDTHxHEIGHT; the window opens at 720x1280.");
+	if(!options.safeArea.empty()) {
+		Insets insets;
+		char comma1 = 0, comma2 = 0, comma3 = 0;
+		std::istringstream given(options.safeArea);
+		if(given >> insets.left >> comma1 >> insets.top >> comma2 >> insets.right >> comma3 >> insets.bottom
+			&& comma1 == ',' && comma2 == ',' && comma3 == ',' && insets.left >= 0 && insets.top >= 0
+			&& insets.right >= 0 && insets.bottom >= 0)
+			window.safeArea = insets;
+		else
+			Log::Warning("'" + options.safeArea + "' is not LEFT,TOP,RIGHT,BOTTOM in pixels; the system's safe area is used.");
+	}
 	SdlBackend backend(window);
 	if(!backend.Ready()) {
 		Log::Error("No window could be opened; use --headless to run without one.");

@@ -19,6 +19,7 @@ struct LaunchOptions {
 	std::filesystem::path assetsFolder;
 	std::filesystem::path fontFile;
 	std::string windowSize = "720x1280";
+	std::string safeArea; // LEFT,TOP,RIGHT,BOTTOM window pixels; empty: what the system says
 	float fixedDelta = 0;
 };
 
@@ -35,12 +36,15 @@ public:
 		app.add_option("--fixed-dt", options.fixedDelta, "Every frame lasts this many seconds, for repeatable runs")
 			->check(CLI::PositiveNumber);
 		app.add_option("--input-script", options.loop.inputScript,
-			"Touches and releases at set frames or times (720x1280 reference pixels)")->check(CLI::ExistingFile);
+			"Touches and releases at set frames or times (reference pixels: the screen is 720 wide in portrait, "
+			"1280 high in landscape)")->check(CLI::ExistingFile);
 		app.add_option("--screenshot", options.screenshots, "FRAME:FILE.png: write what the window shows after that "
 			"frame (may repeat; needs the window)");
 		app.add_option("--font", options.fontFile, "Font file for texts (default: FIVEBANNERS_FONT, then DejaVu Sans)");
 		app.add_option("--assets", options.assetsFolder, "Folder of the game's pictures");
 		app.add_option("--window", options.windowSize, "Window size in pixels, WIDTHxHEIGHT (default 720x1280)");
+		app.add_option("--safe-area", options.safeArea, "LEFT,TOP,RIGHT,BOTTOM: window pixels that a phone's notch "
+			"and bars would cover, instead of what the system reports (for tests)");
 	}
 
 	// Runs the loaded engine until it quits, the window closes or the frames

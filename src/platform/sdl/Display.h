@@ -15,7 +15,7 @@ public:
 	static bool OpenUrl(const std::string &url);
 	// Asks for a window of width x height pixels, full screen or not; a full
 	// screen takes the display mode closest to the size and `refreshRate`
-	// (0: the display's own). The UI letterboxes into whatever results.
+	// (0: the display's own). The screen fills whatever results.
 	static bool RequestResolution(int width, int height, bool fullScreen, int refreshRate = 0);
 
 	// The window requests go to; set by the window backend while it lives.

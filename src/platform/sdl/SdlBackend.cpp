@@ -78,6 +78,7 @@ SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
 SdlBackend::~SdlBackend()
 {
 	Display::Attach(nullptr);
+	Viewport::SetCurrent(Viewport{});
 	if(frameTexture)
 		SDL_DestroyTexture(frameTexture);
 	texts.reset();
@@ -110,6 +111,8 @@ void SdlBackend::UpdateViewport()
 	SDL_GetWindowSize(window, &pointWidth, &pointHeight);
 	pointScaleX = pointWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pointWidth) : 1;
 	pointScaleY = pointHeight > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(pointHeight) : 1;
+	viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight), SafeArea());
+	Viewport::SetCurrent(viewport);
 	if(frameTexture) {
 		SDL_DestroyTexture(frameTexture);
 		frameTexture = nullptr;
@@ -123,7 +126,6 @@ bool SdlBackend::PumpEvents(Engine &engine)
 	if(!renderer)
 		return true;
 	Input &input = engine.Input();
-	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 	auto fromPoints = [&](float x, float y) { return viewport.ToReference({x * pointScaleX, y * pointScaleY}); };
 	auto fromNormalised = [&](float x, float y) {
 		return viewport.ToReference({x * static_cast<float>(pixelWidth), y * static_cast<float>(pixelHeight)});
@@ -151,7 +153,6 @@ bool SdlBackend::PumpEvents(Engine &engine)
 		case SDL_WINDOWEVENT:
 			if(event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
 				UpdateViewport();
-				viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 			}
 			else if(event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN)
 				dirty = true;
@@ -211,7 +212,6 @@ void SdlBackend::Inject(Engine &, const ScriptedPointer &pointer)
 {
 	if(!renderer)
 		return;
-	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 	Vector2 pixel = viewport.ToWindow(pointer.position);
 	SDL_Event event{};
 	if(pointer.device == ScriptedPointer::Device::Mouse) {
@@ -315,10 +315,25 @@ bool Overlap(const Rect &a, const Rect &b)
 
 Rect SdlBackend::ScreenInWindow() const
 {
-	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
-	Rect screen = viewport.ToWindow(Rect{0, 0, Viewport::referenceWidth, Viewport::referenceHeight});
-	float x = std::round(screen.x), y = std::round(screen.y);
-	return {x, y, std::round(screen.x + screen.width) - x, std::round(screen.y + screen.height) - y};
+	return {0, 0, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+}
+
+Insets SdlBackend::SafeArea() const
+{
+	if(options.safeArea)
+		return *options.safeArea;
+	// SDL 2 tells a window's safe area only as the display's usable bounds
+	// (what system bars leave); the part of the window outside them is inset.
+	int display = SDL_GetWindowDisplayIndex(window);
+	SDL_Rect usable;
+	int x = 0, y = 0, width = 0, height = 0;
+	if(display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0)
+		return {};
+	SDL_GetWindowPosition(window, &x, &y);
+	SDL_GetWindowSize(window, &width, &height);
+	auto inset = [](int overlap) { return static_cast<float>(std::max(0, overlap)); };
+	return {inset(usable.x - x) * pointScaleX, inset(usable.y - y) * pointScaleY,
+		inset(x + width - (usable.x + usable.w)) * pointScaleX, inset(y + height - (usable.y + usable.h)) * pointScaleY};
 }
 
 std::optional<Rect> SdlBackend::Extent(const DrawCommand &command)
@@ -327,7 +342,6 @@ std::optional<Rect> SdlBackend::Extent(const DrawCommand &command)
 		auto placed = PlaceText(command);
 		return placed ? std::optional<Rect>(placed->dest) : std::nullopt;
 	}
-	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 	Rect rect = viewport.ToWindow(command.rect);
 	if(command.rotation == 0)
 		return rect;
@@ -416,7 +430,6 @@ bool SdlBackend::Look::operator==(const Look &other) const
 
 std::vector<SdlBackend::Look> SdlBackend::Looks(const DrawList &list) const
 {
-	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 	auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
 	auto rgba = [](Color c) {
 		return static_cast<std::uint32_t>(Byte(c.r)) << 24 | static_cast<std::uint32_t>(Byte(c.g)) << 16
@@ -464,22 +477,10 @@ void SdlBackend::DrawCommandOf(const DrawCommand &command)
 
 void SdlBackend::Draw(const DrawList &list)
 {
+	// The screen fills the window: a clear in the background colour does it.
 	SDL_RenderSetClipRect(renderer, nullptr);
-	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
-	Rect screen = viewport.ToWindow(Rect{0, 0, Viewport::referenceWidth, Viewport::referenceHeight});
-	SDL_Rect clip{static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)),
-		static_cast<int>(std::lround(screen.width)), static_cast<int>(std::lround(screen.height))};
-	// Without bars a clear in the background colour does it all; a fill over
-	// the whole window would cost a software renderer a second pass.
-	bool bars = clip.x > 0 || clip.y > 0 || clip.w < pixelWidth || clip.h < pixelHeight;
-	Color clearColour = bars ? Color{0, 0, 0, 1} : list.background;
-	SDL_SetRenderDrawColor(renderer, Byte(clearColour.r), Byte(clearColour.g), Byte(clearColour.b), 255);
+	SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
 	SDL_RenderClear(renderer);
-	SDL_RenderSetClipRect(renderer, &clip);
-	if(bars) {
-		SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
-		SDL_RenderFillRect(renderer, &clip);
-	}
 	for(const auto &command : list.commands)
 		DrawCommandOf(command);
 }
@@ -506,7 +507,6 @@ void Copy(SDL_Renderer *renderer, SDL_Texture *texture, const DrawCommand &comma
 
 void SdlBackend::DrawPicture(const DrawCommand &command)
 {
-	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 	Rect rect = viewport.ToWindow(command.rect);
 	if(rect.width < 0.5f || rect.height < 0.5f)
 		return;
@@ -529,7 +529,6 @@ void SdlBackend::DrawPicture(const DrawCommand &command)
 
 void SdlBackend::DrawFill(const DrawCommand &command)
 {
-	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 	Rect rect = viewport.ToWindow(command.rect);
 	if(SDL_Texture *white = textures->White())
 		Copy(renderer, white, command, {rect.x, rect.y, rect.width, rect.height}, 1, 1);
@@ -537,7 +536,6 @@ void SdlBackend::DrawFill(const DrawCommand &command)
 
 std::optional<SdlBackend::PlacedText> SdlBackend::PlaceText(const DrawCommand &command)
 {
-	Viewport viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 	int pixelSize = static_cast<int>(std::lround(command.fontSize * viewport.scale));
 	if(pixelSize < 2)
 		return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "platform/render/Backend.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Viewport.h"
 #include "platform/ui/Rect.h"
 
 #include <filesystem>
@@ -26,10 +27,12 @@ struct SdlBackendOptions {
 	std::filesystem::path assetsFolder;
 	std::filesystem::path fontFile; // empty: look for one (see FontLocator)
 	bool hidden = false;
+	// Stands in for what the system would report, in window pixels (tests).
+	std::optional<Insets> safeArea;
 };
 
-// The real window over SDL2: a resizable portrait window with the reference
-// screen letterboxed in it, mouse and touch events turned into Input, and the
+// The real window over SDL2: a resizable window that the game's screen
+// fills whole (Viewport), with the safe area the system reports, mouse and touch events turned into Input, and the
 // frame's DrawList drawn with pictures and texts from caches. A frame that
 // would look the same as the last one shown, to the window's pixel and to the
 // 8-bit colour, is not drawn again (a day bar that creeps by a fraction of a
@@ -91,8 +94,9 @@ private:
 	void Draw(const DrawList &list);
 	void DrawPart(const DrawList &list, Rect damage);
 	void DrawCommandOf(const DrawCommand &command);
-	// The clip rectangle of the reference screen in the window.
+	// The window's pixels, all of which the screen covers.
 	Rect ScreenInWindow() const;
+	Insets SafeArea() const;
 	void DrawPicture(const DrawCommand &command);
 	void DrawFill(const DrawCommand &command);
 	void DrawText(const DrawCommand &command);
@@ -117,6 +121,7 @@ private:
 	bool exactClip = false; // clipping leaves the pixels inside as they were (GPU renderers)
 	bool presentedFromTexture = false;
 	int pixelWidth = 0, pixelHeight = 0;
+	Viewport viewport;
 	float pointScaleX = 1, pointScaleY = 1; // window pixels per window point (high-DPI)
 	int mouseFinger = -1;                   // the finger id the held mouse plays, or -1
 	std::vector<std::pair<long long, int>> fingers; // SDL finger id -> our id

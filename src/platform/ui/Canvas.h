@@ -1,17 +1,25 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ui/Rect.h"
 
 namespace platform {
 
 // The root of a screen-space UI: its object and everything below it are
-// widgets on the 720x1280 reference screen, drawn over the world. Canvases
+// widgets on the screen (Viewport: 720 reference pixels wide in portrait,
+// 1280 high in landscape, and as long as the window allows on the other
+// side), drawn over the world. A canvas that keeps to the safe area lays its
+// widgets out in the part of the screen the system leaves uncovered. Canvases
 // draw in increasing `sortingOrder` (creation order among equals); within a
 // canvas, later siblings draw over earlier ones and children over parents.
 // Presses go to the topmost widget in that same order.
 class Canvas : public Component {
 public:
 	int sortingOrder = 0;
+	bool keepToSafeArea = false;
+
+	// The rectangle the canvas's widgets are placed in.
+	Rect Area() const;
 };
 
 } // namespace platform

@@ -36,14 +36,19 @@ Rect RectTransform::RectIn(Rect parent, float scale) const
 
 Rect RectTransform::ReferenceScreen()
 {
-	return {0, 0, Viewport::referenceWidth, Viewport::referenceHeight};
+	return Viewport::Current().Screen();
+}
+
+Rect Canvas::Area() const
+{
+	return keepToSafeArea ? Viewport::Current().SafeScreen() : Viewport::Current().Screen();
 }
 
 Rect RectTransform::Resolve(const GameObject &object, Rect parent, float &scale)
 {
-	if(object.GetComponent<Canvas>()) {
+	if(const auto *canvas = object.GetComponent<Canvas>()) {
 		scale = 1;
-		return ReferenceScreen();
+		return canvas->Area();
 	}
 	const auto *own = object.GetComponent<RectTransform>();
 	Rect rect = own ? own->RectIn(parent, scale) : parent;

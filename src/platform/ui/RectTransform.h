@@ -7,7 +7,7 @@
 namespace platform {
 
 // The rectangle of a UI object, placed in its parent's rectangle (the
-// canvas's is the whole 720x1280 reference screen). Coordinates are reference
+// canvas's is the screen, or its safe part; see Canvas). Coordinates are reference
 // pixels with y downward; anchors and pivot go from (0, 0) top-left to (1, 1)
 // bottom-right.
 //
@@ -42,7 +42,8 @@ public:
 	// what drawing and hit testing use. `scale` comes in as the parents'
 	// product and goes out multiplied by this object's.
 	static Rect Resolve(const GameObject &object, Rect parent, float &scale);
-	// The reference screen: (0, 0, 720, 1280).
+	// The whole screen in reference pixels: (0, 0, 720, 1280) on the
+	// reference screen, taller or wider as the window is.
 	static Rect ReferenceScreen();
 };
 
