@@ -86,7 +86,7 @@ public:
 
 	// Raised whenever the stocks or the forecast change outside the day end
 	// (a payment, a give-up), so the top bar can refresh.
-	platform::Hook OnStocksChanged;
+	platform::Hook<void()> OnStocksChanged;
 
 private:
 	RealmLedger *Ledger();

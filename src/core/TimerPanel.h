@@ -16,12 +16,12 @@ class TimerPanel : public platform::Component {
 public:
 	static inline bool paused = false;
 
-	static inline platform::Hook OnBeforeDayEnd;
-	static inline platform::Hook OnDayEnd;
-	static inline platform::Hook OnAfterDayEnd;
-	static inline platform::Hook OnBattleTime;
-	static inline platform::Hook OnBattleEnded;
-	static inline platform::Hook OnIndividualBattleEnded;
+	static inline platform::Hook<void()> OnBeforeDayEnd;
+	static inline platform::Hook<void()> OnDayEnd;
+	static inline platform::Hook<void()> OnAfterDayEnd;
+	static inline platform::Hook<void()> OnBattleTime;
+	static inline platform::Hook<void()> OnBattleEnded;
+	static inline platform::Hook<void()> OnIndividualBattleEnded;
 
 	static void SetPause(bool isPaused);
 	static void OnIndividualBattleEnd();

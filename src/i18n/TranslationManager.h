@@ -13,7 +13,7 @@ public:
 	static Language GameLanguage() { return gameLanguage; }
 
 	// Raised after every switch, in subscription order.
-	static inline platform::Hook OnLanguageChanged;
+	static inline platform::Hook<void()> OnLanguageChanged;
 
 	static void ChangeLanguage();
 	static void UnsubscribeDelegates();

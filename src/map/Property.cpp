@@ -143,13 +143,8 @@ void Property::LevelUp(bool byPlayer)
 		level = static_cast<::Level>(static_cast<std::int32_t>(level) + 1);
 		UpdateSprite(*this);
 	}
-	if(byPlayer) {
-		// A copy: a reaction may change the bindings.
-		auto reactions = OnUpgraded;
-		for(const auto &reaction : reactions)
-			if(reaction)
-				reaction(*this);
-	}
+	if(byPlayer)
+		OnUpgraded.Raise(*this);
 }
 
 std::optional<Property::Yield> Property::LevelYield() const
@@ -393,7 +388,5 @@ platform::GameObject *Property::GetArrowDirection(const platform::GameObject *de
 
 void Property::OnTap()
 {
-	auto &registry = PropertyManager::Instance();
-	if(registry.tapHandler)
-		registry.tapHandler(*this);
+	PropertyManager::Instance().OnPropertyTapped.Raise(*this);
 }

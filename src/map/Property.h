@@ -12,10 +12,10 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Hook.h"
 #include "platform/Object.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,7 +116,7 @@ public:
 	std::vector<platform::Ref<Property>> Neighbors;
 	// Raised with this property when the player upgrades it; the computer
 	// kingdoms' upgrade answers are bound here by the scene builder.
-	std::vector<std::function<void(Property &)>> OnUpgraded;
+	platform::Hook<void(Property &)> OnUpgraded;
 
 private:
 	struct Yield {

@@ -5,12 +5,12 @@
 #include "platform/Singleton.h"
 
 #include "platform/GameObject.h"
+#include "platform/Hook.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,9 +79,9 @@ public:
 	float invasionChancePerProperty = 0.1f;
 	std::int32_t soldiersLostByCastleWhenPropertyIsDefeated = 5;
 
-	// What a tap on a property opens: the property window and the camera
-	// flight, installed by the parts that bring them. Empty until then.
-	std::function<void(Property &)> tapHandler;
+	// Raised with the property the player tapped: the property window and
+	// the camera flight subscribe here, from the parts that bring them.
+	platform::Hook<void(Property &)> OnPropertyTapped;
 
 	std::vector<platform::Ref<Property>> Propriedades;
 

@@ -6,26 +6,59 @@
 #include <iterator>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
-// A handler with an identity: an object plus one of its member functions.
-// Two delegates are equal when both parts are, so a handler can be found
-// again to unsubscribe it (a std::function could not be compared).
-class Delegate {
+namespace detail {
+
+// The class that declares a member function, as its pointer names it:
+// `&Derived::M` of a member M that Base declares is a `void (Base::*)()`.
+template <class Member>
+struct MemberOwner;
+template <class Function, class Owner>
+struct MemberOwner<Function Owner::*> {
+	using type = Owner;
+};
+
+} // namespace detail
+
+template <class Signature>
+class Delegate;
+
+// A handler with an identity: an object plus one of its member functions (or
+// a free function alone). Two delegates are equal when both parts are, so a
+// handler can be found again to unsubscribe it (a std::function could not be
+// compared).
+//
+// The object is kept as the class that declares the member, whatever pointer
+// it was reached through: `&Base::M` bound on a Derived* and on the same
+// object's Base* is one handler, even where Base is not Derived's first base
+// and the two pointers differ.
+template <class... Args>
+class Delegate<void(Args...)> {
 public:
 	template <auto Method, class T>
+	requires std::is_member_function_pointer_v<decltype(Method)>
 	static Delegate Bind(T *instance)
 	{
+		using Owner = typename detail::MemberOwner<decltype(Method)>::type;
+		static_assert(std::is_base_of_v<Owner, T>, "the member belongs to another class");
+		static_assert(std::is_invocable_v<decltype(Method), Owner *, Args...>, "the member takes other arguments");
 		Delegate bound;
-		bound.instance = instance;
-		bound.stub = [](void *target) { (static_cast<T *>(target)->*Method)(); };
-		if constexpr(std::is_base_of_v<Object, T>) {
-			bound.alive = instance->weak_from_this();
-			if(!bound.alive.expired())
-				bound.sceneObject = instance;
-		}
+		Owner *owner = instance;
+		bound.instance = const_cast<void *>(static_cast<const void *>(owner));
+		bound.stub = &CallMember<Method, Owner>;
+		bound.Watch(instance);
+		return bound;
+	}
+	template <auto Function>
+	requires std::is_invocable_v<decltype(Function), Args...>
+	static Delegate Bind()
+	{
+		Delegate bound;
+		bound.stub = &CallFunction<Function>;
 		return bound;
 	}
 
@@ -34,7 +67,7 @@ public:
 	// frees objects only between frames, never while a hook is raised, so
 	// looking at the count is enough: no reference needs taking.
 	bool Callable() const { return !sceneObject || (!alive.expired() && !sceneObject->IsDestroyed()); }
-	void operator()() const { stub(instance); }
+	void operator()(Args... args) const { stub(instance, std::forward<Args>(args)...); }
 	// The object the handler runs on, to tell handlers apart (never to call it).
 	const void *Instance() const { return instance; }
 
@@ -44,16 +77,49 @@ public:
 	}
 
 private:
+	template <auto Method, class Owner>
+	static void CallMember(void *target, Args... args)
+	{
+		(static_cast<Owner *>(target)->*Method)(std::forward<Args>(args)...);
+	}
+	template <auto Function>
+	static void CallFunction(void *, Args... args)
+	{
+		Function(std::forward<Args>(args)...);
+	}
+
+	// A handler on a scene object remembers the object's life, found from
+	// any polymorphic pointer to it (an interface the object implements too).
+	template <class T>
+	void Watch(T *object)
+	{
+		const Object *scene = nullptr;
+		if constexpr(std::is_base_of_v<Object, T>)
+			scene = object;
+		else if constexpr(std::is_polymorphic_v<T>)
+			scene = dynamic_cast<const Object *>(object);
+		if(!scene)
+			return;
+		alive = scene->weak_from_this();
+		if(!alive.expired())
+			sceneObject = scene;
+	}
+
 	void *instance = nullptr;
-	void (*stub)(void *) = nullptr;
+	void (*stub)(void *, Args...) = nullptr;
 	std::weak_ptr<const Object> alive;
 	const Object *sceneObject = nullptr;
 };
 
-// An ordered list of handlers. Subscribing appends (the same handler may be
-// there twice and then runs twice); unsubscribing removes the last equal
-// entry; raising calls the list as it stood when raising began, in order,
-// because a handler may subscribe or unsubscribe others.
+template <class Signature = void()>
+class Hook;
+
+// An ordered list of handlers, raised with the hook's arguments
+// (`Hook<void(Property &)>` hands every handler the property). Subscribing
+// appends (the same handler may be there twice and then runs twice);
+// unsubscribing removes the last equal entry; raising calls the list as it
+// stood when raising began, in order, because a handler may subscribe or
+// unsubscribe others.
 //
 // Handlers of scene objects that the engine has destroyed are skipped, so a
 // scene object need not unsubscribe when it is destroyed (unloading a map of
@@ -64,23 +130,30 @@ private:
 // changes during one: a day end raises lists of tens of thousands of
 // handlers, and copying each on every raise would cost a pass over all of
 // them.
-class Hook {
+template <class... Args>
+class Hook<void(Args...)> {
 public:
-	template <auto Method, class T>
-	void Subscribe(T *instance) { Add(Delegate::Bind<Method>(instance)); }
-	template <auto Method, class T>
-	void Unsubscribe(T *instance) { Remove(Delegate::Bind<Method>(instance)); }
+	using Handler = Delegate<void(Args...)>;
 
-	void Add(const Delegate &handler)
+	template <auto Method, class T>
+	void Subscribe(T *instance) { Add(Handler::template Bind<Method>(instance)); }
+	template <auto Method, class T>
+	void Unsubscribe(T *instance) { Remove(Handler::template Bind<Method>(instance)); }
+	template <auto Function>
+	void Subscribe() { Add(Handler::template Bind<Function>()); }
+	template <auto Function>
+	void Unsubscribe() { Remove(Handler::template Bind<Function>()); }
+
+	void Add(const Handler &handler)
 	{
 		auto &list = Writable();
 		if(list.size() >= 2 * sizeAfterSweep + 16) {
-			std::erase_if(list, [](const Delegate &entry) { return !entry.Callable(); });
+			std::erase_if(list, [](const Handler &entry) { return !entry.Callable(); });
 			sizeAfterSweep = list.size();
 		}
 		list.push_back(handler);
 	}
-	void Remove(const Delegate &handler)
+	void Remove(const Handler &handler)
 	{
 		const auto &current = *handlers;
 		auto found = std::find(current.rbegin(), current.rend(), handler);
@@ -91,29 +164,31 @@ public:
 		list.erase(list.begin() + index);
 	}
 
-	void Raise() const
+	// The arguments go to every handler as they were given (a value argument
+	// is copied for each), never moved from.
+	void Raise(Args... args) const
 	{
-		std::shared_ptr<const std::vector<Delegate>> snapshot = handlers;
+		std::shared_ptr<const std::vector<Handler>> snapshot = handlers;
 		for(const auto &handler : *snapshot)
 			if(handler.Callable())
-				handler();
+				handler(args...);
 	}
 
-	void Clear() { handlers = std::make_shared<std::vector<Delegate>>(); sizeAfterSweep = 0; }
-	const std::vector<Delegate> &Handlers() const { return *handlers; }
+	void Clear() { handlers = std::make_shared<std::vector<Handler>>(); sizeAfterSweep = 0; }
+	const std::vector<Handler> &Handlers() const { return *handlers; }
 	std::size_t Count() const { return handlers->size(); }
 	bool Empty() const { return handlers->empty(); }
 
 private:
 	// The list to change: a copy when a raise is still walking the current one.
-	std::vector<Delegate> &Writable()
+	std::vector<Handler> &Writable()
 	{
 		if(handlers.use_count() > 1)
-			handlers = std::make_shared<std::vector<Delegate>>(*handlers);
+			handlers = std::make_shared<std::vector<Handler>>(*handlers);
 		return *handlers;
 	}
 
-	std::shared_ptr<std::vector<Delegate>> handlers = std::make_shared<std::vector<Delegate>>();
+	std::shared_ptr<std::vector<Handler>> handlers = std::make_shared<std::vector<Handler>>();
 	std::size_t sizeAfterSweep = 0;
 };
 

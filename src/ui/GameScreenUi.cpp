@@ -28,12 +28,15 @@ void GameScreenUi::Install(platform::Engine &engine, PropertyManager &registry, 
 	windowCanvas.keepToSafeArea = true;
 	registry.canvasParent = &windows;
 	registry.propertyWindowTemplate = PropertyWindowTemplate::Load(contentFolder);
-	// While troop editing is on in the soldier section, taps on the map are
-	// for the arrows, not for the property windows.
-	registry.tapHandler = [](Property &tapped) {
-		if(!SoldierPanel::IgnoresPropertyTaps())
-			PropertyWindow::ShowFor(tapped);
-	};
+	registry.OnPropertyTapped.Subscribe<&GameScreenUi::OpenPropertyWindow>();
 
 	engine.CreateObject("WorldMapController").AddComponent<WorldMapController>();
+}
+
+// While troop editing is on in the soldier section, taps on the map are for
+// the arrows, not for the property windows.
+void GameScreenUi::OpenPropertyWindow(Property &tapped)
+{
+	if(!SoldierPanel::IgnoresPropertyTaps())
+		PropertyWindow::ShowFor(tapped);
 }

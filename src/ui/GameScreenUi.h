@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+class Property;
 class PropertyManager;
 class TimerPanel;
 
@@ -29,4 +30,7 @@ public:
 	{
 		Install(engine, registry, clock, contentFolder, Options{});
 	}
+
+	// The registry's tap handler.
+	static void OpenPropertyWindow(Property &tapped);
 };

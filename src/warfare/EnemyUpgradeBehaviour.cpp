@@ -24,10 +24,7 @@ void EnemyUpgradeBehaviour::Start()
 
 void EnemyUpgradeBehaviour::ListenTo(Property &property)
 {
-	property.OnUpgraded.push_back([self = platform::Ref<EnemyUpgradeBehaviour>(this)](Property &upgraded) {
-		if(auto *behaviour = self.Get())
-			behaviour->OnPlayerUpgraded(upgraded);
-	});
+	property.OnUpgraded.Subscribe<&EnemyUpgradeBehaviour::OnPlayerUpgraded>(this);
 }
 
 void EnemyUpgradeBehaviour::OnPlayerUpgraded(Property &propertyUpgraded)

@@ -10,7 +10,7 @@ namespace {
 struct Listener {
 	std::vector<std::string> *calls;
 	std::string name;
-	platform::Hook *hook = nullptr;
+	platform::Hook<void()> *hook = nullptr;
 	Listener *other = nullptr;
 
 	void Handle() { calls->push_back(name); }
@@ -23,7 +23,7 @@ TEST(Hook, RunsHandlersInSubscriptionOrderOncePerSubscription)
 {
 	std::vector<std::string> calls;
 	Listener a{&calls, "a"}, b{&calls, "b"};
-	platform::Hook hook;
+	platform::Hook<void()> hook;
 	hook.Subscribe<&Listener::Handle>(&a);
 	hook.Subscribe<&Listener::Handle>(&b);
 	hook.Subscribe<&Listener::Handle>(&a);
@@ -35,7 +35,7 @@ TEST(Hook, UnsubscribeRemovesTheLastEqualEntryOnly)
 {
 	std::vector<std::string> calls;
 	Listener a{&calls, "a"}, b{&calls, "b"};
-	platform::Hook hook;
+	platform::Hook<void()> hook;
 	hook.Subscribe<&Listener::Handle>(&a);
 	hook.Subscribe<&Listener::Other>(&a);
 	hook.Subscribe<&Listener::Handle>(&b);
@@ -50,7 +50,7 @@ TEST(Hook, UnsubscribeRemovesTheLastEqualEntryOnly)
 TEST(Hook, RaisingCallsTheListAsItStoodWhenRaisingBegan)
 {
 	std::vector<std::string> calls;
-	platform::Hook hook;
+	platform::Hook<void()> hook;
 	Listener late{&calls, "late"}, victim{&calls, "victim"};
 	Listener remover{&calls, "remover", &hook, &victim};
 	Listener adder{&calls, "adder", &hook, &late};
@@ -62,6 +62,80 @@ TEST(Hook, RaisingCallsTheListAsItStoodWhenRaisingBegan)
 	calls.clear();
 	hook.Raise();
 	EXPECT_EQ(calls, (std::vector<std::string>{"remover", "adder", "late"})) << "the second \"late\" joined during this raise";
+}
+
+// A payload hook hands every handler the same arguments: a reference is the
+// caller's object itself, a value is each handler's own copy.
+struct Tally {
+	std::string name;
+	void Count(std::vector<std::string> &calls, int step)
+	{
+		calls.push_back(name + std::to_string(step));
+		step = -1;
+	}
+};
+void FreeCount(std::vector<std::string> &calls, int step) { calls.push_back("free" + std::to_string(step)); }
+
+TEST(Hook, HandlersTakeTheHooksArguments)
+{
+	Tally a{"a"}, b{"b"};
+	platform::Hook<void(std::vector<std::string> &, int)> hook;
+	hook.Subscribe<&Tally::Count>(&a);
+	hook.Subscribe<&FreeCount>();
+	hook.Subscribe<&Tally::Count>(&b);
+	std::vector<std::string> calls;
+	hook.Raise(calls, 3);
+	EXPECT_EQ(calls, (std::vector<std::string>{"a3", "free3", "b3"}));
+
+	hook.Unsubscribe<&FreeCount>();
+	hook.Unsubscribe<&Tally::Count>(&a);
+	calls.clear();
+	hook.Raise(calls, 4);
+	EXPECT_EQ(calls, (std::vector<std::string>{"b4"}));
+}
+
+// A handler is its object and member whatever pointer type it was reached
+// through, also when the member's class is not the first base and a pointer
+// to it differs from a pointer to the whole object.
+struct Padding {
+	virtual ~Padding() = default;
+	int pad = 0;
+};
+struct Base {
+	virtual ~Base() = default;
+	void M() { ++calls; }
+	int calls = 0;
+};
+struct BaseFirst : Base, Padding {};
+struct BaseSecond : Padding, Base {};
+
+template <class Derived>
+void ExpectOneHandlerThroughBaseAndDerived()
+{
+	Derived derived;
+	Base *base = &derived;
+	platform::Hook<void()> hook;
+	hook.Subscribe<&Base::M>(&derived);
+	hook.Unsubscribe<&Base::M>(base);
+	EXPECT_TRUE(hook.Empty()) << "subscribed through the derived pointer, unsubscribed through the base one";
+
+	hook.Subscribe<&Base::M>(base);
+	hook.Unsubscribe<&Derived::M>(&derived);
+	EXPECT_TRUE(hook.Empty()) << "subscribed through the base pointer, unsubscribed through the derived one";
+
+	hook.Subscribe<&Base::M>(&derived);
+	hook.Subscribe<&Base::M>(base);
+	hook.Raise();
+	EXPECT_EQ(derived.calls, 2) << "the call reaches the object, not the pointer's bytes";
+	hook.Unsubscribe<&Base::M>(base);
+	hook.Unsubscribe<&Base::M>(&derived);
+	EXPECT_TRUE(hook.Empty());
+}
+
+TEST(Hook, IdentityDoesNotDependOnThePointersStaticType)
+{
+	ExpectOneHandlerThroughBaseAndDerived<BaseFirst>();
+	ExpectOneHandlerThroughBaseAndDerived<BaseSecond>();
 }
 
 using HookOnSceneObjects = TestWorld;
@@ -76,11 +150,37 @@ TEST_F(HookOnSceneObjects, SkipsHandlersOfDestroyedObjects)
 	auto &object = Create("counter");
 	auto &counter = object.AddComponent<Counter>();
 	counter.count = &count;
-	platform::Hook hook;
+	platform::Hook<void()> hook;
 	hook.Subscribe<&Counter::Handle>(&counter);
 	engine->Destroy(object);
 	hook.Raise();
 	EXPECT_EQ(count, 1) << "still alive until the frame ends";
+	Frames(1);
+	hook.Raise();
+	EXPECT_EQ(count, 1);
+}
+
+// A handler subscribed through an interface that a component implements
+// still knows the component's life.
+TEST_F(HookOnSceneObjects, SkipsHandlersReachedThroughAnInterface)
+{
+	struct Listening {
+		virtual ~Listening() = default;
+		virtual void Heard() = 0;
+	};
+	struct Ear : platform::Component, Listening {
+		int *count = nullptr;
+		void Heard() override { ++*count; }
+	};
+	int count = 0;
+	auto &object = Create("ear");
+	auto &ear = object.AddComponent<Ear>();
+	ear.count = &count;
+	Listening *listening = &ear;
+	platform::Hook<void()> hook;
+	hook.Subscribe<&Listening::Heard>(listening);
+	hook.Raise();
+	engine->Destroy(object);
 	Frames(1);
 	hook.Raise();
 	EXPECT_EQ(count, 1);
@@ -91,7 +191,7 @@ TEST_F(HookOnSceneObjects, DropsDestroyedHandlersAsTheListGrows)
 	struct Counter : platform::Component {
 		void Handle() {}
 	};
-	platform::Hook hook;
+	platform::Hook<void()> hook;
 	for(int i = 0; i < 100; ++i) {
 		auto &doomed = Create("doomed");
 		hook.Subscribe<&Counter::Handle>(&doomed.AddComponent<Counter>());

@@ -126,26 +126,30 @@ TEST_F(PropertyTest, LevelUpAndPricesFollowTheLevel)
 	auto &farm = Add("Farm", Kingdom::Blue, PropertyType::Farm, true);
 	farm.goldToLevel2 = 100, farm.foodToLevel2 = 20, farm.buildingToLevel2 = 50;
 	farm.goldToLevel3 = 300, farm.foodToLevel3 = 60, farm.buildingToLevel3 = 150;
-	int raised = 0;
-	farm.OnUpgraded.push_back([&raised, &farm](Property &upgraded) { raised += &upgraded == &farm; });
+	struct Witness {
+		Property *expected;
+		int raised = 0;
+		void OnUpgraded(Property &upgraded) { raised += &upgraded == expected; }
+	} witness{&farm};
+	farm.OnUpgraded.Subscribe<&Witness::OnUpgraded>(&witness);
 
 	EXPECT_EQ(farm.GetUpgradeInformations(), (UpgradeInformations{100, 20, 50}));
 	farm.LevelUp(false);
 	EXPECT_EQ(farm.Level(), Level::Level2);
-	EXPECT_EQ(raised, 0);
+	EXPECT_EQ(witness.raised, 0);
 	EXPECT_EQ(farm.GetUpgradeInformations(), (UpgradeInformations{300, 60, 150}));
 	farm.LevelUp(true);
 	EXPECT_EQ(farm.Level(), Level::Level3);
-	EXPECT_EQ(raised, 1);
+	EXPECT_EQ(witness.raised, 1);
 	EXPECT_FALSE(farm.GetUpgradeInformations().has_value());
 	EXPECT_FALSE(farm.Upgradable());
 	farm.LevelUp(true);
-	EXPECT_EQ(raised, 1);
+	EXPECT_EQ(witness.raised, 1);
 
 	farm.SetLevel(static_cast<Level>(7));
 	EXPECT_EQ(farm.GetUpgradeInformations(), UpgradeInformations{});
 	farm.LevelUp(true);
-	EXPECT_EQ(raised, 2);
+	EXPECT_EQ(witness.raised, 2);
 	EXPECT_EQ(static_cast<int>(farm.Level()), 7);
 	EXPECT_EQ(farm.GetInfo().Gold, 0);
 	farm.goldLevel3 = 9;

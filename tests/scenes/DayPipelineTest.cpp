@@ -33,7 +33,7 @@ protected:
 		Frames(1);
 	}
 
-	std::vector<std::string> Kinds(const platform::Hook &hook) const
+	std::vector<std::string> Kinds(const platform::Hook<void()> &hook) const
 	{
 		std::vector<std::string> kinds;
 		for(const auto &handler : hook.Handlers()) {

@@ -36,8 +36,8 @@ TEST_F(GameScreenUiTest, InstallWiresTheTopBarTheWindowsAndTheMapSurface)
 	EXPECT_EQ(clock.passedTime->gameObject().Parent(), &hud->gameObject());
 	EXPECT_NE(engine->FindObjectOfType<WorldMapController>(), nullptr);
 
-	ASSERT_TRUE(registry->tapHandler);
-	registry->tapHandler(farm);
+	ASSERT_EQ(registry->OnPropertyTapped.Count(), 1u);
+	registry->OnPropertyTapped.Raise(farm);
 	auto *window = engine->FindObjectOfType<PropertyWindow>();
 	ASSERT_NE(window, nullptr);
 	auto *windows = window->gameObject().Parent()->GetComponent<platform::Canvas>();

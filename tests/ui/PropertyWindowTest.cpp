@@ -342,7 +342,7 @@ protected:
 		auto &cameraObject = Create("Main Camera");
 		cameraObject.AddComponent<platform::Camera>();
 		cameraObject.AddComponent<CameraMovement>();
-		registry->tapHandler = [](Property &tapped) { PropertyWindow::ShowFor(tapped); };
+		registry->OnPropertyTapped.Subscribe<&PropertyWindow::ShowFor>();
 		village = &Add("Village", Kingdom::Blue, PropertyType::Village, true, {2, 0, 0});
 		village->gameObject().AddComponent<platform::MapTapTarget>().size = {1, 1};
 		Frames(1);

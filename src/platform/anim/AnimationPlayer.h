@@ -29,7 +29,7 @@ public:
 	template <auto Method, class T>
 	void BindAction(std::string action, T *instance)
 	{
-		auto handler = Delegate::Bind<Method>(instance);
+		auto handler = Delegate<void()>::Bind<Method>(instance);
 		actions[std::move(action)] = [handler] {
 			if(handler.Callable())
 				handler();

@@ -21,9 +21,9 @@ namespace platform {
 //     target.onTap.Subscribe<&Property::OnTapped>(this);
 class MapTapTarget : public Component {
 public:
-	Hook onPress;
-	Hook onRelease;
-	Hook onTap;
+	Hook<void()> onPress;
+	Hook<void()> onRelease;
+	Hook<void()> onTap;
 
 	Vector2 size{0, 0};
 	Vector2 offset;

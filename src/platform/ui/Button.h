@@ -16,7 +16,7 @@ class Graphic;
 //     button.onClick.Subscribe<&PauseMenu::Resume>(this);
 class Button : public PointerTarget {
 public:
-	Hook onClick;
+	Hook<void()> onClick;
 
 	Graphic *targetGraphic = nullptr;
 	Color pressedColor{0.78f, 0.78f, 0.78f, 1};
