@@ -64,7 +64,7 @@ TEST_F(GameScreenUiTest, TheBarsHoldTheEdgesOfTheSafeAreaOnEveryScreen)
 	hudCanvas.AddComponent<platform::Canvas>().keepToSafeArea = true;
 	auto &sections = SectionManager::Build(hudCanvas, FB_CONTENT_DIR, nullptr, nullptr);
 	Frames(1);
-	registry->tapHandler(farm);
+	registry->OnPropertyTapped.Raise(farm);
 	auto *window = engine->FindObjectOfType<PropertyWindow>();
 	ASSERT_NE(window, nullptr);
 	auto rectOf = [](platform::GameObject &object) {
