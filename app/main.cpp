@@ -1,8 +1,10 @@
+#include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/render/Launcher.h"
+#include "save/SaveSystem.h"
 #include "scenes/ContentValidator.h"
 #include "scenes/EventCatalogue.h"
 #include "scenes/FiredEvent.h"
@@ -36,6 +38,11 @@ int main(int argc, char **argv)
 		"and exit (non-zero when there are problems)");
 	app.add_option("--dump-state", dumpFile, "When the run ends, write the game state to this file as JSON (-: the standard "
 		"output)");
+	bool continueGame = false, saveOnExit = false;
+	app.add_flag("--continue", continueGame, "Continue the saved game instead of starting a new one (as the main "
+		"menu's continue will)");
+	app.add_flag("--save-on-exit", saveOnExit, "When the run ends, save the game as the pause menu does (before "
+		"--dump-state)");
 	app.add_option("--fire-event", fireEvents, "Start this event of the catalogue when the game scene starts, "
 		"as a happening's answer would (NAME:INTENSITY, intensity light, medium or heavy; repeatable)");
 	platform::Launcher::AddOptions(app, launch);
@@ -75,10 +82,18 @@ int main(int argc, char **argv)
 	engine.Audio().Open(std::filesystem::path(contentFolder) / "audio" / "project.json",
 		launch.headless ? platform::AudioSystem::Output::Silent : platform::AudioSystem::Output::Device);
 
+	SaveSystem::newGame = !continueGame;
 	RegisterScenes(engine, contentFolder, gameOptions);
 	if(!engine.LoadScene(scene))
 		engine.LoadScene(GameScene::Name);
 	int status = platform::Launcher::Run(engine, launch);
+	if(saveOnExit) {
+		auto *game = engine.FindObjectOfType<GameManager>();
+		if(!game)
+			platform::Log::Error("--save-on-exit: the scene has no game to save.");
+		if((!game || !game->SaveGame()) && status == 0)
+			status = 1;
+	}
 	// The run is over but the engine still holds the scene, so the state
 	// written is the one the last frame left.
 	if(!dumpFile.empty() && !StateDump(engine).WriteTo(dumpFile) && status == 0)

@@ -35,13 +35,12 @@ RealmLedger *GameManager::Ledger()
 	return dynamic_cast<RealmLedger *>(ledgerHolder.Get());
 }
 
-void GameManager::OnDayEnd()
+std::int32_t GameManager::ComputeForecast(RealmLedger *ledger)
 {
 	GoldNext = 0;
 	FoodNext = 0;
 	BuildingNext = 0;
 	std::int32_t heldMain = 0;
-	auto *ledger = Ledger();
 	if(ledger)
 		for(const auto &yield : ledger->HeldProduction()) {
 			if(yield.mainProperty)
@@ -50,6 +49,19 @@ void GameManager::OnDayEnd()
 			FoodNext += yield.food;
 			BuildingNext += yield.building;
 		}
+	return heldMain;
+}
+
+void GameManager::RecomputeForecast()
+{
+	ComputeForecast(Ledger());
+	OnStocksChanged.Raise();
+}
+
+void GameManager::OnDayEnd()
+{
+	auto *ledger = Ledger();
+	std::int32_t heldMain = ComputeForecast(ledger);
 
 	float share = foodInfluenceOverPopulationCoefficient * static_cast<float>(FoodNext);
 	Population += static_cast<std::int32_t>(std::floor(share));
@@ -116,12 +128,12 @@ void GameManager::GameLost()
 		platform::Log::Warning("GameManager: no defeat screen in the scene.");
 }
 
-void GameManager::SaveGame()
+bool GameManager::SaveGame()
 {
 	if(saveGameHandler)
-		saveGameHandler();
-	else
-		platform::Log::Warning("GameManager: this build cannot save a game.");
+		return saveGameHandler();
+	platform::Log::Warning("GameManager: this build cannot save a game.");
+	return false;
 }
 
 void GameManager::LoadGame()

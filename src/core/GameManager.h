@@ -35,6 +35,9 @@ public:
 	// A day end's forecast and population step again, then the top bar:
 	// used after the player gives a property up.
 	void UpdateComsumption();
+	// The forecast alone, recomputed from the held properties (no population
+	// step, no victory test), then the top bar: used after loading a save.
+	void RecomputeForecast();
 	// Pays a price when every stock covers it; none (a property at its last
 	// level) pays nothing.
 	bool ConsumeItens(const std::optional<UpgradeInformations> &upgradeInformations);
@@ -43,7 +46,8 @@ public:
 
 	void GameWon();
 	void GameLost();
-	void SaveGame();
+	// False when the game could not be saved (the old save is kept).
+	bool SaveGame();
 	void LoadGame();
 
 	std::int32_t Population = 10;
@@ -81,7 +85,7 @@ public:
 	// Filled by the save library: writing the save file, and the load sequence
 	// that overwrites the state from it. Empty until then; asking for either
 	// is logged and does nothing.
-	std::function<void()> saveGameHandler;
+	std::function<bool()> saveGameHandler;
 	std::function<platform::Sequence()> loadSequence;
 
 	// Raised whenever the stocks or the forecast change outside the day end
@@ -90,6 +94,9 @@ public:
 
 private:
 	RealmLedger *Ledger();
+	// Sets GoldNext, FoodNext and BuildingNext; gives how many main
+	// properties the player holds.
+	std::int32_t ComputeForecast(RealmLedger *ledger);
 
 	BattleStarter *battleManager = nullptr;
 	platform::Ref<platform::Component> ledgerHolder;

@@ -62,8 +62,8 @@ SaveData SaveFileReader::ReadSaveData(const Object &root)
 	data.food = Int32(member("food"), at("food"));
 	data.building = Int32(member("building"), at("building"));
 	data.day = Int32(member("day"), at("day"));
-	data.playerKingdom = static_cast<Kingdom>(Enum(member("playerKingdom"), SaveSchema::Kingdom.name,
-		SaveSchema::Kingdom.low, SaveSchema::Kingdom.high, at("playerKingdom")));
+	data.playerKingdom = static_cast<Kingdom>(Enum(member("playerKingdom"), SaveSchema::KingdomClass.name,
+		SaveSchema::KingdomClass.low, SaveSchema::KingdomClass.high, at("playerKingdom")));
 	data.cameraX = Single(member("cameraX"), at("cameraX"));
 	data.cameraY = Single(member("cameraY"), at("cameraY"));
 
@@ -114,10 +114,10 @@ PropertySaveData SaveFileReader::ReadProperty(const Object &object, std::size_t 
 	property.index = Int32(value(0), at);
 	property.dominated = Boolean(value(1), at);
 	property.soldiers = Int32(value(2), at);
-	property.level = static_cast<::Level>(Enum(value(3), SaveSchema::Level.name, SaveSchema::Level.low,
-		SaveSchema::Level.high, at));
-	property.kingdom = static_cast<Kingdom>(Enum(value(4), SaveSchema::Kingdom.name, SaveSchema::Kingdom.low,
-		SaveSchema::Kingdom.high, at));
+	property.level = static_cast<::Level>(Enum(value(3), SaveSchema::LevelClass.name, SaveSchema::LevelClass.low,
+		SaveSchema::LevelClass.high, at));
+	property.kingdom = static_cast<Kingdom>(Enum(value(4), SaveSchema::KingdomClass.name, SaveSchema::KingdomClass.low,
+		SaveSchema::KingdomClass.high, at));
 	return property;
 }
 
@@ -136,7 +136,7 @@ EventSaveData SaveFileReader::ReadEvent(const Object &object, std::size_t elemen
 	for(const auto &number : SaveSchema::EventDurations)
 		event.*number.field = Int32(next(), at);
 	for(const auto &value : SaveSchema::EventEnums)
-		event.*value.field = Enum(next(), value.enumClass->name, value.enumClass->low, value.enumClass->high, at);
+		value.set(event, Enum(next(), value.enumClass->name, value.enumClass->low, value.enumClass->high, at));
 	for(const auto &number : SaveSchema::EventAmounts)
 		event.*number.field = Int32(next(), at);
 	event.showInInspector = Boolean(next(), at);

@@ -75,7 +75,7 @@ void SaveFileWriter::WriteSaveData()
 	out.Int32(data.food);
 	out.Int32(data.building);
 	out.Int32(data.day);
-	EnumValue(SaveSchema::Kingdom.name, static_cast<std::int32_t>(data.playerKingdom));
+	EnumValue(SaveSchema::KingdomClass.name, static_cast<std::int32_t>(data.playerKingdom));
 	out.MemberReference(Schedule(PropertiesArray, 0));
 	if(data.activeEvents)
 		out.MemberReference(Schedule(EventsArray, 0));
@@ -91,8 +91,8 @@ void SaveFileWriter::WriteProperty(const PropertySaveData &property, std::int32_
 	out.Int32(property.index);
 	out.Boolean(property.dominated);
 	out.Int32(property.soldiers);
-	EnumValue(SaveSchema::Level.name, static_cast<std::int32_t>(property.level));
-	EnumValue(SaveSchema::Kingdom.name, static_cast<std::int32_t>(property.kingdom));
+	EnumValue(SaveSchema::LevelClass.name, static_cast<std::int32_t>(property.level));
+	EnumValue(SaveSchema::KingdomClass.name, static_cast<std::int32_t>(property.kingdom));
 }
 
 void SaveFileWriter::WriteEvent(const EventSaveData &event, std::int32_t id)
@@ -103,7 +103,7 @@ void SaveFileWriter::WriteEvent(const EventSaveData &event, std::int32_t id)
 	for(const auto &number : SaveSchema::EventDurations)
 		out.Int32(event.*number.field);
 	for(const auto &value : SaveSchema::EventEnums)
-		EnumValue(value.enumClass->name, event.*value.field);
+		EnumValue(value.enumClass->name, value.get(event));
 	for(const auto &number : SaveSchema::EventAmounts)
 		out.Int32(event.*number.field);
 	out.Boolean(event.showInInspector);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 // The classes of the save file as the stream declares them: names, members
 // in order and member types. The writer writes exactly these; the reader
@@ -49,12 +50,12 @@ struct EnumClass {
 	const char *name;
 	std::int32_t low, high;
 };
-inline constexpr EnumClass Kingdom{"Kingdom", 0, 4};
-inline constexpr EnumClass Level{"Level", 1, 3};
-inline constexpr EnumClass Intensity{"Intensity", 0, 2};
-inline constexpr EnumClass Mode{"Mode", 0, 1};
-inline constexpr EnumClass Battle{"Battle", 0, 1};
-inline constexpr EnumClass Chance{"Chance", 0, 5};
+inline constexpr EnumClass KingdomClass{"Kingdom", 0, 4};
+inline constexpr EnumClass LevelClass{"Level", 1, 3};
+inline constexpr EnumClass IntensityClass{"Intensity", 0, 2};
+inline constexpr EnumClass ModeClass{"Mode", 0, 1};
+inline constexpr EnumClass BattleClass{"Battle", 0, 1};
+inline constexpr EnumClass ChanceClass{"Chance", 0, 5};
 
 struct EventText {
 	const char *name;
@@ -68,16 +69,25 @@ inline constexpr std::array<EventText, 5> EventTexts{{
 	{"EnglishDescription", &EventSaveData::EnglishDescription},
 }};
 
+// The four enumeration members, each read and written as its 32-bit value.
 struct EventEnum {
 	const char *name;
 	const EnumClass *enumClass;
-	std::int32_t EventSaveData::*field;
+	std::int32_t (*get)(const EventSaveData &);
+	void (*set)(EventSaveData &, std::int32_t);
 };
+template <auto Field>
+constexpr EventEnum MakeEventEnum(const char *name, const EnumClass &enumClass)
+{
+	using Enum = std::remove_cvref_t<decltype(EventSaveData{}.*Field)>;
+	return {name, &enumClass, [](const EventSaveData &event) { return static_cast<std::int32_t>(event.*Field); },
+		[](EventSaveData &event, std::int32_t value) { event.*Field = static_cast<Enum>(value); }};
+}
 inline constexpr std::array<EventEnum, 4> EventEnums{{
-	{"ActiveIntensity", &Intensity, &EventSaveData::ActiveIntensity},
-	{"mode", &Mode, &EventSaveData::mode},
-	{"battle", &Battle, &EventSaveData::battle},
-	{"chance", &Chance, &EventSaveData::chance},
+	MakeEventEnum<&EventSaveData::ActiveIntensity>("ActiveIntensity", IntensityClass),
+	MakeEventEnum<&EventSaveData::mode>("mode", ModeClass),
+	MakeEventEnum<&EventSaveData::battle>("battle", BattleClass),
+	MakeEventEnum<&EventSaveData::chance>("chance", ChanceClass),
 }};
 
 struct EventNumber {

@@ -6,6 +6,9 @@
 #include "core/TimerPanel.h"
 #include "events/HappinessManager.h"
 #include "events/KEventManager.h"
+#include "save/SaveLoading.h"
+#include "save/SaveNotice.h"
+#include "save/SaveSystem.h"
 #include "map/StartingKingdomController.h"
 #include "scenes/DayLog.h"
 #include "scenes/EventCatalogue.h"
@@ -54,6 +57,11 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	engine.CreateObject("GameplayMusic").AddComponent<GameplayMusicManager>();
 
 	auto &game = engine.CreateObject("GameManager").AddComponent<GameManager>();
+	// A continued game starts as a new one would and its load sequence then
+	// puts the saved state on it; only at the first start of the scene is a
+	// failed load answered with a new game (SaveLoading).
+	game.continueSavedGame = !SaveSystem::newGame;
+	game.saveGameHandler = [] { return SaveSystem::SaveGame(); };
 	auto economy = data.value("gameManager", nlohmann::json::object());
 	game.foodInfluenceOverPopulationCoefficient = ReadFloat(economy, "foodInfluenceOverPopulationCoefficient", 0.1f,
 		"game-scene.json gameManager");
@@ -111,17 +119,27 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	// canvas and template, and the map's touch surface.
 	if(auto *registry = built.registry ? built.registry->GetComponent<PropertyManager>() : nullptr)
 		GameScreenUi::Install(engine, *registry, clock, contentFolder);
+	// Last on the screen's canvas, so that a notice shows over everything on it.
+	SaveNotice::Build(canvasHUD);
 
 	auto &starting = engine.CreateObject("StartingKingdomController").AddComponent<StartingKingdomController>();
 	starting.mainCamera = &cameraObject;
-	// Until the save system exists every game scene is a new game; its
-	// continue flag will decide here (continueSavedGame) instead.
 	// The computer kingdoms' upgrade answers only after the draw: wired
 	// before it, the player's own kingdom would answer the player's upgrades
-	// for free. A continued game knows its kingdom only once its save is
-	// read; its answers are to be wired then.
+	// for free. A continued game knows its kingdom once its save is read, and
+	// wires them then.
 	if(!game.continueSavedGame) {
 		starting.DefinePlayerKingdom();
 		WarfareBuilder::WireUpgradeAnswers(engine, realm.design, built, starting.PlayerKingdom());
 	}
+	game.loadSequence = [&engine, &game, design = realm.design, built, first = true]() mutable {
+		bool atSceneStart = first && game.continueSavedGame;
+		first = false;
+		std::function<void(Kingdom)> loaded;
+		if(atSceneStart)
+			loaded = [&engine, &design, built](Kingdom player) {
+				WarfareBuilder::WireUpgradeAnswers(engine, design, built, player);
+			};
+		return SaveLoading::Run(game, atSceneStart, std::move(loaded));
+	};
 }

@@ -1,4 +1,5 @@
 #include "SaveBytes.h"
+#include "SaveDataCompare.h"
 
 #include "save/NrbfRecordReader.h"
 #include "save/SaveFileReader.h"
@@ -90,47 +91,14 @@ EventSaveData Event(SaveText portuguese, SaveText english)
 	event.EnglishDescription = nullptr;
 	event.Duration = 5;
 	event.LeftDuration = 3;
-	event.ActiveIntensity = 2;
-	event.mode = 1;
-	event.battle = 0;
-	event.chance = 5;
+	event.ActiveIntensity = Intensity::heavy;
+	event.mode = Mode::UseAbsolute;
+	event.battle = Battle::NotAllowed;
+	event.chance = Chance::MuitoComum;
 	event.PercentFoodMedium = -7;
 	event.AbsoluteBuildingHeavy = -200;
 	event.showInInspector = false;
 	return event;
-}
-
-void ExpectSameEvent(const EventSaveData &a, const EventSaveData &b)
-{
-	for(const auto &text : SaveSchema::EventTexts)
-		EXPECT_TRUE(SameText(a.*text.field, b.*text.field)) << text.name;
-	for(const auto &number : SaveSchema::EventDurations)
-		EXPECT_EQ(a.*number.field, b.*number.field) << number.name;
-	for(const auto &value : SaveSchema::EventEnums)
-		EXPECT_EQ(a.*value.field, b.*value.field) << value.name;
-	for(const auto &number : SaveSchema::EventAmounts)
-		EXPECT_EQ(a.*number.field, b.*number.field) << number.name;
-	EXPECT_EQ(a.showInInspector, b.showInInspector);
-}
-
-void ExpectSame(const SaveData &a, const SaveData &b)
-{
-	EXPECT_EQ(a.population, b.population);
-	EXPECT_EQ(std::bit_cast<std::uint32_t>(a.happiness), std::bit_cast<std::uint32_t>(b.happiness));
-	EXPECT_EQ(a.gold, b.gold);
-	EXPECT_EQ(a.food, b.food);
-	EXPECT_EQ(a.building, b.building);
-	EXPECT_EQ(a.day, b.day);
-	EXPECT_EQ(a.playerKingdom, b.playerKingdom);
-	EXPECT_EQ(a.properties, b.properties);
-	ASSERT_EQ(a.activeEvents.has_value(), b.activeEvents.has_value());
-	if(a.activeEvents) {
-		ASSERT_EQ(a.activeEvents->size(), b.activeEvents->size());
-		for(std::size_t i = 0; i < a.activeEvents->size(); ++i)
-			ExpectSameEvent((*a.activeEvents)[i], (*b.activeEvents)[i]);
-	}
-	EXPECT_EQ(std::bit_cast<std::uint32_t>(a.cameraX), std::bit_cast<std::uint32_t>(b.cameraX));
-	EXPECT_EQ(std::bit_cast<std::uint32_t>(a.cameraY), std::bit_cast<std::uint32_t>(b.cameraY));
 }
 
 SaveData Generated(std::mt19937 &random, int properties, int events)
@@ -158,7 +126,7 @@ SaveData Generated(std::mt19937 &random, int properties, int events)
 		event.Duration = any(0, 30);
 		event.LeftDuration = any(-1, 30);
 		for(const auto &value : SaveSchema::EventEnums)
-			event.*value.field = any(value.enumClass->low, value.enumClass->high);
+			value.set(event, any(value.enumClass->low, value.enumClass->high));
 		for(const auto &number : SaveSchema::EventAmounts)
 			event.*number.field = any(-100, 100);
 		event.showInInspector = any(0, 1) == 1;

@@ -1,0 +1,176 @@
+#include "save/SaveStore.h"
+
+#include "save/SaveFileReader.h"
+
+#include "platform/Log.h"
+
+SaveStore::SaveStore(SaveDisk &disk, std::filesystem::path file)
+	: disk(disk), file(std::move(file))
+{
+}
+
+std::filesystem::path SaveStore::Backup() const
+{
+	auto path = file;
+	return path += ".bak";
+}
+
+std::filesystem::path SaveStore::Temporary() const
+{
+	auto path = file;
+	return path += ".tmp";
+}
+
+std::string SaveStore::WriteTemporary(std::string_view bytes)
+{
+	int handle = -1;
+	std::string problem = disk.Create(Temporary(), handle);
+	if(!problem.empty())
+		return problem;
+	problem = disk.Write(handle, bytes);
+	if(problem.empty())
+		problem = disk.Sync(handle);
+	std::string closed = disk.Close(handle);
+	if(problem.empty())
+		problem = closed;
+	if(problem.empty()) {
+		// A disk that reports a write it did not make (or cut short) must not
+		// get to replace a good save.
+		std::string reason;
+		auto back = disk.Read(Temporary(), reason);
+		if(!back)
+			problem = reason;
+		else if(*back != bytes)
+			problem = Temporary().string() + " reads back " + std::to_string(back->size()) + " bytes of the "
+				+ std::to_string(bytes.size()) + " written";
+	}
+	return problem;
+}
+
+std::string SaveStore::Write(std::string_view bytes)
+{
+	SaveDisk::Kind old = disk.KindOf(file);
+	if(old == SaveDisk::Kind::Other)
+		return file.string() + " is not a plain file";
+	std::string problem = WriteTemporary(bytes);
+	if(!problem.empty()) {
+		disk.Remove(Temporary());
+		return problem;
+	}
+
+	bool backedUp = false;
+	if(old == SaveDisk::Kind::File) {
+		std::string reason;
+		if(ReadSave(file, reason, {})) {
+			problem = disk.Rename(file, Backup());
+			if(!problem.empty()) {
+				disk.Remove(Temporary());
+				return problem;
+			}
+			backedUp = true;
+		}
+		else {
+			platform::Log::Warning("The save being replaced does not read as a save (" + reason + ").");
+			SetAside(file);
+		}
+	}
+
+	problem = disk.Rename(Temporary(), file);
+	if(!problem.empty()) {
+		if(backedUp) {
+			if(std::string back = disk.Rename(Backup(), file); !back.empty())
+				platform::Log::Error("The old save stays as " + Backup().string() + ": " + back);
+		}
+		disk.Remove(Temporary());
+		return problem;
+	}
+	// The new save is in place and whole; only its lasting through a power
+	// cut is in doubt when the folder cannot be flushed.
+	return disk.SyncFolder(file.parent_path());
+}
+
+std::optional<SaveData> SaveStore::ReadSave(const std::filesystem::path &path, std::string &reason,
+	const std::function<std::string(const SaveData &)> &check)
+{
+	if(disk.KindOf(path) != SaveDisk::Kind::File) {
+		reason = path.string() + " is not a plain file";
+		return std::nullopt;
+	}
+	auto bytes = disk.Read(path, reason);
+	if(!bytes)
+		return std::nullopt;
+	auto read = SaveFileReader::Read(*bytes);
+	if(!read.data) {
+		reason = read.reason;
+		return std::nullopt;
+	}
+	if(check)
+		if(std::string mismatch = check(*read.data); !mismatch.empty()) {
+			reason = mismatch;
+			return std::nullopt;
+		}
+	return read.data;
+}
+
+SaveStore::Loaded SaveStore::Load(const std::function<std::string(const SaveData &)> &check)
+{
+	Loaded loaded;
+	SaveDisk::Kind save = disk.KindOf(file), backup = disk.KindOf(Backup());
+	if(save == SaveDisk::Kind::Missing && backup == SaveDisk::Kind::Missing) {
+		loaded.nothingSaved = true;
+		loaded.reason = "there is no save file";
+		return loaded;
+	}
+	if(save != SaveDisk::Kind::Missing) {
+		loaded.data = ReadSave(file, loaded.reason, check);
+		if(loaded.data)
+			return loaded;
+		platform::Log::Error("The save " + file.string() + " could not be read: " + loaded.reason);
+		// Only a file is ours to move; a folder or a device stays where it is.
+		if(save == SaveDisk::Kind::File)
+			SetAside(file);
+	}
+	else
+		loaded.reason = "the save file is missing";
+	if(backup == SaveDisk::Kind::Missing)
+		return loaded;
+	std::string reason;
+	loaded.data = ReadSave(Backup(), reason, check);
+	if(loaded.data) {
+		loaded.fromBackup = true;
+		platform::Log::Warning("Loaded the previous save " + Backup().string() + " instead.");
+		return loaded;
+	}
+	platform::Log::Error("The previous save " + Backup().string() + " could not be read either: " + reason);
+	if(backup == SaveDisk::Kind::File)
+		SetAside(Backup());
+	loaded.reason += "; the backup: " + reason;
+	return loaded;
+}
+
+void SaveStore::SetAside(const std::filesystem::path &path)
+{
+	auto aside = path;
+	aside += ".unreadable";
+	for(int number = 2; number < 10000 && disk.KindOf(aside) != SaveDisk::Kind::Missing; ++number) {
+		aside = path;
+		aside += ".unreadable-" + std::to_string(number);
+	}
+	if(std::string problem = disk.Rename(path, aside); !problem.empty())
+		platform::Log::Error("The unreadable save stays where it is: " + problem);
+	else
+		platform::Log::Warning("The unreadable save was kept as " + aside.string() + ".");
+}
+
+bool SaveStore::Exists()
+{
+	return disk.KindOf(file) != SaveDisk::Kind::Missing || disk.KindOf(Backup()) != SaveDisk::Kind::Missing;
+}
+
+std::string SaveStore::Reset()
+{
+	std::string problem = disk.Remove(file);
+	std::string backup = disk.Remove(Backup());
+	disk.Remove(Temporary());
+	return problem.empty() ? backup : problem;
+}

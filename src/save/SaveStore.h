@@ -1,0 +1,59 @@
+#pragma once
+
+#include "save/SaveData.h"
+#include "save/SaveDisk.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The one save slot on disk: the save file and, beside it, the previous good
+// save as its backup. Writing never puts the old save at risk:
+//  1. the new bytes go to a temporary file beside the save, are flushed to
+//     the device and read back to prove they are whole;
+//  2. the old save, if it reads as a save, becomes the backup (a rename);
+//  3. the temporary file is renamed over the save and the folder flushed.
+// A failure at any step leaves the old save where it was (step 3 puts the
+// backup back) and says why. A crash at any point leaves a save or a backup
+// that loads whole, and loading tries the save, then the backup.
+//
+// A file that cannot be read as a save is never deleted: it is renamed aside
+// (SaveData.orv.unreadable, -2, -3...) so that it can be looked at later.
+class SaveStore {
+public:
+	SaveStore(SaveDisk &disk, std::filesystem::path file);
+
+	const std::filesystem::path &File() const { return file; }
+	std::filesystem::path Backup() const;
+	std::filesystem::path Temporary() const;
+
+	// Empty when the bytes are safely the new save, else the reason.
+	std::string Write(std::string_view bytes);
+
+	struct Loaded {
+		std::optional<SaveData> data;
+		bool fromBackup = false;
+		bool nothingSaved = false;  // neither file exists
+		std::string reason;         // why the save (and the backup) did not load
+	};
+	// Reads the save, else the backup. `check` may refuse a well-formed save
+	// that does not fit the game (the map it was written on); its text is the
+	// reason. A file that does not load is set aside.
+	Loaded Load(const std::function<std::string(const SaveData &)> &check);
+
+	bool Exists();
+	// Deletes the save and its backup; empty, or why one could not go.
+	std::string Reset();
+
+private:
+	// The save as read from `path`, or why not.
+	std::optional<SaveData> ReadSave(const std::filesystem::path &path, std::string &reason,
+		const std::function<std::string(const SaveData &)> &check);
+	void SetAside(const std::filesystem::path &path);
+	std::string WriteTemporary(std::string_view bytes);
+
+	SaveDisk &disk;
+	std::filesystem::path file;
+};
