@@ -16,6 +16,7 @@
 #include "save/SystemSaveDisk.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
+#include "warfare/EnemyUpgradeBehaviour.h"
 
 #include "platform/Log.h"
 
@@ -107,6 +108,13 @@ TEST_F(SaveLoadingTest, AContinuedGameIsTheSavedOne)
 	EXPECT_EQ(running[0]->ActiveIntensity, Intensity::heavy);
 	EXPECT_EQ(running[0]->PortugueseExhibitionName, KEventManager::Instance().KEvents.front()->PortugueseExhibitionName);
 	EXPECT_FALSE(Notice().Showing());
+	// The computer kingdoms answer the player's upgrades once the loaded
+	// kingdom is known, and never with the player's own properties.
+	auto answers = engine->FindObjectsOfType<EnemyUpgradeBehaviour>();
+	EXPECT_FALSE(answers.empty());
+	for(auto *answer : answers)
+		for(const auto &property : answer->myProperties)
+			EXPECT_NE(property->kingdom, Kingdom::Purple);
 }
 
 TEST_F(SaveLoadingTest, ASaveWithoutEventsLeavesTheEventListAsTheSceneStartedIt)
