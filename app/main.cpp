@@ -29,7 +29,8 @@ int main(int argc, char **argv)
 	bool validateContent = false;
 	std::filesystem::path dumpFile;
 	std::vector<std::string> fireEvents;
-	app.add_option("--seed", seed, "Seed of the random generator, for a repeatable run");
+	app.add_option("--seed", seed, "Seed of the random generator, for a repeatable run")
+		->check(platform::Launcher::WholeNumber());
 	app.add_option("--data-dir", dataFolder, "Folder for settings and the saved game (default: FIVEBANNERS_DATA_DIR, "
 		"then the desktop's preference folder)");
 	app.add_option("--content", contentFolder, "Folder of the game's design data")->check(CLI::ExistingDirectory);

@@ -51,14 +51,12 @@ TEST_F(FrameLoopTest, HeadlessRunPlaysTheScriptAtFixedFrameTimes)
 
 TEST(FrameLoopScreenshotTest, ReadsFrameAndFile)
 {
-	LogCapture log;
 	auto shot = FrameLoop::ParseScreenshot("12:out/shot.png");
 	ASSERT_TRUE(shot);
 	EXPECT_EQ(shot->first, 12u);
 	EXPECT_EQ(shot->second, "out/shot.png");
 	for(const char *bad : {"shot.png", "0:a.png", "x:a.png", "5:", "-1:a.png"})
 		EXPECT_FALSE(FrameLoop::ParseScreenshot(bad)) << bad;
-	EXPECT_EQ(log.Lines().size(), 5u);
 }
 
 TEST(FontLocatorTest, OptionComesFirstAndMissingFontIsLogged)

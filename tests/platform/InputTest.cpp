@@ -111,11 +111,14 @@ TEST(InputScriptTest, ReadsFramesTimesTapsAndFingers)
 	EXPECT_TRUE(script.Finished());
 }
 
-TEST(InputScriptTest, BadLinesAreLoggedAndSkipped)
+TEST(InputScriptTest, BadLinesAreLeftOutAndListedWithTheirLine)
 {
-	LogCapture log;
-	auto script = InputScript::Parse("0 tap 1 1\nx tap 1 1\n2 jump 1 1\n3 down 1\n4 down 1 1 thumb 2\n5 up 7 8\n", "s.txt");
+	auto script = InputScript::Parse("0 tap 1 1\nx tap 1 1\n2 jump 1 1\n3 down 1\n4 down 1 1 thumb 2\n5 up 7 8\n"
+		"6 tap nan nan\n7 tap inf 1\nnans tap 1 1\n1e30 tap 1 1\n8 down 1 1 finger 1e10\n9 down 1 1 finger -1\n",
+		"s.txt");
 	EXPECT_EQ(script.Size(), 1u);
-	EXPECT_EQ(log.Lines().size(), 5u);
-	EXPECT_TRUE(log.Contains("s.txt:3: unknown action 'jump'"));
+	ASSERT_EQ(script.Problems().size(), 11u);
+	EXPECT_EQ(script.Problems()[2], "s.txt:3: unknown action 'jump' (down, move, up or tap)");
+	EXPECT_EQ(script.Problems()[5], "s.txt:7: the position 'nan nan' is not two finite numbers");
+	EXPECT_EQ(InputScript::Load("/no/such/script.txt").Problems().size(), 1u);
 }

@@ -1,15 +1,24 @@
 #include "platform/input/InputScript.h"
 
-#include "platform/Log.h"
+#include "platform/Files.h"
 
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <sstream>
 
 namespace platform {
 namespace {
 
+// A finite number: "nan" and "inf" would reach the camera and the clock.
 bool ParseFloat(const std::string &word, float &value)
+{
+	auto end = word.data() + word.size();
+	auto [stop, error] = std::from_chars(word.data(), end, value);
+	return error == std::errc() && stop == end && std::isfinite(value);
+}
+
+template <class Whole>
+bool ParseWhole(const std::string &word, Whole &value)
 {
 	auto end = word.data() + word.size();
 	auto [stop, error] = std::from_chars(word.data(), end, value);
@@ -35,7 +44,7 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 		if(parts.empty())
 			continue;
 		auto bad = [&](const std::string &why) {
-			Log::Warning(std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + why + "; line skipped.");
+			script.problems.push_back(std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + why);
 		};
 
 		Entry entry;
@@ -49,11 +58,12 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 			entry.seconds = number;
 		}
 		else {
-			if(!ParseFloat(when, number) || number < 1 || number != static_cast<float>(static_cast<std::uint64_t>(number))) {
+			std::uint64_t frame = 0;
+			if(!ParseWhole(when, frame) || frame < 1) {
 				bad("'" + when + "' is not a frame number (1 or more) or a time like 1.5s");
 				continue;
 			}
-			entry.frame = static_cast<std::uint64_t>(number);
+			entry.frame = frame;
 		}
 		if(parts.size() != 4 && parts.size() != 6) {
 			bad("expected: when action x y [finger N]");
@@ -72,17 +82,17 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 			continue;
 		}
 		if(!ParseFloat(parts[2], entry.pointer.position.x) || !ParseFloat(parts[3], entry.pointer.position.y)) {
-			bad("the position is not two numbers");
+			bad("the position '" + parts[2] + " " + parts[3] + "' is not two finite numbers");
 			continue;
 		}
 		if(parts.size() == 6) {
-			float finger = 0;
-			if(parts[4] != "finger" || !ParseFloat(parts[5], finger) || finger < 0) {
+			int finger = 0;
+			if(parts[4] != "finger" || !ParseWhole(parts[5], finger) || finger < 0) {
 				bad("expected 'finger N' after the position");
 				continue;
 			}
 			entry.pointer.device = ScriptedPointer::Device::Finger;
-			entry.pointer.id = static_cast<int>(finger);
+			entry.pointer.id = finger;
 		}
 		script.entries.push_back(entry);
 		if(tap) {
@@ -100,14 +110,14 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 
 InputScript InputScript::Load(const std::filesystem::path &file)
 {
-	std::ifstream in(file);
-	if(!in) {
-		Log::Error("Cannot read the input script " + file.string() + "; running without it.");
-		return {};
+	Files::Reading reading = Files::ReadRegular(file, 4 << 20);
+	if(reading.outcome != Files::Reading::Outcome::Read) {
+		InputScript script;
+		script.problems.push_back("the input script " + file.string() + " "
+			+ (reading.problem.empty() ? "is missing" : reading.problem));
+		return script;
 	}
-	std::stringstream text;
-	text << in.rdbuf();
-	return Parse(text.str(), file.filename().string());
+	return Parse(reading.bytes, file.filename().string());
 }
 
 std::vector<ScriptedPointer> InputScript::Due(std::uint64_t frame, double time)

@@ -35,10 +35,13 @@ struct ScriptedPointer {
 //
 // `when` is a frame number (the first frame is 1) or seconds with an `s`.
 // Coordinates are pixels of the 720x1280 reference screen, y down. Without
-// `finger` the event is the mouse's. Bad lines are logged and skipped.
+// `finger` the event is the mouse's. Bad lines are left out and listed in
+// Problems(), each with its file and line, so that a run can refuse a
+// script it would not play as written.
 class InputScript {
 public:
 	static InputScript Parse(std::string_view text, std::string_view sourceName);
+	// A file that cannot be read (or is not a regular file) is one problem.
 	static InputScript Load(const std::filesystem::path &file);
 
 	// The events due by this frame (about to run) or by this game time that
@@ -46,6 +49,7 @@ public:
 	std::vector<ScriptedPointer> Due(std::uint64_t frame, double time);
 	bool Finished() const;
 	std::size_t Size() const { return entries.size(); }
+	const std::vector<std::string> &Problems() const { return problems; }
 
 private:
 	struct Entry {
@@ -56,6 +60,7 @@ private:
 	};
 
 	std::vector<Entry> entries;
+	std::vector<std::string> problems;
 };
 
 } // namespace platform

@@ -20,7 +20,6 @@ std::optional<std::pair<std::uint64_t, std::filesystem::path>> FrameLoop::ParseS
 		if(error == std::errc() && stop == argument.data() + colon && frame > 0 && colon + 1 < argument.size())
 			return std::pair{frame, std::filesystem::path(argument.substr(colon + 1))};
 	}
-	Log::Error("'" + argument + "' is not FRAME:FILE.png (a frame from 1 and a file); screenshot skipped.");
 	return std::nullopt;
 }
 
@@ -30,6 +29,8 @@ int FrameLoop::Run(Engine &engine, Backend &backend, const FrameLoopOptions &opt
 	InputScript script;
 	if(!options.inputScript.empty())
 		script = InputScript::Load(options.inputScript);
+	for(const auto &problem : script.Problems())
+		Log::Warning(problem + "; left out.");
 	auto screenshots = options.screenshots;
 	const double frameBudget = options.maxFrameRate > 0 ? 1.0 / options.maxFrameRate : 0;
 	auto last = Clock::now();

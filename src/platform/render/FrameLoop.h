@@ -28,9 +28,10 @@ struct FrameLoopOptions {
 // debugger, a dragged window) does not jump the day clock.
 class FrameLoop {
 public:
-	// Parses "FRAME:FILE.png"; none (logged) when malformed.
+	// Parses "FRAME:FILE.png"; none when malformed.
 	static std::optional<std::pair<std::uint64_t, std::filesystem::path>> ParseScreenshot(const std::string &argument);
 
+	// The lines of the input script it cannot play are logged and left out.
 	static int Run(Engine &engine, Backend &backend, const FrameLoopOptions &options);
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 
+#include <SDL_ttf.h>
+
 #include <cstdlib>
 
 namespace platform {
@@ -34,6 +36,24 @@ std::optional<std::filesystem::path> FontLocator::Find(const std::filesystem::pa
 	Log::Error("No font found (tried " + tried + "); texts will not be drawn. Install fonts-dejavu-core, or give "
 		"--font FILE or FIVEBANNERS_FONT.");
 	return std::nullopt;
+}
+
+std::optional<std::string> FontLocator::Unusable(const std::filesystem::path &file)
+{
+	std::error_code error;
+	if(!std::filesystem::exists(file, error))
+		return "is missing";
+	if(!std::filesystem::is_regular_file(file, error))
+		return "is not a file";
+	if(TTF_Init() != 0)
+		return std::string("cannot be tried: the text renderer does not start (") + TTF_GetError() + ")";
+	std::optional<std::string> problem;
+	if(TTF_Font *font = TTF_OpenFont(file.string().c_str(), 16))
+		TTF_CloseFont(font);
+	else
+		problem = std::string("is not a font the game can read (") + TTF_GetError() + ")";
+	TTF_Quit();
+	return problem;
 }
 
 std::optional<std::filesystem::path> FontLocator::BoldOf(const std::filesystem::path &regular)
