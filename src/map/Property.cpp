@@ -218,11 +218,16 @@ void Property::OnAfterDayEnd()
 	soldiers -= SoldiersToGetOut;
 	SoldiersToGetOut = 0;
 	UpdateSoldierInfo();
+	if(EnemySoldiers > 0 && !attackInformation) {
+		// Every order and invasion records its attack with its attackers, and
+		// the save file holds neither: attackers alone are a fault. Nobody
+		// knows whose they are, so they fight no battle.
+		platform::Log::Error(gameObject().Name() + ": " + std::to_string(EnemySoldiers)
+			+ " attackers wait without an attack record; they are dismissed and no battle is fought.");
+		EnemySoldiers = 0;
+	}
 	if(EnemySoldiers > 0) {
-		// Orders without a record cannot happen through AddSoldiers, but a
-		// save may restore attackers alone: fight them as an attack of
-		// unknown origin rather than lose them.
-		BattleInformation record = attackInformation.value_or(BattleInformation{kingdom, kingdom, 0, soldiers});
+		BattleInformation record = *attackInformation;
 		record.attackingSoldiers = EnemySoldiers;
 		if(auto *battles = PropertyManager::Instance().Battles())
 			battles->AddBattleProperty(*this, record);

@@ -3,6 +3,8 @@
 #include "core/TimerPanel.h"
 #include "map/BattleList.h"
 
+#include "platform/Log.h"
+
 #include <vector>
 
 namespace {
@@ -119,6 +121,23 @@ TEST_F(PropertyTest, TwoOrdersOnOneDayListThePropertyOnceUnderTheLastRecord)
 	EXPECT_FALSE(target.AttackInformation().has_value());
 	EXPECT_FALSE(quiet.AttackInformation().has_value());
 	EXPECT_EQ(target.GetSoldiers(SoldierType::Enemy), 10);
+}
+
+// Orders and invasions always record their attack; attackers that come
+// without one are a fault, reported, and fought by nobody, least of all by
+// their own kingdom.
+TEST_F(PropertyTest, AttackersWithoutARecordMakeNoBattle)
+{
+	auto &battles = Create("BattleManager").AddComponent<RecordingBattleList>();
+	auto &target = Add("Target", Kingdom::Red);
+	Frames(1);
+	target.SetSoldiers(SoldierType::Enemy, 5);
+	platform::LogCapture log;
+	TimerPanel::OnAfterDayEnd.Raise();
+
+	EXPECT_TRUE(battles.listed.empty());
+	EXPECT_EQ(target.GetSoldiers(SoldierType::Enemy), 0);
+	EXPECT_TRUE(log.Contains("Target: 5 attackers wait without an attack record"));
 }
 
 TEST_F(PropertyTest, LevelUpAndPricesFollowTheLevel)
