@@ -1,5 +1,7 @@
 #include "core/TimerPanel.h"
 
+#include "core/BattleStarter.h"
+
 #include "platform/Engine.h"
 
 void TimerPanel::SetPause(bool isPaused)
@@ -26,14 +28,23 @@ void TimerPanel::UnsubscribeDelegates()
 
 void TimerPanel::Start()
 {
+	battles = dynamic_cast<platform::Component *>(engine().FindObjectOfType<BattleStarter>());
 	StartSequence(DayRoutine());
+}
+
+bool TimerPanel::BattlesPlaying() const
+{
+	auto *starter = dynamic_cast<const BattleStarter *>(battles.Get());
+	return starter && starter->Fighting();
 }
 
 platform::Sequence TimerPanel::DayRoutine()
 {
 	co_await platform::WaitForEndOfFrame();
 	while(true) {
-		if(!paused) {
+		// A day end inside the battle sequence would list the properties
+		// still to be fought again and start a second sequence over them.
+		if(!paused && !BattlesPlaying()) {
 			time += engine().DeltaTime();
 			UpdateUI();
 			// At most one day ends per frame; what a long frame carries past

@@ -12,6 +12,9 @@
 //
 // The pause flag and the six hooks belong to the class: they outlive the game
 // scene, and going back to the main menu clears them (UnsubscribeDelegates).
+// The flag is one switch that many write, so the clock does not trust it
+// alone while the day's battles play: it stands still until the battle
+// sequence is over, whoever cleared the switch meanwhile.
 class TimerPanel : public platform::Component {
 public:
 	static inline bool paused = false;
@@ -38,10 +41,14 @@ public:
 	void RiseNewDay();
 
 	void Start() override;
+	bool BattlesPlaying() const;
 
 	// Design-time settings of the scene object.
 	float time = 0;
 	float dayLength = 0;
 	int currentDay = 0;
 	platform::Ref<platform::Image> passedTime;
+
+private:
+	platform::Ref<platform::Component> battles; // the scene's BattleStarter, found at start
 };

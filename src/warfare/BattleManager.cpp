@@ -22,9 +22,12 @@ void BattleManager::ResetBattleList()
 	battleInformations = {};
 }
 
+// One sequence at a time: a second one would fight the same list again and
+// end the turn twice. Properties listed meanwhile join the running one,
+// which reads the list again before each battle.
 void BattleManager::BeginBattles()
 {
-	if(shouldPlayBattles)
+	if(shouldPlayBattles && !Fighting())
 		battleRoutine = StartSequence(BattleRoutine());
 }
 

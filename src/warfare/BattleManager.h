@@ -39,7 +39,7 @@ public:
 	std::int32_t NumberOfBattlesWonByThePlayerLastTurn() const override { return numberOfBattlesWonByThePlayerLastTurn; }
 	const std::vector<platform::Ref<Property>> &PropertiesInBattle() const { return propertiesInBattle; }
 	const std::vector<BattleInformation> &BattleInformations() const { return battleInformations; }
-	bool Fighting() const { return battleRoutine.Running(); }
+	bool Fighting() const override { return battleRoutine.Running(); }
 
 	// The duels of A attackers against D defenders (see the .cpp); the last
 	// four arguments receive the result.

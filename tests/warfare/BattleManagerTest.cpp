@@ -277,4 +277,49 @@ TEST_F(BattleTest, TheBattleSequenceFliesZoomsAndWaitsForTheWindow)
 	EXPECT_TRUE(dice.empty());
 }
 
+// Switching troop editing off while the battles play clears the one pause
+// switch. The day still stands until the battle sequence is over: a day end
+// inside it would start a second sequence over the same list, fight the camp
+// again under its old record, and end the turn twice. Nor does a second
+// call start a second sequence.
+TEST_F(BattleTest, NoDayEndsWhileTheBattlesPlay)
+{
+	auto &cameraObject = Create("Main Camera");
+	cameraObject.AddComponent<platform::Camera>().orthographicSize = 4;
+	cameraObject.AddComponent<CameraMovement>();
+	auto &window = Create("BattleWindow").AddComponent<FakeBattleWindow>();
+	battles->battleWindow = &window;
+	auto &clock = Create("TimerPanel").AddComponent<TimerPanel>();
+	clock.dayLength = 2;
+	auto &counter = Counter();
+	auto &home = Add("Home", Kingdom::Blue, PropertyType::Village, true);
+	auto &camp = Add("Camp", Kingdom::Red, PropertyType::Village, false, {-3, -2, 0});
+	Link(home, camp);
+	Frames(1);
+	SetGarrison(home, 8);
+	SetGarrison(camp, 1);
+	ArrowBetween(home, camp).SetSoldiersToBeTransfered(2);
+	home.SetSoldiers(SoldierType::ToGetOut, 2);
+	ScriptDice({6, 1, 6, 6, 1, 6, 6, 1, 6});
+
+	Frames(121);
+	ASSERT_EQ(clock.GetCurrentDay(), 1);
+	ASSERT_TRUE(battles->Fighting());
+	TimerPanel::SetPause(false);
+	Frames(3 * 60);
+	EXPECT_EQ(clock.GetCurrentDay(), 1);
+	EXPECT_FLOAT_EQ(clock.GetTime(), 0);
+	battles->BeginBattles();
+
+	Frames(5 * 60); // the battle's 6.5 s are over, and 1.5 s of the new day
+	EXPECT_FALSE(battles->Fighting());
+	EXPECT_EQ(window.shown.size(), 1u);
+	EXPECT_EQ(counter.ended, 1);
+	EXPECT_EQ(Garrison(camp), 2);
+	EXPECT_TRUE(camp.dominated);
+	// Once the battles are over the day runs again.
+	Frames(60);
+	EXPECT_EQ(clock.GetCurrentDay(), 2);
+}
+
 } // namespace
