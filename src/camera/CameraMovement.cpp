@@ -8,8 +8,10 @@
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "platform/input/Input.h"
+#include "platform/ui/PointerRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 CameraMovement *CameraMovement::OnMainCamera()
 {
@@ -32,6 +34,7 @@ void CameraMovement::Start()
 void CameraMovement::Update()
 {
 	HandleTouches();
+	HandleWheel();
 	ClampPosition();
 }
 
@@ -68,6 +71,24 @@ void CameraMovement::HandleTouches()
 		float size = cam->orthographicSize + (before - now) * ZoomSpeed;
 		cam->orthographicSize = std::min(std::max(size, MinDist), MaxDist);
 	}
+}
+
+// The map point under the pointer stays under it, as desktop maps zoom. A
+// wheel turned over a control is the control's.
+void CameraMovement::HandleWheel()
+{
+	const auto &input = engine().Input();
+	float notches = input.MouseWheel();
+	if(!canControl || !cam || notches == 0 || platform::PointerRouter::IsOverUi(engine(), input.MousePosition()))
+		return;
+	platform::Vector2 pointer = input.MousePosition();
+	platform::Vector2 before = cam->ScreenToWorldPoint(pointer);
+	float size = cam->orthographicSize * std::pow(WheelZoomFactor, notches);
+	cam->orthographicSize = std::min(std::max(size, MinDist), MaxDist);
+	platform::Vector2 moved = before - cam->ScreenToWorldPoint(pointer);
+	auto &transform = gameObject().transform;
+	transform.localPosition.x += moved.x;
+	transform.localPosition.y += moved.y;
 }
 
 // The tests read the position each one before left, so a view wider than

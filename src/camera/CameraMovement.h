@@ -9,8 +9,9 @@
 #include "platform/physics/OverlapListener.h"
 #include "platform/render/Camera.h"
 
-// Moves the map's camera: one finger pans, two fingers pinch, and every frame
-// the view is kept inside the world's box. Other code flies the camera to a
+// Moves the map's camera: one finger pans, two fingers pinch, the mouse wheel
+// zooms about the pointer, and every frame the view is kept inside the
+// world's box. Other code flies the camera to a
 // point (FollowPosition) or zooms it by a fixed factor (Zoom) as timed
 // sequences; while one runs, or while the camera's own box overlaps another,
 // touches are ignored.
@@ -47,10 +48,14 @@ public:
 	float zoomAnimationTax = 0.6f;
 	float MaxDist = 5;
 	float MinDist = 1;
+	// Each notch of the wheel away from the user multiplies the half-height
+	// by this (zooms in); each notch toward the user divides it. Pinch limits apply.
+	float WheelZoomFactor = 0.85f;
 	platform::Ref<platform::BoxCollider2D> worldCollider;
 
 private:
 	void HandleTouches();
+	void HandleWheel();
 	void ClampPosition();
 	bool TouchOnMap(int fingerId) const;
 	// The world's box never counts as an obstacle: the camera is always inside it.

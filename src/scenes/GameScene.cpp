@@ -102,6 +102,7 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 		movement->zoomAnimationTax = ReadFloat(settings, "zoomAnimationTax", movement->zoomAnimationTax, at);
 		movement->MinDist = ReadFloat(settings, "MinDist", movement->MinDist, at);
 		movement->MaxDist = ReadFloat(settings, "MaxDist", movement->MaxDist, at);
+		movement->WheelZoomFactor = ReadFloat(settings, "WheelZoomFactor", movement->WheelZoomFactor, at);
 	}
 
 	// The game screen: the strip of sections with its tab bar, the soldier

@@ -104,6 +104,34 @@ TEST_F(CameraMovementTest, PinchZoomsBetweenTheLimitsAndThreeFingersDoNothing)
 	EXPECT_EQ(Position().x, 0);
 }
 
+TEST_F(CameraMovementTest, TheWheelZoomsAboutThePointerWithinTheLimitsButNotOverControls)
+{
+	Build({100, 100}, 3);
+	movement->WheelZoomFactor = 0.5f;
+	auto &input = engine->Input();
+	platform::Vector2 pointer{488, 384}; // one unit right of the centre and two up
+	platform::Vector2 under = camera->ScreenToWorldPoint(pointer);
+	input.Scroll(pointer, 1);
+	Frames(1);
+	EXPECT_FLOAT_EQ(camera->orthographicSize, 1.5f);
+	platform::Vector2 still = camera->ScreenToWorldPoint(pointer);
+	EXPECT_NEAR(still.x, under.x, 1e-4);
+	EXPECT_NEAR(still.y, under.y, 1e-4);
+	input.Scroll(pointer, 2);
+	Frames(1);
+	EXPECT_FLOAT_EQ(camera->orthographicSize, 1);
+	input.Scroll(pointer, -4);
+	Frames(1);
+	EXPECT_FLOAT_EQ(camera->orthographicSize, 5);
+
+	auto &canvas = Create("Canvas");
+	canvas.AddComponent<platform::Canvas>();
+	Create("Panel", &canvas).AddComponent<platform::Image>();
+	input.Scroll(pointer, 1);
+	Frames(1);
+	EXPECT_FLOAT_EQ(camera->orthographicSize, 5);
+}
+
 TEST_F(CameraMovementTest, AViewLargerThanTheWorldSitsOnItsLeftAndBottomEdges)
 {
 	Build({4, 4});

@@ -3,12 +3,15 @@
 //
 //   map_state_check STATE.json new-game KINGDOMS PER_KINGDOM
 //   map_state_check STATE.json pixel NAME [NAME]
+//   map_state_check STATE.json zoom HALF_HEIGHT
 //
 // "new-game": every property listed once in registry order, all of them still
 // in their first kingdom, exactly the player's kingdom held. "pixel": the
-// reference pixel (720x1280) of a property, or the midpoint of two.
+// reference pixel (720x1280) of a property, or the midpoint of two. "zoom":
+// the camera's half-height is HALF_HEIGHT, to a thousandth.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -90,12 +93,19 @@ int Pixel(const json &state, int count, char **names)
 	return 0;
 }
 
+int Zoom(const json &state, double expected)
+{
+	double size = state.at("camera").at("orthographicSize").get<double>();
+	std::printf("camera half-height %.3f, expected %.3f\n", size, expected);
+	return std::abs(size - expected) <= 0.0015 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
 	if(argc < 3) {
-		std::fprintf(stderr, "usage: %s STATE.json new-game KINGDOMS PER_KINGDOM | STATE.json pixel NAME [NAME]\n",
+		std::fprintf(stderr, "usage: %s STATE.json new-game KINGDOMS PER_KINGDOM | STATE.json pixel NAME [NAME] | STATE.json zoom HALF_HEIGHT\n",
 			argv[0]);
 		return 2;
 	}
@@ -111,6 +121,8 @@ int main(int argc, char **argv)
 			return CheckNewGame(state, std::stoi(argv[3]), std::stoi(argv[4]));
 		if(mode == "pixel" && (argc == 4 || argc == 5))
 			return Pixel(state, argc - 3, argv + 3);
+		if(mode == "zoom" && argc == 4)
+			return Zoom(state, std::stod(argv[3]));
 	}
 	catch(const json::exception &error) {
 		std::fprintf(stderr, "%s lacks a part: %s\n", argv[1], error.what());

@@ -33,6 +33,7 @@ void Input::PointerMove(int fingerId, Vector2 position) { pending.push_back({Eve
 void Input::PointerUp(int fingerId, Vector2 position) { pending.push_back({EventKind::Up, fingerId, position}); }
 void Input::PointerCancel(int fingerId) { pending.push_back({EventKind::Cancel, fingerId, {}}); }
 void Input::Hover(Vector2 position) { pending.push_back({EventKind::Hover, -1, position}); }
+void Input::Scroll(Vector2 position, float notches) { pending.push_back({EventKind::Wheel, -1, position, notches}); }
 
 void Input::CancelAll()
 {
@@ -56,6 +57,7 @@ void Input::BeginFrame()
 		touch.deltaPosition = {};
 	}
 	primaryDown = primaryUp = false;
+	wheel = 0;
 
 	// Each finger changes between up and down at most once a frame; its later
 	// events wait for the next frame, in order, so a quick tap is never lost.
@@ -64,9 +66,10 @@ void Input::BeginFrame()
 	while(!pending.empty()) {
 		Event event = pending.front();
 		pending.pop_front();
-		if(event.kind == EventKind::Hover) {
+		if(event.kind == EventKind::Hover || event.kind == EventKind::Wheel) {
 			if(!primaryId)
 				mousePosition = event.position;
+			wheel += event.notches;
 			continue;
 		}
 		if(deferred.contains(event.fingerId)) {

@@ -36,6 +36,9 @@ public:
 	bool GetMouseButton(int button = 0) const { return button == 0 && primaryHeld; }
 	bool GetMouseButtonUp(int button = 0) const { return button == 0 && primaryUp; }
 	Vector2 MousePosition() const { return mousePosition; }
+	// Notches the mouse wheel turned this frame, positive away from the user;
+	// the pointer was at MousePosition() meanwhile.
+	float MouseWheel() const { return wheel; }
 	// The finger that is the primary pointer, when one is down (or just lifted).
 	std::optional<int> PrimaryFingerId() const { return primaryId; }
 
@@ -46,6 +49,8 @@ public:
 	void PointerCancel(int fingerId);
 	// The mouse moved with no button held.
 	void Hover(Vector2 position);
+	// The wheel turned by `notches` with the pointer at `position`.
+	void Scroll(Vector2 position, float notches);
 	// Forgets every finger (a window that lost focus).
 	void CancelAll();
 
@@ -54,11 +59,12 @@ public:
 	bool HasPendingEvents() const { return !pending.empty(); }
 
 private:
-	enum class EventKind { Down, Move, Up, Cancel, Hover };
+	enum class EventKind { Down, Move, Up, Cancel, Hover, Wheel };
 	struct Event {
 		EventKind kind;
 		int fingerId;
 		Vector2 position;
+		float notches = 0;
 	};
 
 	Touch *Find(int fingerId);
@@ -70,6 +76,7 @@ private:
 	bool primaryDown = false;
 	bool primaryHeld = false;
 	bool primaryUp = false;
+	float wheel = 0;
 };
 
 } // namespace platform

@@ -183,6 +183,15 @@ bool SdlBackend::PumpEvents(Engine &engine)
 			input.PointerUp(mouseFinger, fromPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
 			mouseFinger = -1;
 			break;
+		case SDL_MOUSEWHEEL: {
+			if(event.wheel.which == SDL_TOUCH_MOUSEID)
+				break;
+			float notches = event.wheel.preciseY;
+			if(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+				notches = -notches;
+			input.Scroll(fromPoints(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)), notches);
+			break;
+		}
 		case SDL_FINGERDOWN: {
 			if(fingerOf(event.tfinger.fingerId) >= 0)
 				break;

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The map's controls in the real game under Xvfb. A pinch whose still finger
+# rests on the player's castle: the view zooms by the change in the fingers'
+# distance times the scene's ZoomSpeed, and the castle's window does not open
+# when that finger lifts. Exit 77 (skipped) only when xvfb-run is not installed.
+set -euo pipefail
+
+game=$1 probe=$2 state_check=$3 work=$4
+source "$(dirname "$0")/common.sh"
+e2e_begin "$work"
+
+run() { # run NAME FRAMES [ARGS...]: the game with seed 11 (the player is Blue)
+  local name=$1 frames=$2; shift 2
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --seed 11 --window 720x1280 \
+    --data-dir "$work/data" --fixed-dt 0.016666 --fast --frames "$frames" --dump-state "$name.json" "$@" 2>&1 \
+    | tee "$name.log"
+}
+
+# Where the castle is in the first view.
+run first 5
+read -r castle_x castle_y < <("$state_check" first.json pixel "Castelo Safira")
+start_half_height=$(sed -n 's/.*"orthographicSize": *\([0-9.]*\).*/\1/p' first.json | head -1)
+zoom_speed=$(sed -n 's/.*"ZoomSpeed": *\([0-9.]*\).*/\1/p' "$(dirname "$0")/../../content/game-scene.json")
+
+# The moving finger starts 200 pixels from the still one, on the side toward
+# the middle of the screen, and goes 120 pixels further in ten steps.
+side=$([ "$castle_x" -lt 360 ] && echo 1 || echo -1)
+{
+  echo "10 down $castle_x $castle_y finger 1"
+  echo "10 down $((castle_x + side * 200)) $castle_y finger 2"
+  for step in $(seq 1 10); do
+    echo "$((11 + step)) move $((castle_x + side * (200 + 12 * step))) $castle_y finger 2"
+  done
+  echo "24 up $((castle_x + side * 320)) $castle_y finger 2"
+  echo "26 up $castle_x $castle_y finger 1"
+} > pinch.txt
+run pinch 60 --input-script pinch.txt --screenshot 58:pinch.png
+
+# The fingers went from 200 to 320 pixels apart: the half-height shrinks by
+# 120 times ZoomSpeed, and no window opened on the castle.
+expected=$(awk -v s="$start_half_height" -v k="$zoom_speed" 'BEGIN { printf "%.4f", s - 120 * k }')
+"$state_check" pinch.json zoom "$expected"
+parchment=efe0bd
+"$probe" pinch.png at 600 840 not $parchment 30
+echo "e2e controls passed"
