@@ -1,12 +1,20 @@
 #include "map/Line.h"
 
+#include "map/LineManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
+
+#include "platform/GameObject.h"
 
 #include <algorithm>
 
 void Line::Start()
 {
+	for(auto *object = &gameObject(); object; object = object->Parent())
+		if(auto *manager = object->GetComponent<LineManager>()) {
+			manager->Join(*this);
+			break;
+		}
 	UpdateLineColor();
 }
 

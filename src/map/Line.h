@@ -8,8 +8,9 @@ class Property;
 
 // The drawn line between two neighbouring properties (a picture stretched
 // between them). Shown in the registry's DominatedLine colour when the
-// player holds both ends, NotDominatedLine otherwise. Destroying a line ends
-// the neighbourhood it stands for.
+// player holds both ends, NotDominatedLine otherwise. When it starts it joins
+// the LineManager above it, which recolours it through its ends. Destroying
+// a line ends the neighbourhood it stands for.
 class Line : public platform::Component {
 public:
 	void Start() override;

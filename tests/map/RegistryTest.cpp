@@ -86,6 +86,45 @@ TEST_F(RegistryTest, LinesShowWhetherThePlayerHoldsBothEnds)
 	EXPECT_EQ(colour(held), registry->NotDominatedLine);
 }
 
+// Lines in a group below the manager, one switched on only after the first
+// recolouring and one made after it, follow their ends like the others; a
+// line switched off keeps following them, so it is right when switched on.
+TEST_F(RegistryTest, LinesSwitchedOnLaterOrNestedFollowTheirEnds)
+{
+	auto &a = Add("A", Kingdom::Blue, PropertyType::Village, true);
+	auto &b = Add("B", Kingdom::Blue, PropertyType::Village, true);
+	auto &c = Add("C", Kingdom::Blue, PropertyType::Village, true);
+	auto &d = Add("D", Kingdom::Blue, PropertyType::Village, true);
+	auto &group = Create("Group", &lines->gameObject());
+	auto nested = [&](Property &from, Property &to) -> Line & {
+		auto &object = Create(from.gameObject().Name() + "-" + to.gameObject().Name(), &group);
+		object.AddComponent<platform::SpriteRenderer>();
+		auto &line = object.AddComponent<Line>();
+		line.start = &from;
+		line.end = &to;
+		return line;
+	};
+	Link(a, b);
+	auto &late = nested(b, c);
+	late.gameObject().SetActive(false);
+	Frames(1);
+	a.SetDominated(false, false);
+
+	late.gameObject().SetActive(true);
+	auto &made = nested(c, d);
+	Frames(1);
+	auto colour = [](Line &line) { return line.gameObject().GetComponent<platform::SpriteRenderer>()->color; };
+	ASSERT_EQ(colour(late), registry->DominatedLine);
+	c.SetDominated(false, false);
+	EXPECT_EQ(colour(late), registry->NotDominatedLine);
+	EXPECT_EQ(colour(made), registry->NotDominatedLine);
+
+	late.gameObject().SetActive(false);
+	c.SetDominated(true, false);
+	late.gameObject().SetActive(true);
+	EXPECT_EQ(colour(late), registry->DominatedLine);
+}
+
 TEST_F(RegistryTest, DestroyingALineEndsTheNeighbourhood)
 {
 	auto &a = Add("A", Kingdom::Blue);
