@@ -1,6 +1,7 @@
 #include "TestWorld.h"
 
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "platform/render/FrameLoop.h"
 #include "platform/render/NullBackend.h"
 #include "platform/sdl/Display.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayout.h"
 
+#include <csignal>
 #include <fstream>
 
 using namespace platform;
@@ -47,6 +49,38 @@ TEST_F(FrameLoopTest, HeadlessRunPlaysTheScriptAtFixedFrameTimes)
 	EXPECT_NEAR(engine->Time(), 1.0, 1e-5);
 	EXPECT_EQ(counter.clicks, 2);
 	EXPECT_TRUE(engine->QuitRequested());
+}
+
+// Sends itself a signal from inside a frame, as a user's Ctrl-C would land.
+class SignalAtFrame : public Component {
+public:
+	int signal = 0;
+	std::uint64_t frame = 0;
+	void Update() override
+	{
+		if(Engine::Current().FrameCount() == frame)
+			std::raise(signal);
+	}
+};
+
+TEST_F(FrameLoopTest, ASignalEndsTheRunAtTheEndOfItsFrameWithTheShellsStatus)
+{
+	for(auto [signal, status] : {std::pair{SIGINT, 130}, {SIGTERM, 143}}) {
+		engine.reset();
+		engine = std::make_unique<Engine>(EngineOptions{dataFolder, 1});
+		auto &sender = Create("Sender").AddComponent<SignalAtFrame>();
+		sender.signal = signal;
+		sender.frame = 5;
+		NullBackend backend;
+		FrameLoopOptions options;
+		options.fast = true;
+		options.fixedDelta = 0.05f;
+		QuitSignals watch;
+		LogCapture log;
+		EXPECT_EQ(FrameLoop::Run(*engine, backend, options), status);
+		EXPECT_EQ(engine->FrameCount(), 5u) << "the frame it came in ran to its end";
+		EXPECT_TRUE(log.Contains("The run ends at frame 5 on ")) << signal;
+	}
 }
 
 TEST(FrameLoopScreenshotTest, ReadsFrameAndFile)

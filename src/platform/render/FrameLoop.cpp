@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Backend.h"
 
@@ -56,6 +57,11 @@ int FrameLoop::Run(Engine &engine, Backend &backend, const FrameLoopOptions &opt
 		for(const auto &[at, file] : screenshots)
 			if(at == frame && !backend.Screenshot(engine, file))
 				failedShot = true;
+		if(int signal = QuitSignals::Received()) {
+			Log::Plain(std::string("The run ends at frame ") + std::to_string(frame) + " on "
+				+ QuitSignals::Describe(signal) + ".");
+			break;
+		}
 
 		if(options.fast)
 			continue;
@@ -66,6 +72,8 @@ int FrameLoop::Run(Engine &engine, Backend &backend, const FrameLoopOptions &opt
 		backend.Wait(std::chrono::duration<double>(nextFrame - now).count());
 	}
 	engine.Quit();
+	if(QuitSignals::Received())
+		return QuitSignals::ExitStatus();
 	return failedShot ? 1 : 0;
 }
 

@@ -25,7 +25,8 @@ struct FrameLoopOptions {
 // frame shown, screenshots, then a wait until the next frame is due (so an
 // idle game sleeps instead of spinning). Frames are capped at maxFrameRate;
 // a real-time frame never counts for more than 0.1 s, so a stall (a
-// debugger, a dragged window) does not jump the day clock.
+// debugger, a dragged window) does not jump the day clock. A signal noted by
+// QuitSignals ends the run at the end of its frame, with the signal's status.
 class FrameLoop {
 public:
 	// Parses "FRAME:FILE.png"; none when malformed.

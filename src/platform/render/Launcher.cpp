@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/NullBackend.h"
 #include "platform/sdl/FontLocator.h"
@@ -107,8 +108,12 @@ int Launcher::Run(Engine &engine, LaunchOptions options)
 	if(options.fixedDelta > 0)
 		options.loop.fixedDelta = options.fixedDelta;
 
+	// Watched from before the window opens, so that SDL does not take the
+	// signals for itself; a signal ends the run as the frame ends.
+	QuitSignals signals;
 	if(options.headless) {
 		NullBackend backend;
+		Log::Plain("Running without a window.");
 		return FrameLoop::Run(engine, backend, options.loop);
 	}
 	SdlBackendOptions window;

@@ -39,9 +39,10 @@ public:
 	// "-5" into an unsigned option as a huge number.
 	static CLI::Validator WholeNumber();
 
-	// Runs the loaded engine until it quits, the window closes or the frames
-	// run out; the exit status (non-zero when a screenshot failed or the window
-	// could not open).
+	// Runs the loaded engine until it quits, the window closes, the frames
+	// run out or SIGINT or SIGTERM comes (see QuitSignals); the exit status
+	// (non-zero when a screenshot failed or the window could not open, 130
+	// and 143 after those signals).
 	static int Run(Engine &engine, LaunchOptions options);
 };
 

@@ -42,6 +42,15 @@ SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
 		return;
 	}
 	sdlStarted = true;
+	// Without a display SDL falls back on a driver that draws into memory:
+	// the game would run and show nobody anything. Taken only when asked for.
+	std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+	const char *asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+	if((driver == "offscreen" || driver == "dummy") && !(asked && std::string(asked).find(driver) != std::string::npos)) {
+		Log::Error("No display could be reached (DISPLAY and WAYLAND_DISPLAY lead nowhere), and SDL's '" + driver
+			+ "' video driver shows nothing.");
+		return;
+	}
 	if((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
 		Log::Warning(std::string("PNG pictures may not load: ") + IMG_GetError());
 	if(TTF_Init() != 0)
