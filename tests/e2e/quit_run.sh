@@ -2,8 +2,8 @@
 # The real game under hostile starts and stops: options it could not keep are
 # refused with their reason and a non-zero exit; without a display it says so
 # instead of running unseen; SIGINT and SIGTERM end a headless and a window
-# run at the end of a frame, with the state dump written and the shell's
-# status (130, 143). Exit 77 (skipped) only when the window case has no xvfb-run.
+# run at the end of a frame, with the state dump (and the save) written and
+# the shell's status (130, 143). Exit 77 (skipped) only when the window case has no xvfb-run.
 set -euo pipefail
 
 case_name=$1 game=$2 work=$3
@@ -56,12 +56,13 @@ CASES
   grep -q "No display could be reached" nodisplay.log
   ;;
 headless)
-  "$game" --headless --data-dir "$work/data" --dump-state state.json > run.log 2>&1 &
+  "$game" --headless --data-dir "$work/data" --dump-state state.json --save-on-exit > run.log 2>&1 &
   pid=$!
   waits_for run.log "Running without a window."
   kill -INT $pid
   status=0; wait $pid || status=$?
   ends_with 130 run.log state.json
+  [ -s "$work/data/SaveData.orv" ] || { echo "no save written on the way out"; cat run.log; exit 1; }
   ;;
 window)
   cat > stop.sh <<'STOP'
