@@ -3,6 +3,7 @@
 #include "save/NrbfError.h"
 
 #include <bit>
+#include <cstring>
 
 void NrbfCursor::Fail(const std::string &reason) const
 {
@@ -25,8 +26,10 @@ std::int32_t NrbfCursor::Int32()
 {
 	Need(4);
 	std::uint32_t value = 0;
-	for(int i = 0; i < 4; ++i)
-		value |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at++])) << (8 * i);
+	std::memcpy(&value, bytes.data() + at, 4);
+	at += 4;
+	if constexpr(std::endian::native == std::endian::big)
+		value = (value >> 24) | ((value >> 8) & 0xFF00) | ((value << 8) & 0xFF0000) | (value << 24);
 	return static_cast<std::int32_t>(value);
 }
 

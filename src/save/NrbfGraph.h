@@ -1,20 +1,12 @@
 #pragma once
 
+#include "save/NrbfIdIndex.h"
 #include "save/SaveText.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
-
-// Ids come from the file: hashed with a salt of this run, so no file can
-// pick ids that all fall in one bucket and make lookups slow.
-struct NrbfSaltedHash {
-	NrbfSaltedHash();
-	std::size_t operator()(std::int32_t id) const;
-	std::uint64_t salt;
-};
 
 // The objects of one stream as the reader found them, addressed by their ids:
 // class instances with their member values, arrays with their elements, and
@@ -60,5 +52,5 @@ private:
 	std::vector<Object> objects;
 	std::vector<Value> values;
 	std::vector<SaveText> texts;
-	std::unordered_map<std::int32_t, std::uint32_t, NrbfSaltedHash> byId;
+	NrbfIdIndex byId;
 };

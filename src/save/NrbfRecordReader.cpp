@@ -38,6 +38,11 @@ NrbfGraph NrbfRecordReader::Read(std::string_view bytes)
 
 void NrbfRecordReader::Run()
 {
+	// Room for what a usual stream of this size holds (an object in 16 bytes
+	// or more, a value in 8), so the lists seldom move as they fill; never
+	// more than the stream's own size.
+	graph.objects.reserve(in.Remaining() / 16);
+	graph.values.reserve(in.Remaining() / 8);
 	ReadHeader();
 	for(;;) {
 		if(!frames.empty()) {
@@ -93,7 +98,7 @@ std::uint32_t NrbfRecordReader::Register(std::int32_t id, Object object)
 	if(id == 0)
 		in.Fail("object id 0");
 	auto index = static_cast<std::uint32_t>(graph.objects.size());
-	if(!graph.byId.try_emplace(id, index).second)
+	if(!graph.byId.Insert(id, index))
 		in.Fail("object id " + std::to_string(id) + " twice");
 	object.first = static_cast<std::uint32_t>(graph.values.size());
 	graph.values.resize(graph.values.size() + object.count);
@@ -272,22 +277,23 @@ void NrbfRecordReader::ReadNextValue(std::size_t frameIndex)
 		++frame.next;
 		return;
 	}
-	bool raw = false;
-	Primitive primitive = Primitive::Int32;
 	if(frame.isArray) {
-		raw = frame.elementType == Type::Primitive;
-		primitive = frame.elementPrimitive;
-	}
-	else if(const Layout &layout = layouts[object.classIndex]; layout.typed) {
-		raw = layout.types[frame.next] == Type::Primitive;
-		primitive = layout.primitives[frame.next];
-	}
-	if(raw) {
-		graph.values[slot] = ReadPrimitive(primitive);
-		++frame.next;
+		if(frame.elementType != Type::Primitive) {
+			ReadValueRecord(frameIndex, slot);
+			return;
+		}
+		for(; frame.next < frame.count; ++frame.next)
+			graph.values[object.first + frame.next] = ReadPrimitive(frame.elementPrimitive);
 		return;
 	}
-	ReadValueRecord(frameIndex, slot);
+	// The raw members that follow one another are read in one go.
+	const Layout &layout = layouts[object.classIndex];
+	if(!layout.typed || layout.types[frame.next] != Type::Primitive) {
+		ReadValueRecord(frameIndex, slot);
+		return;
+	}
+	for(; frame.next < frame.count && layout.types[frame.next] == Type::Primitive; ++frame.next)
+		graph.values[object.first + frame.next] = ReadPrimitive(layout.primitives[frame.next]);
 }
 
 void NrbfRecordReader::ReadValueRecord(std::size_t frameIndex, std::uint32_t slot)

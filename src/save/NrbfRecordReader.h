@@ -28,7 +28,7 @@ public:
 	static constexpr std::size_t MaxMembers = 256;
 
 private:
-	explicit NrbfRecordReader(std::string_view bytes) : in(bytes) {}
+	explicit NrbfRecordReader(std::string_view bytes) : in(bytes) { graph.byId = NrbfIdIndex(bytes.size()); }
 
 	// How one class's member values are laid out in the stream.
 	struct Layout {

@@ -21,6 +21,17 @@ std::vector<const char *> NamesOf(std::span<const nrbf::MemberType> members)
 
 } // namespace
 
+SaveFileReader::SaveFileReader(const NrbfGraph &graph)
+	: graph(graph)
+{
+	expected[SaveSchema::SaveDataSlot].name = "SaveData";
+	expected[SaveSchema::PropertySlot].name = "PropertySaveData";
+	expected[SaveSchema::EventSlot].name = "EventSaveData";
+	for(const auto *type : {&SaveSchema::KingdomClass, &SaveSchema::LevelClass, &SaveSchema::IntensityClass,
+			&SaveSchema::ModeClass, &SaveSchema::BattleClass, &SaveSchema::ChanceClass})
+		expected[type->slot].name = type->name;
+}
+
 SaveFileReader::Result SaveFileReader::Read(std::string_view bytes)
 {
 	try {
@@ -28,7 +39,7 @@ SaveFileReader::Result SaveFileReader::Read(std::string_view bytes)
 		SaveFileReader reader(graph);
 		const Object *root = graph.Find(graph.rootId);
 		Value rootValue{Value::Kind::Reference, graph.rootId};
-		reader.Instance(rootValue, "SaveData", {nullptr, 0, "the root"});
+		reader.Instance(rootValue, reader.expected[SaveSchema::SaveDataSlot], {nullptr, 0, "the root"});
 		return {reader.ReadSaveData(*root), {}};
 	}
 	catch(const NrbfError &error) {
@@ -62,8 +73,8 @@ SaveData SaveFileReader::ReadSaveData(const Object &root)
 	data.food = Int32(member("food"), at("food"));
 	data.building = Int32(member("building"), at("building"));
 	data.day = Int32(member("day"), at("day"));
-	data.playerKingdom = static_cast<Kingdom>(Enum(member("playerKingdom"), SaveSchema::KingdomClass.name,
-		SaveSchema::KingdomClass.low, SaveSchema::KingdomClass.high, at("playerKingdom")));
+	data.playerKingdom = static_cast<Kingdom>(Enum(member("playerKingdom"), SaveSchema::KingdomClass,
+		at("playerKingdom")));
 	data.cameraX = Single(member("cameraX"), at("cameraX"));
 	data.cameraY = Single(member("cameraY"), at("cameraY"));
 
@@ -71,7 +82,7 @@ SaveData SaveFileReader::ReadSaveData(const Object &root)
 	const Object *properties = Array(member("properties"), false, at("properties"));
 	data.properties.reserve(properties->count);
 	for(std::size_t i = 0; i < properties->count; ++i)
-		data.properties.push_back(ReadProperty(Instance(graph.ValueAt(*properties, i), "PropertySaveData",
+		data.properties.push_back(ReadProperty(Instance(graph.ValueAt(*properties, i), expected[SaveSchema::PropertySlot],
 			{"properties", i, ""}), i));
 
 	eventNames = NamesOf(SaveSchema::EventSaveDataMembers);
@@ -79,7 +90,7 @@ SaveData SaveFileReader::ReadSaveData(const Object &root)
 		data.activeEvents.emplace();
 		data.activeEvents->reserve(events->count);
 		for(std::size_t i = 0; i < events->count; ++i)
-			data.activeEvents->push_back(ReadEvent(Instance(graph.ValueAt(*events, i), "EventSaveData",
+			data.activeEvents->push_back(ReadEvent(Instance(graph.ValueAt(*events, i), expected[SaveSchema::EventSlot],
 				{"activeEvents", i, ""}), i));
 	}
 	return data;
@@ -114,10 +125,8 @@ PropertySaveData SaveFileReader::ReadProperty(const Object &object, std::size_t 
 	property.index = Int32(value(0), at);
 	property.dominated = Boolean(value(1), at);
 	property.soldiers = Int32(value(2), at);
-	property.level = static_cast<::Level>(Enum(value(3), SaveSchema::LevelClass.name, SaveSchema::LevelClass.low,
-		SaveSchema::LevelClass.high, at));
-	property.kingdom = static_cast<Kingdom>(Enum(value(4), SaveSchema::KingdomClass.name, SaveSchema::KingdomClass.low,
-		SaveSchema::KingdomClass.high, at));
+	property.level = static_cast<::Level>(Enum(value(3), SaveSchema::LevelClass, at));
+	property.kingdom = static_cast<Kingdom>(Enum(value(4), SaveSchema::KingdomClass, at));
 	return property;
 }
 
@@ -136,22 +145,27 @@ EventSaveData SaveFileReader::ReadEvent(const Object &object, std::size_t elemen
 	for(const auto &number : SaveSchema::EventDurations)
 		event.*number.field = Int32(next(), at);
 	for(const auto &value : SaveSchema::EventEnums)
-		value.set(event, Enum(next(), value.enumClass->name, value.enumClass->low, value.enumClass->high, at));
+		value.set(event, Enum(next(), *value.enumClass, at));
 	for(const auto &number : SaveSchema::EventAmounts)
 		event.*number.field = Int32(next(), at);
 	event.showInInspector = Boolean(next(), at);
 	return event;
 }
 
-const Object &SaveFileReader::Instance(const Value &value, const char *className, Where where) const
+const Object &SaveFileReader::Instance(const Value &value, Expected &type, Where where)
 {
 	if(value.kind == Value::Kind::Null)
-		throw NrbfError(where.Describe() + " is null where a " + className + " must be");
+		throw NrbfError(where.Describe() + " is null where a " + type.name + " must be");
 	const Object *object = value.kind == Value::Kind::Reference ? graph.Find(value.bits) : nullptr;
 	if(!object || object->kind != Object::Kind::Instance)
-		throw NrbfError(where.Describe() + " is not an object where a " + className + " must be");
-	if(graph.ClassOf(*object).name != className)
-		throw NrbfError(where.Describe() + " is a " + graph.ClassOf(*object).name + " where a " + className + " must be");
+		throw NrbfError(where.Describe() + " is not an object where a " + type.name + " must be");
+	if(object->classIndex == type.classIndex)
+		return *object;
+	const auto &found = graph.ClassOf(*object);
+	if(found.name != type.name)
+		throw NrbfError(where.Describe() + " is a " + found.name + " where a " + type.name + " must be");
+	type.classIndex = object->classIndex;
+	type.valuePosition = NrbfGraph::MemberPosition(found, "value__");
 	return *object;
 }
 
@@ -189,8 +203,7 @@ bool SaveFileReader::Boolean(const Value &value, Where where) const
 	return value.bits != 0;
 }
 
-std::int32_t SaveFileReader::Enum(const Value &value, const char *className, std::int32_t low, std::int32_t high,
-	Where where) const
+std::int32_t SaveFileReader::Enum(const Value &value, const SaveSchema::EnumClass &type, Where where)
 {
 	// Written in place as an object of the enumeration's class with its one
 	// member value__; a writer may also give the bare number.
@@ -198,14 +211,14 @@ std::int32_t SaveFileReader::Enum(const Value &value, const char *className, std
 	if(value.kind == Value::Kind::Int32)
 		number = value.bits;
 	else {
-		const Object &object = Instance(value, className, where);
-		int position = NrbfGraph::MemberPosition(graph.ClassOf(object), "value__");
-		if(position < 0)
-			throw NrbfError(where.Describe() + " is a " + className + " without value__");
-		number = Int32(graph.ValueAt(object, static_cast<std::size_t>(position)), where);
+		Expected &expectedClass = expected[type.slot];
+		const Object &object = Instance(value, expectedClass, where);
+		if(expectedClass.valuePosition < 0)
+			throw NrbfError(where.Describe() + " is a " + type.name + " without value__");
+		number = Int32(graph.ValueAt(object, static_cast<std::size_t>(expectedClass.valuePosition)), where);
 	}
-	if(number < low || number > high)
-		throw NrbfError(where.Describe() + " is " + std::to_string(number) + ", which is no " + className);
+	if(number < type.low || number > type.high)
+		throw NrbfError(where.Describe() + " is " + std::to_string(number) + ", which is no " + type.name);
 	return number;
 }
 

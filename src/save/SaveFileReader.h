@@ -2,7 +2,9 @@
 
 #include "save/NrbfGraph.h"
 #include "save/SaveData.h"
+#include "save/SaveSchema.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +29,7 @@ public:
 	static Result Read(std::string_view bytes);
 
 private:
-	explicit SaveFileReader(const NrbfGraph &graph) : graph(graph) {}
+	explicit SaveFileReader(const NrbfGraph &graph);
 
 	// Where a value stands, spelled out only when it is refused.
 	struct Where {
@@ -47,18 +49,26 @@ private:
 	PropertySaveData ReadProperty(const NrbfGraph::Object &object, std::size_t element);
 	EventSaveData ReadEvent(const NrbfGraph::Object &object, std::size_t element);
 
-	const NrbfGraph::Object &Instance(const NrbfGraph::Value &value, const char *className, Where where) const;
+	// A class the file must use, remembered once matched: the objects of one
+	// class share its index, so a match is one comparison after the first.
+	struct Expected {
+		const char *name = "";
+		std::uint32_t classIndex = ~0u;
+		int valuePosition = -1; // of value__, for an enumeration
+	};
+
+	const NrbfGraph::Object &Instance(const NrbfGraph::Value &value, Expected &expected, Where where);
 	const NrbfGraph::Object *Array(const NrbfGraph::Value &value, bool mayBeNull, Where where) const;
 	std::int32_t Int32(const NrbfGraph::Value &value, Where where) const;
 	float Single(const NrbfGraph::Value &value, Where where) const;
 	bool Boolean(const NrbfGraph::Value &value, Where where) const;
-	std::int32_t Enum(const NrbfGraph::Value &value, const char *className, std::int32_t low, std::int32_t high,
-		Where where) const;
+	std::int32_t Enum(const NrbfGraph::Value &value, const SaveSchema::EnumClass &type, Where where);
 	SaveText Text(const NrbfGraph::Value &value, Where where) const;
 	const std::vector<int> &Positions(Slots &slots, const NrbfGraph::Object &object,
 		const std::vector<const char *> &names) const;
 
 	const NrbfGraph &graph;
 	Slots propertySlots, eventSlots;
+	std::array<Expected, SaveSchema::ClassCount> expected;
 	std::vector<const char *> propertyNames, eventNames;
 };

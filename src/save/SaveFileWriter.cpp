@@ -1,6 +1,5 @@
 #include "save/SaveFileWriter.h"
 
-#include "save/SaveSchema.h"
 
 namespace {
 
@@ -23,14 +22,16 @@ std::int32_t SaveFileWriter::Schedule(int kind, std::size_t index)
 }
 
 template <std::size_t N>
-void SaveFileWriter::ObjectRecord(std::int32_t id, const char *className,
+void SaveFileWriter::ObjectRecord(std::int32_t id, SaveSchema::ClassSlot slot, const char *className,
 	const std::array<nrbf::MemberType, N> &members)
 {
-	auto [first, isNew] = classRecords.try_emplace(className, id);
-	if(isNew)
+	std::int32_t &first = classRecords[slot];
+	if(first == 0) {
+		first = id;
 		out.ClassWithMembersAndTypes(id, className, members, LibraryId);
+	}
 	else
-		out.ClassWithId(id, first->second);
+		out.ClassWithId(id, first);
 }
 
 std::string SaveFileWriter::Run()
@@ -68,14 +69,14 @@ std::string SaveFileWriter::Run()
 
 void SaveFileWriter::WriteSaveData()
 {
-	ObjectRecord(RootId, "SaveData", SaveSchema::SaveDataMembers);
+	ObjectRecord(RootId, SaveSchema::SaveDataSlot, "SaveData", SaveSchema::SaveDataMembers);
 	out.Int32(data.population);
 	out.Single(data.happiness);
 	out.Int32(data.gold);
 	out.Int32(data.food);
 	out.Int32(data.building);
 	out.Int32(data.day);
-	EnumValue(SaveSchema::KingdomClass.name, static_cast<std::int32_t>(data.playerKingdom));
+	EnumValue(SaveSchema::KingdomClass, static_cast<std::int32_t>(data.playerKingdom));
 	out.MemberReference(Schedule(PropertiesArray, 0));
 	if(data.activeEvents)
 		out.MemberReference(Schedule(EventsArray, 0));
@@ -87,31 +88,31 @@ void SaveFileWriter::WriteSaveData()
 
 void SaveFileWriter::WriteProperty(const PropertySaveData &property, std::int32_t id)
 {
-	ObjectRecord(id, "PropertySaveData", SaveSchema::PropertySaveDataMembers);
+	ObjectRecord(id, SaveSchema::PropertySlot, "PropertySaveData", SaveSchema::PropertySaveDataMembers);
 	out.Int32(property.index);
 	out.Boolean(property.dominated);
 	out.Int32(property.soldiers);
-	EnumValue(SaveSchema::LevelClass.name, static_cast<std::int32_t>(property.level));
-	EnumValue(SaveSchema::KingdomClass.name, static_cast<std::int32_t>(property.kingdom));
+	EnumValue(SaveSchema::LevelClass, static_cast<std::int32_t>(property.level));
+	EnumValue(SaveSchema::KingdomClass, static_cast<std::int32_t>(property.kingdom));
 }
 
 void SaveFileWriter::WriteEvent(const EventSaveData &event, std::int32_t id)
 {
-	ObjectRecord(id, "EventSaveData", SaveSchema::EventSaveDataMembers);
+	ObjectRecord(id, SaveSchema::EventSlot, "EventSaveData", SaveSchema::EventSaveDataMembers);
 	for(const auto &text : SaveSchema::EventTexts)
 		Text(event.*text.field);
 	for(const auto &number : SaveSchema::EventDurations)
 		out.Int32(event.*number.field);
 	for(const auto &value : SaveSchema::EventEnums)
-		EnumValue(value.enumClass->name, value.get(event));
+		EnumValue(*value.enumClass, value.get(event));
 	for(const auto &number : SaveSchema::EventAmounts)
 		out.Int32(event.*number.field);
 	out.Boolean(event.showInInspector);
 }
 
-void SaveFileWriter::EnumValue(const char *className, std::int32_t value)
+void SaveFileWriter::EnumValue(const SaveSchema::EnumClass &type, std::int32_t value)
 {
-	ObjectRecord(-++lastId, className, SaveSchema::EnumMembers);
+	ObjectRecord(-++lastId, type.slot, type.name, SaveSchema::EnumMembers);
 	out.Int32(value);
 }
 

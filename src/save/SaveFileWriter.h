@@ -2,7 +2,9 @@
 
 #include "save/NrbfRecordWriter.h"
 #include "save/SaveData.h"
+#include "save/SaveSchema.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -31,12 +33,13 @@ private:
 	void WriteSaveData();
 	void WriteProperty(const PropertySaveData &property, std::int32_t id);
 	void WriteEvent(const EventSaveData &event, std::int32_t id);
-	void EnumValue(const char *className, std::int32_t value);
+	void EnumValue(const SaveSchema::EnumClass &type, std::int32_t value);
 	void Text(const SaveText &text);
 	// The record that opens an object of a class of the file: full the first
 	// time, short afterwards.
 	template <std::size_t N>
-	void ObjectRecord(std::int32_t id, const char *className, const std::array<nrbf::MemberType, N> &members);
+	void ObjectRecord(std::int32_t id, SaveSchema::ClassSlot slot, const char *className,
+		const std::array<nrbf::MemberType, N> &members);
 	// A new id for an object met now, to be written when its turn comes.
 	std::int32_t Schedule(int kind, std::size_t index);
 
@@ -50,7 +53,7 @@ private:
 	NrbfRecordWriter out;
 	std::int32_t lastId = 2;
 	std::deque<Pending> pending;
-	// Class name -> id of the record that described it first.
-	std::unordered_map<std::string_view, std::int32_t> classRecords;
+	// The id of the record that described each class first; 0 for none yet.
+	std::array<std::int32_t, SaveSchema::ClassCount> classRecords{};
 	std::unordered_map<const std::string *, std::int32_t> textIds;
 };

@@ -45,17 +45,23 @@ inline constexpr std::array<MemberType, 5> PropertySaveDataMembers{{
 
 inline constexpr std::array<MemberType, 1> EnumMembers{{{"value__", Type::Primitive, Primitive::Int32}}};
 
+// The classes of the file, numbered so that the writer can remember the
+// first record of each in an array.
+enum ClassSlot : std::size_t { SaveDataSlot, PropertySlot, EventSlot, KingdomSlot, LevelSlot, IntensitySlot, ModeSlot,
+	BattleSlot, ChanceSlot, ClassCount };
+
 // An enumeration class of the file with its lowest and highest value.
 struct EnumClass {
 	const char *name;
 	std::int32_t low, high;
+	ClassSlot slot;
 };
-inline constexpr EnumClass KingdomClass{"Kingdom", 0, 4};
-inline constexpr EnumClass LevelClass{"Level", 1, 3};
-inline constexpr EnumClass IntensityClass{"Intensity", 0, 2};
-inline constexpr EnumClass ModeClass{"Mode", 0, 1};
-inline constexpr EnumClass BattleClass{"Battle", 0, 1};
-inline constexpr EnumClass ChanceClass{"Chance", 0, 5};
+inline constexpr EnumClass KingdomClass{"Kingdom", 0, 4, KingdomSlot};
+inline constexpr EnumClass LevelClass{"Level", 1, 3, LevelSlot};
+inline constexpr EnumClass IntensityClass{"Intensity", 0, 2, IntensitySlot};
+inline constexpr EnumClass ModeClass{"Mode", 0, 1, ModeSlot};
+inline constexpr EnumClass BattleClass{"Battle", 0, 1, BattleSlot};
+inline constexpr EnumClass ChanceClass{"Chance", 0, 5, ChanceSlot};
 
 struct EventText {
 	const char *name;

@@ -1,0 +1,98 @@
+#include "core/GameManager.h"
+#include "save/SaveFileReader.h"
+#include "save/SaveFileWriter.h"
+#include "save/SaveSystem.h"
+#include "scenes/GameScene.h"
+#include "scenes/SceneList.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+// A save of `count` properties with three running events, two of them of
+// one kind (sharing its texts), as a long game leaves it.
+SaveData GeneratedSave(int count)
+{
+	std::mt19937 random(7);
+	SaveData data;
+	data.population = 4200;
+	data.happiness = 71.5f;
+	data.gold = 12000, data.food = 800, data.building = 3100, data.day = 240;
+	data.playerKingdom = Kingdom::Green;
+	data.cameraX = 12.5f, data.cameraY = -40.25f;
+	data.properties.reserve(static_cast<std::size_t>(count));
+	for(int i = 0; i < count; ++i)
+		data.properties.push_back({i, random() % 5 == 0, static_cast<std::int32_t>(random() % 60),
+			static_cast<Level>(1 + random() % 3), static_cast<Kingdom>(random() % 5)});
+	auto title = MakeSaveText("Colheita farta");
+	data.activeEvents.emplace();
+	for(int i = 0; i < 3; ++i) {
+		EventSaveData event;
+		event.PortugueseExhibitionName = i < 2 ? title : MakeSaveText("Peste na cidade baixa");
+		event.EnglishExhibitionName = MakeSaveText("A bountiful harvest");
+		event.PortugueseDescription = MakeSaveText("As espigas pesam nos campos e os celeiros transbordam.");
+		event.EnglishDescription = MakeSaveText("The ears hang heavy in the fields and the granaries overflow.");
+		event.LeftDuration = i;
+		data.activeEvents->push_back(event);
+	}
+	return data;
+}
+
+void BM_SaveWrite(benchmark::State &state)
+{
+	SaveData data = GeneratedSave(static_cast<int>(state.range(0)));
+	std::size_t bytes = 0;
+	for(auto _ : state) {
+		std::string written = SaveFileWriter::Write(data);
+		bytes = written.size();
+		benchmark::DoNotOptimize(written.data());
+	}
+	state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+	state.counters["fileBytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SaveWrite)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveRead(benchmark::State &state)
+{
+	std::string bytes = SaveFileWriter::Write(GeneratedSave(static_cast<int>(state.range(0))));
+	for(auto _ : state) {
+		auto read = SaveFileReader::Read(bytes);
+		if(!read.data)
+			state.SkipWithError(read.reason.c_str());
+		benchmark::DoNotOptimize(read.data->properties.data());
+	}
+	state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_SaveRead)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// One save of the shipped map as the pause menu makes it, on the disk of a
+// temporary folder: the capture, the stream, the temporary file, its flush to
+// the device, the read-back, the backup's rename, the rename over the save
+// and the folder's flush. It must fit well within a frame.
+void BM_SaveGameOnDisk(benchmark::State &state)
+{
+	auto folder = std::filesystem::temp_directory_path() / ("fivebanners-bench-save-" + std::to_string(std::random_device{}()));
+	std::filesystem::create_directories(folder);
+	{
+		platform::LogCapture quiet;
+		platform::Engine engine(platform::EngineOptions{folder, 5});
+		RegisterScenes(engine, FB_CONTENT_DIR);
+		engine.LoadScene(GameScene::Name);
+		for(int i = 0; i < 3; ++i)
+			engine.Frame(1.0f / 60);
+		auto &game = GameManager::Instance();
+		for(auto _ : state)
+			if(!game.SaveGame())
+				state.SkipWithError("the save failed");
+	}
+	std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveGameOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
