@@ -11,7 +11,8 @@ SaveNotice &SaveNotice::Build(platform::GameObject &canvas)
 {
 	auto &engine = platform::Engine::Current();
 	auto &holder = engine.CreateObject("SaveNotice", &canvas);
-	holder.AddComponent<platform::RectTransform>().Place({0.5f, 0}, {0, 190}, {640, 120});
+	// Below the top bar, over the map, where nothing the player taps is hidden for long.
+	holder.AddComponent<platform::RectTransform>().Place({0.5f, 0}, {0, 270}, {640, 130});
 	auto &notice = holder.AddComponent<SaveNotice>();
 
 	auto &panel = engine.CreateObject("Panel", &holder);
@@ -20,7 +21,7 @@ SaveNotice &SaveNotice::Build(platform::GameObject &canvas)
 	background.color = {0.12f, 0.1f, 0.09f, 0.88f};
 	background.raycastTarget = false;
 	auto &text = engine.CreateObject("Text", &panel);
-	text.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {600, 110});
+	text.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {600, 120});
 	auto &label = text.AddComponent<platform::Text>();
 	label.fontSize = 30;
 	label.color = {1, 0.96f, 0.88f, 1};
