@@ -42,8 +42,8 @@ platform::Sequence TimerPanel::DayRoutine()
 {
 	co_await platform::WaitForEndOfFrame();
 	while(true) {
-		// A day end inside the battle sequence would list the properties
-		// still to be fought again and start a second sequence over them.
+		// A day end inside the battle sequence would fight its list a second
+		// time: the day stands still while it runs, whatever the switch says.
 		if(!paused && !BattlesPlaying()) {
 			time += engine().DeltaTime();
 			UpdateUI();
