@@ -4,6 +4,7 @@
 #include "scenes/RealmLoader.h"
 
 #include "platform/Log.h"
+#include "platform/render/PictureSize.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ void CheckPicture(const std::filesystem::path &assets, const std::string &pictur
 		problems.push_back({file, object, "a picture is missing"});
 	else if(!std::filesystem::is_regular_file(assets / picture))
 		problems.push_back({file, object, "picture '" + picture + "' is not in the assets"});
+	else if(auto oversize = platform::PictureSize::Oversize(assets / picture))
+		problems.push_back({file, object, "picture '" + picture + "' " + *oversize});
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <random>
 #include <set>
 
+#include <unistd.h>
+
 namespace {
 
 const std::filesystem::path content = FB_CONTENT_DIR;
@@ -27,6 +29,20 @@ TEST(ShippedRealm, PassesTheValidator)
 {
 	auto problems = ContentValidator::Validate(content, assets);
 	EXPECT_TRUE(problems.empty()) << Problems(problems);
+}
+
+TEST(ShippedRealm, TheValidatorReportsAPictureLargerThanTheGameDraws)
+{
+	// The shipped content over an assets folder whose background is a huge PNG.
+	auto folder = std::filesystem::temp_directory_path() / ("fivebanners-assets-" + std::to_string(::getpid()));
+	std::filesystem::copy(assets, folder, std::filesystem::copy_options::recursive);
+	auto background = RealmLoader::Load(content / "map").design.background;
+	std::ofstream(folder / background, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)
+		<< std::string("\0\0\x3e\x80\0\0\x3e\x80", 8);
+	auto problems = Problems(ContentValidator::Validate(content, folder));
+	std::filesystem::remove_all(folder);
+	EXPECT_THAT(problems, testing::HasSubstr("background: picture '" + background
+		+ "' is 16000x16000 pixels, larger than the 4096x4096 a picture may be"));
 }
 
 // Whichever kingdom the draw gives the player, the start is the same.

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlTextureCache.h"
 
 #include "platform/Log.h"
+#include "platform/render/PictureSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,11 +26,11 @@ SdlTextureCache::~SdlTextureCache()
 
 int SdlTextureCache::Bucket(int pixels)
 {
-	pixels = std::clamp(pixels, 1, 4096);
+	pixels = std::clamp(pixels, 1, PictureSize::MaxSide);
 	int bucket = 8;
 	while(bucket < pixels)
 		bucket = static_cast<int>(std::ceil(static_cast<float>(bucket) * 1.19f));
-	return bucket;
+	return std::min(bucket, PictureSize::MaxSide);
 }
 
 SDL_Texture *SdlTextureCache::White()
@@ -74,8 +75,22 @@ SDL_Texture *SdlTextureCache::Get(const std::string &picture, int width, int hei
 			SDL_RWclose(stream);
 		}
 	}
-	else
+	else if(auto oversize = PictureSize::Oversize(file)) {
+		entry.failed = true;
+		Log::Error("Cannot draw the picture " + file.string() + ": it " + *oversize + "; it is left out.");
+		return nullptr;
+	}
+	else {
 		surface = IMG_Load(file.string().c_str());
+		// A format whose size cannot be read before decoding is held to the same cap after.
+		if(surface && !PictureSize::Fits({surface->w, surface->h})) {
+			entry.failed = true;
+			Log::Error("Cannot draw the picture " + file.string() + ": it is " + PictureSize::Describe({surface->w,
+				surface->h}) + " pixels, larger than a picture may be; it is left out.");
+			SDL_FreeSurface(surface);
+			return nullptr;
+		}
+	}
 	SDL_Texture *texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
 	if(surface)
 		SDL_FreeSurface(surface);

@@ -15,7 +15,8 @@ namespace platform {
 // larger than the last), so it stays sharp at any window size while a
 // picture that grows and shrinks in a tween reuses a few rasters; a PNG is
 // loaded once. The least recently used textures go when there are too many.
-// A picture that cannot be read is logged once and drawn as nothing.
+// A picture that cannot be read, or is larger than PictureSize allows, is
+// logged once and drawn as nothing.
 class SdlTextureCache {
 public:
 	SdlTextureCache(SDL_Renderer *renderer, std::filesystem::path assetsFolder);
