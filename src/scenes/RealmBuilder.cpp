@@ -105,6 +105,8 @@ RealmBuilder::Built RealmBuilder::Build(platform::Engine &engine, const RealmDes
 		text.fontSize = design.labelFontSize;
 		text.bold = true;
 		text.wrap = false;
+		text.outlineWidth = design.labelOutlineWidth;
+		text.outlineColor = design.labelOutlineColor;
 	}};
 
 	auto &linesObject = engine.CreateObject("Lines");

@@ -67,6 +67,9 @@ struct RealmDesign {
 	float labelFontSize = 0.42f;
 	platform::Color labelAllyColor{1, 1, 1, 1};
 	platform::Color labelEnemyColor{1, 0.7f, 0.65f, 1};
+	// Rings every label's glyphs, so they read on grass, water and roads alike.
+	float labelOutlineWidth = 0.06f;
+	platform::Color labelOutlineColor{0.1f, 0.06f, 0.03f, 1};
 
 	std::map<std::string, std::string> pictures;  // registry field name -> picture
 	std::map<std::string, platform::Color> colours; // registry field name -> colour

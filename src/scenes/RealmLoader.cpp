@@ -251,6 +251,8 @@ void ParseRealm(const json &data, const std::string &file, RealmLoader::Result &
 		design.labelFontSize = static_cast<float>(reader.Number("fontSize", 0.42, 0.05, 5));
 		ParseColourField(reader, "allyColor", design.labelAllyColor);
 		ParseColourField(reader, "enemyColor", design.labelEnemyColor);
+		design.labelOutlineWidth = static_cast<float>(reader.Number("outlineWidth", design.labelOutlineWidth, 0, 1, false));
+		ParseColourField(reader, "outlineColor", design.labelOutlineColor);
 	}
 	if(const json *registry = realm.Get("registry", true))
 		ParseRegistry(*registry, file, result);

@@ -18,7 +18,7 @@ e2e_begin "$work"
 # switch, the dialog's title band and the battle window's wooden frame.
 soldier_tab="648 1220" edit_switch="360 1094" battle_arrow="690 975" plus_ten="594 862" confirm="516 968"
 switch_at="300 1094" switch_on=5cc757 switch_off=d13d33
-title_band_at="100 600" title_band=2b1a0e battle_frame_at="360 320" battle_frame=341d0a
+title_band_at="100 600" title_band=2b1a0e battle_frame_at="45 700" battle_frame=341d0a
 target="Aldeia do Riacho" attacker=Purple
 declare -A outline=([Blue]='#2f6fe8' [Red]='#d8262b' [Purple]='#8e3fc2' [Green]='#2ea043' [Orange]='#f28c1a')
 ally='#fff6d8' enemy='#ffb0a0'
@@ -80,6 +80,8 @@ words=$(count 110 70 "$lx" "$ly" "$label_colour") wrong_words=$(count 110 70 "$l
 echo "outline: $look pixels of $shown, $wrong_look of $other; label: $words of $label_colour, $wrong_words of $label_other"
 [ "$look" -gt 200 ] && [ "$wrong_look" -lt 20 ]
 [ "$words" -gt 60 ] && [ "$wrong_words" -lt 10 ]
+# The label reads on the map whatever lies under it.
+"$probe" after.png contrast "$lx" "$ly" 110 70 "${label_colour#\#}" 4.5
 echo "seed $seed: the village is held by $kingdom, as the battle decided"
 }
 

@@ -28,6 +28,8 @@ struct DrawCommand {
 	TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
 	bool wrap = false;
 	bool bold = false;
+	float outlineWidth = 0; // reference pixels; alpha of outlineColor already faded
+	Color outlineColor;
 
 	friend bool operator==(const DrawCommand &, const DrawCommand &) = default;
 };

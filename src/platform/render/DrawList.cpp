@@ -102,6 +102,9 @@ void CollectWorld(const GameObject &object, const Camera &camera, float pixelsPe
 			command.color.a *= alpha;
 			command.text = text->text;
 			command.fontSize = text->fontSize * std::abs(object.WorldScale().y) * pixelsPerUnit;
+			command.outlineWidth = text->outlineWidth * std::abs(object.WorldScale().y) * pixelsPerUnit;
+			command.outlineColor = text->outlineColor;
+			command.outlineColor.a *= alpha;
 			command.bold = text->bold;
 			command.alignment = TextAlignment::Center;
 			items.push_back({text->sortingOrder, commands.size() - 1});
@@ -160,6 +163,9 @@ void AddInterface(const Engine &engine, std::vector<DrawCommand> &out)
 				command.verticalAlignment = text->verticalAlignment;
 				command.wrap = text->wrap;
 				command.bold = text->bold;
+				command.outlineWidth = text->outlineWidth * node.scale;
+				command.outlineColor = text->outlineColor;
+				command.outlineColor.a *= node.alpha;
 				out.push_back(std::move(command));
 			}
 		}

@@ -358,7 +358,11 @@ std::optional<Rect> SdlBackend::Extent(const DrawCommand &command)
 {
 	if(command.kind == DrawCommand::Kind::Text) {
 		auto placed = PlaceText(command);
-		return placed ? std::optional<Rect>(placed->dest) : std::nullopt;
+		if(!placed)
+			return std::nullopt;
+		auto ring = static_cast<float>(OutlinePixels(command));
+		return Rect{placed->dest.x - ring, placed->dest.y - ring, placed->dest.width + 2 * ring,
+			placed->dest.height + 2 * ring};
 	}
 	Rect rect = viewport.ToWindow(command.rect);
 	if(command.rotation == 0)
@@ -443,7 +447,8 @@ bool SdlBackend::Look::operator==(const Look &other) const
 {
 	return kind == other.kind && x == other.x && y == other.y && width == other.width && height == other.height
 		&& shown == other.shown && rotation == other.rotation && fontSize == other.fontSize && flags == other.flags
-		&& colour == other.colour && *picture == *other.picture && *text == *other.text;
+		&& colour == other.colour && outlineColour == other.outlineColour && *picture == *other.picture
+		&& *text == *other.text;
 }
 
 std::vector<SdlBackend::Look> SdlBackend::Looks(const DrawList &list) const
@@ -456,14 +461,16 @@ std::vector<SdlBackend::Look> SdlBackend::Looks(const DrawList &list) const
 	std::vector<Look> looks;
 	looks.reserve(list.commands.size() + 1);
 	static const std::string none;
-	looks.push_back({-1, 0, 0, 0, 0, 0, 0, 0, 0, rgba(list.background), &none, &none});
+	looks.push_back({-1, 0, 0, 0, 0, 0, 0, 0, 0, rgba(list.background), 0, &none, &none});
 	for(const auto &command : list.commands) {
 		Rect rect = viewport.ToWindow(command.rect);
 		int flags = static_cast<int>(command.alignment) | static_cast<int>(command.verticalAlignment) << 2
-			| (command.wrap ? 16 : 0) | (command.bold ? 32 : 0) | (command.preserveAspect ? 64 : 0);
+			| (command.wrap ? 16 : 0) | (command.bold ? 32 : 0) | (command.preserveAspect ? 64 : 0)
+			| OutlinePixels(command) << 8;
 		looks.push_back({static_cast<int>(command.kind), pixel(rect.x), pixel(rect.y), pixel(rect.width),
 			pixel(rect.height), pixel(rect.width * command.fill), pixel(command.rotation * 4),
-			pixel(command.fontSize * viewport.scale), flags, rgba(command.color), &command.picture, &command.text});
+			pixel(command.fontSize * viewport.scale), flags, rgba(command.color), rgba(command.outlineColor),
+			&command.picture, &command.text});
 	}
 	return looks;
 }
@@ -574,6 +581,13 @@ std::optional<SdlBackend::PlacedText> SdlBackend::PlaceText(const DrawCommand &c
 	return PlacedText{rendered.texture, rendered.width, rendered.height, Rect{std::round(x), std::round(y), width, height}};
 }
 
+int SdlBackend::OutlinePixels(const DrawCommand &command) const
+{
+	if(command.kind != DrawCommand::Kind::Text || command.outlineColor.a <= 0)
+		return 0;
+	return static_cast<int>(std::lround(command.outlineWidth * viewport.scale));
+}
+
 void SdlBackend::DrawText(const DrawCommand &command)
 {
 	auto placed = PlaceText(command);
@@ -582,6 +596,19 @@ void SdlBackend::DrawText(const DrawCommand &command)
 	DrawCommand whole = command;
 	whole.fill = 1;
 	whole.rotation = 0;
+	if(int ring = OutlinePixels(command); ring > 0) {
+		Rect rect = viewport.ToWindow(command.rect);
+		int wrapWidth = command.wrap ? std::max(1, static_cast<int>(std::floor(rect.width))) : 0;
+		int pixelSize = static_cast<int>(std::lround(command.fontSize * viewport.scale));
+		auto outline = texts->Get(command.text, pixelSize, command.bold, wrapWidth, command.alignment, ring);
+		if(outline.texture) {
+			DrawCommand ringed = whole;
+			ringed.color = command.outlineColor;
+			auto offset = static_cast<float>(ring);
+			Copy(renderer, outline.texture, ringed, {placed->dest.x - offset, placed->dest.y - offset,
+				static_cast<float>(outline.width), static_cast<float>(outline.height)}, outline.width, outline.height);
+		}
+	}
 	Copy(renderer, placed->texture, whole, {placed->dest.x, placed->dest.y, placed->dest.width, placed->dest.height},
 		placed->width, placed->height);
 }

@@ -71,7 +71,7 @@ private:
 	// looks draw the same picture. Points into the list it was made from.
 	struct Look {
 		int kind, x, y, width, height, shown, rotation, fontSize, flags;
-		std::uint32_t colour;
+		std::uint32_t colour, outlineColour;
 		const std::string *picture, *text;
 		bool operator==(const Look &other) const;
 	};
@@ -84,6 +84,8 @@ private:
 		Rect dest;
 	};
 	std::optional<PlacedText> PlaceText(const DrawCommand &command);
+	// A text's outline in whole window pixels; 0 for none.
+	int OutlinePixels(const DrawCommand &command) const;
 	// The window pixels a command may touch (none: it draws nothing).
 	std::optional<Rect> Extent(const DrawCommand &command);
 	// What changed from the frame shown to `next`, in window pixels; none

@@ -47,9 +47,9 @@ TTF_Font *SdlTextCache::Font(int pixelSize, bool wantBold)
 }
 
 SdlTextCache::Rendered SdlTextCache::Get(const std::string &text, int pixelSize, bool wantBold, int wrapWidth,
-	TextAlignment alignment)
+	TextAlignment alignment, int outline)
 {
-	Style style{pixelSize, wantBold, wrapWidth, static_cast<int>(alignment)};
+	Style style{pixelSize, wantBold, wrapWidth, static_cast<int>(alignment), outline};
 	auto known = entries.find(text);
 	if(known != entries.end())
 		if(auto found = known->second.find(style); found != known->second.end()) {
@@ -63,8 +63,12 @@ SdlTextCache::Rendered SdlTextCache::Get(const std::string &text, int pixelSize,
 				: alignment == TextAlignment::Right                    ? TTF_WRAPPED_ALIGN_RIGHT
 																	   : TTF_WRAPPED_ALIGN_CENTER);
 		SDL_Color white{255, 255, 255, 255};
+		// The font is shared by every text of its size: its outline is set
+		// for this one rendering only.
+		TTF_SetFontOutline(font, std::max(0, outline));
 		SDL_Surface *surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
 			static_cast<Uint32>(std::max(0, wrapWidth)));
+		TTF_SetFontOutline(font, 0);
 		if(surface) {
 			rendered.texture = SDL_CreateTextureFromSurface(renderer, surface);
 			rendered.width = surface->w;

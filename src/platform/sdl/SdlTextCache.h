@@ -16,7 +16,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform {
 
 // Rendered texts as textures, white, so that colour and alpha changes only
-// tint them. Keyed by text, pixel size, face, wrap width and alignment; the
+// tint them; with an outline width, the glyphs' outlines alone (each side
+// larger by that many pixels). Keyed by text, pixel size, face, wrap width,
+// alignment and outline; the
 // least recently used go when there are too many. Fonts are opened once per
 // pixel size. Without a font every text is drawn as nothing (logged once).
 class SdlTextCache {
@@ -32,13 +34,14 @@ public:
 	SdlTextCache(const SdlTextCache &) = delete;
 	SdlTextCache &operator=(const SdlTextCache &) = delete;
 
-	Rendered Get(const std::string &text, int pixelSize, bool bold, int wrapWidth, TextAlignment alignment);
+	Rendered Get(const std::string &text, int pixelSize, bool bold, int wrapWidth, TextAlignment alignment,
+		int outline = 0);
 	std::size_t Size() const { return count; }
 
 private:
 	// Everything but the text itself; the text is the outer key, so a
 	// frame's lookups allocate nothing.
-	using Style = std::tuple<int, bool, int, int>;
+	using Style = std::tuple<int, bool, int, int, int>;
 	struct Entry {
 		Rendered rendered;
 		std::uint64_t lastUse = 0;

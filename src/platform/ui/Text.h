@@ -15,6 +15,8 @@ enum class TextVerticalAlignment { Top, Middle, Bottom };
 // object's position, over sprites of a lower sorting order.
 // `fontSize` is in reference pixels (of the 720x1280 UI) for UI text and in
 // world units for world text. Texts do not catch presses unless asked.
+// An outline (same units as the font size) rings every glyph in its own
+// colour, so a label reads on whatever lies under it.
 class Text : public Graphic {
 public:
 	Text() { raycastTarget = false; }
@@ -26,6 +28,8 @@ public:
 	bool wrap = true;
 	bool bold = false;
 	int sortingOrder = 0; // world text only
+	float outlineWidth = 0;
+	Color outlineColor{0, 0, 0, 1};
 };
 
 } // namespace platform
