@@ -43,6 +43,7 @@ ArrowTemplate::Look ReadArrowLook(const nlohmann::json &data)
 	look.arrowPicture = pictures.value("Arrow", look.arrowPicture);
 	look.battlePicture = pictures.value("Battle", look.battlePicture);
 	look.abortPicture = pictures.value("Abort", look.abortPicture);
+	look.numberPlate = pictures.value("NumberPlate", look.numberPlate);
 	if(auto size = data.find("size"); size != data.end() && size->is_array() && size->size() == 2)
 		look.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
 	look.numberSize = data.value("numberSize", look.numberSize);

@@ -9,6 +9,7 @@
 
 #include "platform/render/MapTapTarget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -156,7 +157,23 @@ void BattleArrowController::UpdateArrowText()
 	if(auto *text = ArrowText.Get()) {
 		text->text = SoldiersToBeTransfered == 0 ? std::string(" ") : std::to_string(SoldiersToBeTransfered);
 		shownCount = SoldiersToBeTransfered;
+		FitNumberPlate(*text);
 	}
+}
+
+// A plate on the number's own object lies under it only while there is an
+// order, and widens from a disc for the digits past the second.
+void BattleArrowController::FitNumberPlate(const platform::Text &number)
+{
+	auto *plate = number.gameObject().GetComponent<platform::SpriteRenderer>();
+	if(!plate)
+		return;
+	if(!plateHeight)
+		plateHeight = plate->size.y;
+	bool shown = SoldiersToBeTransfered != 0;
+	plate->color.a = shown ? 1.0f : 0.0f;
+	float digits = static_cast<float>(number.text.size());
+	plate->size = {std::max(*plateHeight, number.fontSize * (0.6f * digits + 0.3f)), *plateHeight};
 }
 
 void BattleArrowController::TimerPanel_OnDayEnd()

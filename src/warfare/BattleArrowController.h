@@ -23,7 +23,8 @@
 //
 // The arrow's object is made from a template: the first SpriteRenderer on
 // it or below is its picture (drawn pointing up before it is turned), the
-// first Text its number, the first MapTapTarget takes its taps. A hidden
+// first Text its number (with a picture of its own object as the number's
+// plate), the first MapTapTarget takes its taps. A hidden
 // kind (Abort, Disabled) switches the picture's object off, and with it the
 // tap box when they share an object, so hidden arrows take no taps.
 //
@@ -76,10 +77,12 @@ private:
 	platform::Vector2 FindIdealPosition(platform::Vector3 circleCenter, float radius, platform::Vector3 SetaPos) const;
 	platform::SpriteRenderer *ArrowImage();
 	void ShowImage(bool shown);
+	void FitNumberPlate(const platform::Text &number);
 
 	ArrowType tipo = ArrowType::Disabled;
 	platform::Ref<BattleArrowController> opositeArrow;
 	platform::Ref<platform::Text> ArrowText;
 	platform::Ref<platform::GameObject> NumSoldierFather;
 	platform::Ref<platform::SpriteRenderer> image;
+	std::optional<float> plateHeight;
 };

@@ -69,23 +69,34 @@ TEST_F(MapTapTest, ReleaseGoesToTheObjectThatTookThePress)
 	EXPECT_EQ(recorder->taps + other.taps, 0);
 }
 
-TEST_F(MapTapTest, HigherSortingOrderWinsWhereBoxesOverlap)
+TEST_F(MapTapTest, TheNearestCentreWinsWhereBoxesOverlap)
 {
-	auto &low = MapObject({0, 0}, 5);
-	auto &high = MapObject({0.3f, 0}, 6);
-	auto &later = MapObject({-0.3f, 0}, 5);
-	auto &other = Create("Other").AddComponent<Recorder>();
-	high.onTap.Unsubscribe<&Recorder::Tap>(recorder);
-	high.onTap.Subscribe<&Recorder::Tap>(&other);
+	// A castle with an arrow over its edge, drawn above it: the castle's
+	// centre is the castle's, the arrow's own centre the arrow's.
+	auto &castle = MapObject({0, 0}, 10);
+	castle.size = {1.8f, 1.8f};
+	auto &arrow = MapObject({0.8f, 0}, 40);
+	auto &arrowTaps = Create("ArrowTaps").AddComponent<Recorder>();
+	arrow.onTap.Unsubscribe<&Recorder::Tap>(recorder);
+	arrow.onTap.Subscribe<&Recorder::Tap>(&arrowTaps);
 	Tap({360, 640});
-	EXPECT_EQ(other.taps, 1);
-	EXPECT_EQ(recorder->taps, 0);
-	high.gameObject().SetActive(false);
-	later.onTap.Unsubscribe<&Recorder::Tap>(recorder);
-	later.onTap.Subscribe<&Recorder::Tap>(&other);
-	Tap({360, 640});
-	EXPECT_EQ(other.taps, 2) << "among equals the later object is on top";
-	(void)low;
+	EXPECT_EQ(recorder->taps, 1);
+	EXPECT_EQ(arrowTaps.taps, 0);
+	Tap({360 + 0.8f * 128, 640});
+	Tap({360 + 0.5f * 128, 640}); // nearer the arrow's centre than the castle's
+	EXPECT_EQ(arrowTaps.taps, 2);
+	EXPECT_EQ(recorder->taps, 1);
+
+	// At equal distances the higher sorting order, then the later object.
+	auto &twin = MapObject({0.8f, 0}, 40);
+	auto &twinTaps = Create("TwinTaps").AddComponent<Recorder>();
+	twin.onTap.Unsubscribe<&Recorder::Tap>(recorder);
+	twin.onTap.Subscribe<&Recorder::Tap>(&twinTaps);
+	Tap({360 + 0.8f * 128, 640});
+	EXPECT_EQ(twinTaps.taps, 1);
+	twin.gameObject().GetComponent<SpriteRenderer>()->sortingOrder = 39;
+	Tap({360 + 0.8f * 128, 640});
+	EXPECT_EQ(arrowTaps.taps, 3);
 }
 
 TEST_F(MapTapTest, UiOverTheMapKeepsPressesFromIt)

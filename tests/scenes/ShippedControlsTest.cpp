@@ -1,11 +1,21 @@
 #include "TestWorld.h"
 
 #include "camera/CameraMovement.h"
+#include "map/Property.h"
+#include "map/PropertyManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
+#include "ui/SectionManager.h"
+#include "ui/SoldierPanel.h"
+#include "warfare/BattleArrowController.h"
+#include "warfare/SendTroopsBox.h"
 
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MapTapTarget.h"
+#include "platform/render/SpriteRenderer.h"
+
+#include <vector>
 
 namespace {
 
@@ -42,6 +52,37 @@ protected:
 		Frames(1);
 	}
 
+	void Tap(platform::Vector2 at)
+	{
+		engine->Input().PointerDown(0, at);
+		Frames(1);
+		engine->Input().PointerUp(0, at);
+		Frames(1);
+	}
+	// The soldier section with troop editing on, as the player gets there.
+	void StartTroopEditing()
+	{
+		engine->FindObjectOfType<SectionManager>()->SelectSection(SectionManager::SoldierSection);
+		Frames(30);
+		engine->FindObjectOfType<SoldierPanel>()->ToggleEditButtons();
+		Frames(30);
+	}
+	// Between the top bar and the troop-editing bar over the tab bar.
+	static bool OnOpenMap(platform::Vector2 screen)
+	{
+		return screen.x > 10 && screen.x < 710 && screen.y > 200 && screen.y < 1000;
+	}
+	static std::vector<BattleArrowController *> ShownArrows()
+	{
+		std::vector<BattleArrowController *> shown;
+		for(const auto &property : PropertyManager::Instance().Propriedades)
+			for(const auto &out : property->ArrowsComingOut)
+				if(auto *arrow = dynamic_cast<BattleArrowController *>(out.Get());
+						arrow && (arrow->GetTipo() == ArrowType::Arrow || arrow->GetTipo() == ArrowType::Battle))
+					shown.push_back(arrow);
+		return shown;
+	}
+
 	CameraMovement *movement = nullptr;
 	platform::Camera *camera = nullptr;
 };
@@ -62,6 +103,45 @@ TEST_F(ShippedControls, APinchAcrossHalfTheScreenSpansTheZoomRange)
 	float change = before - camera->orthographicSize;
 	EXPECT_GT(change, 0.05f * range);
 	EXPECT_LT(change, 0.2f * range);
+}
+
+// At the starting zoom every arrow in sight is large and takes a tap on its
+// own centre, and a castle's centre is the castle's, which troop editing
+// leaves alone: the arrows over it do not answer.
+TEST_F(ShippedControls, InTroopEditingEachArrowAnswersAtItsCentreAndACastlesCentreOpensNone)
+{
+	StartTroopEditing();
+	auto &box = SendTroopsBox::Instance();
+	float perUnit = camera->PixelsPerUnit();
+	int arrowsTried = 0, castlesTried = 0;
+	for(auto *arrow : ShownArrows()) {
+		auto *target = arrow->gameObject().GetComponentInChildren<platform::MapTapTarget>();
+		ASSERT_NE(target, nullptr);
+		auto *picture = target->gameObject().GetComponent<platform::SpriteRenderer>();
+		EXPECT_GE(picture->size.x * perUnit, 48) << "a finger's width at the starting zoom";
+		EXPECT_GE(picture->size.y * perUnit, 72);
+		platform::Vector2 at = camera->WorldToScreenPoint(target->WorldCenter());
+		if(!OnOpenMap(at))
+			continue;
+		SCOPED_TRACE(arrow->Source()->gameObject().Name() + " -> " + arrow->Destination()->gameObject().Name());
+		Tap(at);
+		EXPECT_TRUE(box.IsActivated());
+		EXPECT_EQ(box.CurrentSourceArrow(), arrow);
+		box.CancelOperation();
+		Frames(30);
+		++arrowsTried;
+	}
+	for(const auto &property : PropertyManager::Instance().Propriedades) {
+		platform::Vector2 at = camera->WorldToScreenPoint(property->gameObject().WorldPosition().XY());
+		if(!property->mainProperty || !OnOpenMap(at))
+			continue;
+		SCOPED_TRACE(property->gameObject().Name());
+		Tap(at);
+		EXPECT_FALSE(box.IsActivated());
+		++castlesTried;
+	}
+	EXPECT_GE(arrowsTried, 8);
+	EXPECT_GE(castlesTried, 1);
 }
 
 } // namespace

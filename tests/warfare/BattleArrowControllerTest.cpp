@@ -121,7 +121,7 @@ TEST_F(ArrowTest, PlacedTowardTheMarkerAndTurnedToPointAtIt)
 	}
 }
 
-TEST_F(ArrowTest, TapBoxTakesTheTipOfAnArrowPointingSideways)
+TEST_F(ArrowTest, ThePictureReachesOutwardFromThePlacedPointAndItsBoxTakesTheTip)
 {
 	auto &source = Add("S", Kingdom::Blue, PropertyType::Village, true, {0, 0, 0});
 	auto &destination = Add("D", Kingdom::Red, PropertyType::Village, false, {3, 0, 0});
@@ -130,8 +130,13 @@ TEST_F(ArrowTest, TapBoxTakesTheTipOfAnArrowPointingSideways)
 	auto &arrow = ArrowBetween(source, destination);
 	auto *box = Picture(arrow).GetComponent<platform::MapTapTarget>();
 	ASSERT_NE(box, nullptr);
-	EXPECT_TRUE(box->ContainsWorldPoint({0.45f + 0.29f, 0})) << "the tip, 0.31 units right of the centre";
-	EXPECT_FALSE(box->ContainsWorldPoint({0.45f + 0.4f, 0}));
+	// The arrow stands 0.45 right of the centre and its 0.85 long picture
+	// points right from there: the tip is at 1.3.
+	EXPECT_NEAR(box->WorldCenter().x, 0.45f + 0.425f, 1e-4);
+	EXPECT_NEAR(box->WorldCenter().y, 0, 1e-4);
+	EXPECT_TRUE(box->ContainsWorldPoint({1.28f, 0})) << "the tip";
+	EXPECT_FALSE(box->ContainsWorldPoint({1.35f, 0}));
+	EXPECT_FALSE(box->ContainsWorldPoint({0.4f, 0})) << "the property's centre is left to the property";
 }
 
 TEST_F(ArrowTest, WithoutAMarkerTheArrowPointsAtTheDestinationsCentre)
@@ -148,6 +153,30 @@ TEST_F(ArrowTest, WithoutAMarkerTheArrowPointsAtTheDestinationsCentre)
 	EXPECT_NEAR(placed.y, -0.45f, 1e-5);
 	EXPECT_NEAR(std::remainder(arrow.gameObject().transform.localRotation - 180, 360.0f), 0, 1e-3);
 	EXPECT_TRUE(log.Contains("Não pude obter a direção da propriedade Source para a Destination."));
+}
+
+TEST_F(ArrowTest, TheNumbersPlateShowsOnlyUnderAnOrderAndWidensForLongOrders)
+{
+	auto &from = Add("From", Kingdom::Blue, PropertyType::Village, true);
+	auto &to = Add("To", Kingdom::Red, PropertyType::Village, false);
+	Link(from, to);
+	Frames(1);
+	auto &arrow = ArrowBetween(from, to);
+	auto *plate = arrow.gameObject().FindChild("Number")->GetComponent<platform::SpriteRenderer>();
+	ASSERT_NE(plate, nullptr);
+	EXPECT_EQ(plate->color.a, 0);
+	float disc = plate->size.x;
+	arrow.SetSoldiersToBeTransfered(14);
+	arrow.UpdateArrowText();
+	EXPECT_EQ(plate->color.a, 1);
+	EXPECT_FLOAT_EQ(plate->size.x, disc);
+	arrow.SetSoldiersToBeTransfered(140);
+	arrow.UpdateArrowText();
+	EXPECT_GT(plate->size.x, disc);
+	EXPECT_FLOAT_EQ(plate->size.y, disc);
+	arrow.SetSoldiersToBeTransfered(0);
+	arrow.UpdateArrowText();
+	EXPECT_EQ(plate->color.a, 0);
 }
 
 TEST_F(ArrowTest, DayEndDeliversIntoAHeldGarrisonAtOnce)

@@ -10,8 +10,9 @@ namespace platform {
 // Makes a world object (a property's picture, an arrow) take taps. Its box is
 // `size` world units wide and high around its position plus `offset`, scaled
 // with the object; a zero size takes the SpriteRenderer's on the same object.
-// When boxes overlap, the one whose sprite has the higher sorting order wins,
-// then the one later in the scene tree. Presses on UI never reach it.
+// When boxes overlap, the one whose centre is nearest the press wins (a
+// castle's centre is the castle's, not that of an arrow lying over it); at
+// equal distances the higher sorting order, then the one later in the tree. Presses on UI never reach it.
 //
 // onPress: a finger went down on it. onRelease: that finger lifted, wherever
 // it is now (the release goes to the object that took the press). onTap: the

@@ -36,10 +36,18 @@ MapTapTarget *MapObjectAt(const Engine &engine, Vector2 screen)
 		return nullptr;
 	Vector2 world = camera->ScreenToWorldPoint(screen);
 	MapTapTarget *best = nullptr;
-	for(MapTapTarget *target : engine.FindObjectsOfType<MapTapTarget>())
-		if(target->ContainsWorldPoint(world) && !LetsPressesThrough(target->gameObject())
-				&& (!best || target->SortingOrder() >= best->SortingOrder()))
+	float bestDistance = 0;
+	for(MapTapTarget *target : engine.FindObjectsOfType<MapTapTarget>()) {
+		if(!target->ContainsWorldPoint(world) || LetsPressesThrough(target->gameObject()))
+			continue;
+		float distance = (target->WorldCenter() - world).Length();
+		bool nearer = !best || distance < bestDistance
+			|| (distance == bestDistance && target->SortingOrder() >= best->SortingOrder());
+		if(nearer) {
 			best = target;
+			bestDistance = distance;
+		}
+	}
 	return best && Interactable(best->gameObject()) ? best : nullptr;
 }
 

@@ -15,8 +15,8 @@ class PointerTarget;
 // finger lifts. Runs every frame after the start pass and before the updates.
 //
 // A new press goes to the topmost UI graphic under it (see UiTree); when no
-// UI graphic is there it goes to the topmost map object (MapTapTarget) under
-// it through the main camera. The receiver of a press gets that finger's
+// UI graphic is there it goes to the map object (MapTapTarget) under it
+// through the main camera whose box's centre is nearest the press. The receiver of a press gets that finger's
 // drags and its release, wherever the finger goes; a tap (click) also needs
 // the release to land on the same receiver and the finger never to have
 // moved more than `dragThreshold` reference pixels from where it pressed.
