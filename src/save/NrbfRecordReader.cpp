@@ -39,10 +39,11 @@ NrbfGraph NrbfRecordReader::Read(std::string_view bytes)
 void NrbfRecordReader::Run()
 {
 	// Room for what a usual stream of this size holds (an object in 16 bytes
-	// or more, a value in 8), so the lists seldom move as they fill; never
-	// more than the stream's own size.
+	// or more, a value in 6, a reference in 16), so the lists seldom move as
+	// they fill; none more than the stream's own size and a third.
 	graph.objects.reserve(in.Remaining() / 16);
-	graph.values.reserve(in.Remaining() / 8);
+	graph.values.reserve(in.Remaining() / 6);
+	references.reserve(in.Remaining() / 16);
 	ReadHeader();
 	for(;;) {
 		if(!frames.empty()) {
