@@ -1,6 +1,7 @@
 // A peer for the save file: classes of the same shape as the game's, read and
 // written with the runtime's own binary formatter. `read FILE` prints every
-// field of the file; `write FILE` writes a fixed state and prints it. The
+// field of the file; `write FILE` writes a fixed state and prints it
+// (`write-unshared`: the same without texts met twice). The
 // game's peer tool prints in the same form, so the two outputs compare line
 // for line.
 using System;
@@ -111,7 +112,10 @@ static class Peer {
 		}
 	}
 
-	static SaveData Fixed()
+	// With `unshared`, no text object is met twice: the runtime's writer then
+	// gives out the same ids as the game's, and the two files differ only in
+	// the library's name.
+	static SaveData Fixed(bool unshared)
 	{
 		var data = new SaveData {
 			population = 812, happiness = 47.25f, gold = -3, food = 2000000000, building = 0, day = 41,
@@ -125,8 +129,10 @@ static class Peer {
 		data.activeEvents = new EventSaveData[3];
 		for (int i = 0; i < 3; ++i)
 			data.activeEvents[i] = new EventSaveData {
-				PortugueseExhibitionName = i < 2 ? shared : "Peste", EnglishExhibitionName = "Harvest feast " + i,
-				InternalName = null, PortugueseDescription = "", EnglishDescription = "Çà et là",
+				PortugueseExhibitionName = unshared ? shared + i : i < 2 ? shared : "Peste",
+				EnglishExhibitionName = "Harvest feast " + i, InternalName = null,
+				PortugueseDescription = unshared ? new string('-', i) : "",
+				EnglishDescription = unshared ? "Çà et là " + i : "Çà et là",
 				Duration = 5, LeftDuration = 3 - i, ActiveIntensity = (Intensity)i, mode = (Mode)(i % 2),
 				battle = (Battle)((i + 1) % 2), chance = (Chance)(i + 3), PercentGoldLight = 10, PercentFoodMedium = -7,
 				PercentHappinessHeavy = 25, AbsoluteBuildingHeavy = -200, AbsoluteGoldMedium = i,
@@ -144,14 +150,14 @@ static class Peer {
 				Print((SaveData)formatter.Deserialize(file));
 			return 0;
 		}
-		if (args.Length == 2 && args[0] == "write") {
-			var data = Fixed();
+		if (args.Length == 2 && (args[0] == "write" || args[0] == "write-unshared")) {
+			var data = Fixed(args[0] == "write-unshared");
 			using (var file = File.Create(args[1]))
 				formatter.Serialize(file, data);
 			Print(data);
 			return 0;
 		}
-		Console.Error.WriteLine("usage: SavePeer.exe read|write FILE");
+		Console.Error.WriteLine("usage: SavePeer.exe read|write|write-unshared FILE");
 		return 2;
 	}
 }

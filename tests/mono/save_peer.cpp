@@ -1,6 +1,7 @@
 // The game's side of the peer test: `write FILE` writes a fixed state with the
 // game's writer and prints it, `read FILE` reads a file with the game's reader
-// and prints it, in the same form as SavePeer.cs.
+// and prints it, in the same form as SavePeer.cs; `rewrite FILE OUT` reads a
+// file and writes what it read to OUT.
 #include "save/SaveFileReader.h"
 #include "save/SaveFileWriter.h"
 #include "save/SaveSchema.h"
@@ -98,11 +99,11 @@ SaveData Fixed()
 
 int main(int argc, char **argv)
 {
-	if(argc != 3) {
-		std::cerr << "usage: save_peer read|write FILE\n";
+	std::string command = argc > 1 ? argv[1] : "";
+	if(argc != (command == "rewrite" ? 4 : 3)) {
+		std::cerr << "usage: save_peer read|write FILE, or save_peer rewrite FILE OUT\n";
 		return 2;
 	}
-	std::string command = argv[1];
 	if(command == "write") {
 		SaveData data = Fixed();
 		std::ofstream(argv[2], std::ios::binary) << SaveFileWriter::Write(data);
@@ -117,6 +118,9 @@ int main(int argc, char **argv)
 		std::cerr << "refused: " << read.reason << "\n";
 		return 1;
 	}
-	Print(*read.data);
+	if(command == "rewrite")
+		std::ofstream(argv[3], std::ios::binary) << SaveFileWriter::Write(*read.data);
+	else
+		Print(*read.data);
 	return 0;
 }
