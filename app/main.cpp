@@ -59,6 +59,7 @@ int main(int argc, char **argv)
 		return ContentValidator::Run(contentFolder, launch.assetsFolder);
 
 	GameSceneOptions gameOptions;
+	gameOptions.menuScene = scene;
 	if(!fireEvents.empty()) {
 		platform::DesignReport ignored; // the scene reports the catalogue's problems
 		auto catalogue = EventCatalogue::Load(contentFolder, ignored);

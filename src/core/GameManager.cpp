@@ -112,6 +112,9 @@ bool GameManager::ConsumeItens(const std::optional<UpgradeInformations> &upgrade
 
 void GameManager::GameWon()
 {
+	if(ending)
+		return;
+	ending = GameEnd{GameEnd::Outcome::Victory, GameEnd::Cause::AllMainProperties, 0, {}, {}};
 	platform::Log::Plain("GAME WON");
 	if(auto *panel = GameWonPanel.Get())
 		panel->GameFinished();
@@ -121,6 +124,15 @@ void GameManager::GameWon()
 
 void GameManager::GameLost()
 {
+	GameLost(GameEnd{});
+}
+
+void GameManager::GameLost(const GameEnd &why)
+{
+	if(ending)
+		return;
+	ending = why;
+	ending->outcome = GameEnd::Outcome::Defeat;
 	platform::Log::Plain("GAME LOST");
 	if(auto *panel = GameOverPanel.Get())
 		panel->GameFinished();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameEnd.h"
 #include "core/GameFinishedScreen.h"
 #include "platform/Singleton.h"
 #include "core/UpgradeInformations.h"
@@ -44,8 +45,14 @@ public:
 	// Whether every stock covers the price.
 	bool CanPay(const UpgradeInformations &price) const;
 
+	// A game ends once: the first of these to be called starts its end
+	// screen, and any later call (a defeat at the day end of a victory) does
+	// nothing.
 	void GameWon();
 	void GameLost();
+	void GameLost(const GameEnd &why);
+	// How the game ended; none while it goes on.
+	const std::optional<GameEnd> &Ending() const { return ending; }
 	// False when the game could not be saved (the old save is kept).
 	bool SaveGame();
 	void LoadGame();
@@ -99,5 +106,6 @@ private:
 	std::int32_t ComputeForecast(RealmLedger *ledger);
 
 	BattleStarter *battleManager = nullptr;
+	std::optional<GameEnd> ending;
 	platform::Ref<platform::Component> ledgerHolder;
 };

@@ -4,6 +4,7 @@
 #include "camera/CameraMovement.h"
 #include "core/GameManager.h"
 #include "core/TimerPanel.h"
+#include "events/DefeatConditionManager.h"
 #include "events/HappinessManager.h"
 #include "events/KEventManager.h"
 #include "save/SaveLoading.h"
@@ -12,6 +13,7 @@
 #include "map/StartingKingdomController.h"
 #include "scenes/DayLog.h"
 #include "scenes/EventCatalogue.h"
+#include "scenes/GameFinishedScreens.h"
 #include "scenes/RealmBuilder.h"
 #include "scenes/RealmLoader.h"
 #include "scenes/SceneAudio.h"
@@ -78,6 +80,13 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	happiness.happinessLostByLosingBattle = ReadFloat(happinessData, "happinessLostByLosingBattle", 5, happinessAt);
 	happiness.happinessGainedByWinningBattle = ReadFloat(happinessData, "happinessGainedByWinningBattle", 5,
 		happinessAt);
+
+	auto &defeat = engine.CreateObject("DefeatConditionManager").AddComponent<DefeatConditionManager>();
+	auto limits = data.value("defeatConditionManager", nlohmann::json::object());
+	const std::string limitsAt = "game-scene.json defeatConditionManager";
+	defeat.GameOverMoney = ReadInt(limits, "GameOverMoney", 0, limitsAt);
+	defeat.GameOverHappiness = ReadInt(limits, "GameOverHappiness", 0, limitsAt);
+	defeat.GameOverPopulation = ReadInt(limits, "GameOverPopulation", 0, limitsAt);
 	happiness.numberOfTurnsBattlesAffectHappiness = ReadInt(happinessData, "numberOfTurnsBattlesAffectHappiness", 5,
 		happinessAt);
 	for(const auto &fired : options.firedEvents)
@@ -122,6 +131,13 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 		GameScreenUi::Install(engine, *registry, clock, contentFolder);
 	// Last on the screen's canvas, so that a notice shows over everything on it.
 	SaveNotice::Build(canvasHUD);
+
+	// Last on the interface canvas, so that an end screen covers everything.
+	GameFinishedScreens::Settings endSettings;
+	endSettings.menuScene = options.menuScene;
+	endSettings.firstDay = clock.currentDay;
+	// The save system's ResetSaveData joins here once the save library has it.
+	GameFinishedScreens::Build(engine, canvasHUD, contentFolder, game, endSettings);
 
 	auto &starting = engine.CreateObject("StartingKingdomController").AddComponent<StartingKingdomController>();
 	starting.mainCamera = &cameraObject;

@@ -2,6 +2,7 @@
 
 #include "scenes/FiredEvent.h"
 
+#include <string>
 #include <vector>
 
 // What a run asks of the game scene beyond its design data: the options of
@@ -9,4 +10,7 @@
 struct GameSceneOptions {
 	// Started, in this order, when the scene starts.
 	std::vector<FiredEvent> firedEvents;
+	// The scene the end screens' button opens: the main menu, or until it
+	// exists the scene the run opened first. Empty: the first of the list.
+	std::string menuScene;
 };

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/HudInfoManager.h"
 #include "core/TimerPanel.h"
+#include "events/DefeatConditionManager.h"
 #include "events/HappinessManager.h"
 #include "events/KEventManager.h"
 #include "map/Property.h"
@@ -29,6 +30,7 @@ void StartOrder::Apply(platform::Engine &engine)
 	engine.SetStartRank<GameManager>(Economy);
 	engine.SetStartRank<KEventManager>(Events);
 	engine.SetStartRank<HappinessManager>(Happiness);
+	engine.SetStartRank<DefeatConditionManager>(Defeat);
 	engine.SetStartRank<HudInfoManager>(TopBar);
 	engine.SetStartRank<Property>(Properties);
 	engine.SetStartRank<BattleArrowController>(Arrows);

@@ -5,6 +5,7 @@
 #include "core/PropertyType.h"
 #include "core/SoldierType.h"
 #include "core/TimerPanel.h"
+#include "events/HappinessManager.h"
 #include "events/KEventManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
@@ -55,6 +56,16 @@ json EventTotals(const GameManager &game)
 		{"happiness", Rounded(game.HappinessNextEventModifier)},
 		{"canBattle", game.CanBattle},
 	};
+}
+
+// Why the game ended: the cause, the figure that reached its limit, the fallen castle.
+json Reason(const GameEnd &ending)
+{
+	constexpr const char *causes[] = {"allMainProperties", "gold", "castle", "happiness", "population", "unknown"};
+	json reason{{"cause", causes[static_cast<int>(ending.cause)]}, {"value", Rounded(ending.value)}};
+	if(ending.cause == GameEnd::Cause::Castle)
+		reason["castle"] = ending.englishCastle;
+	return reason;
 }
 
 json PropertyState(const Property &property)
@@ -142,6 +153,21 @@ std::string StateDump::ToJson() const
 	auto *game = engine.FindObjectOfType<GameManager>();
 	state["stocks"] = game ? Stocks(*game) : json(nullptr);
 	state["eventTotals"] = game ? EventTotals(*game) : json(nullptr);
+	state["outcome"] = nullptr;
+	state["reason"] = nullptr;
+	if(game && game->Ending()) {
+		const auto &ending = *game->Ending();
+		state["outcome"] = ending.outcome == GameEnd::Outcome::Victory ? "victory" : "defeat";
+		state["reason"] = Reason(ending);
+	}
+	if(auto *happiness = engine.FindObjectOfType<HappinessManager>()) {
+		state["happinessModifiers"] = json::array();
+		for(const auto &effect : happiness->battleEffectsOverHappiness)
+			state["happinessModifiers"].push_back(
+				{{"happinessModifier", Rounded(effect.happinessModifier)}, {"numberOfTurns", effect.numberOfTurns}});
+	}
+	else
+		state["happinessModifiers"] = nullptr;
 	auto *starting = engine.FindObjectOfType<StartingKingdomController>();
 	state["playerKingdom"] = starting ? json(KingdomName(starting->PlayerKingdom())) : json(nullptr);
 

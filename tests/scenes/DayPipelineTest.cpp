@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/HudInfoManager.h"
 #include "core/TimerPanel.h"
+#include "events/DefeatConditionManager.h"
 #include "events/HappinessManager.h"
 #include "events/KEventManager.h"
 #include "map/Property.h"
@@ -44,6 +45,8 @@ protected:
 						kind = "DayLog";
 					else if(dynamic_cast<GameManager *>(component))
 						kind = "GameManager";
+					else if(dynamic_cast<DefeatConditionManager *>(component))
+						kind = "DefeatConditionManager";
 					else if(dynamic_cast<HappinessManager *>(component))
 						kind = "HappinessManager";
 					else if(dynamic_cast<KEventManager *>(component))
@@ -76,7 +79,8 @@ TEST_F(DayPipeline, DayEndForecastsThenPaysThenDeliversThenInvades)
 TEST_F(DayPipeline, AfterDayEndTheEventsComeFirstAndTheTopBarBeforeTheProperties)
 {
 	auto kinds = Kinds(TimerPanel::OnAfterDayEnd);
-	EXPECT_EQ(kinds, (std::vector<std::string>{"KEventManager", "HappinessManager", "HudInfoManager", "Property"}));
+	EXPECT_EQ(kinds, (std::vector<std::string>{"KEventManager", "HappinessManager", "DefeatConditionManager",
+		"HudInfoManager", "Property"}));
 }
 
 TEST_F(DayPipeline, EveryPropertyRestocksBeforeAnyCastleAsksForReinforcements)

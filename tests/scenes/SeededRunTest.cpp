@@ -2,6 +2,7 @@
 
 #include "core/SoldierType.h"
 #include "core/TimerPanel.h"
+#include "events/DefeatConditionManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "scenes/GameScene.h"
@@ -23,7 +24,9 @@ namespace {
 // player who orders soldiers along random arrows, takes some back through
 // the Abort arrows, and now and then gives up a property whose orders stand.
 // Battles are fought without their camera flights and windows, so every day
-// end is one frame of the day's length.
+// end is one frame of the day's length. The realm plays on whatever befalls
+// it: the defeat check is taken out, since a lost castle would end the game
+// and stop the clock long before the hundredth day.
 class SeededRun : public TestWorld {
 protected:
 	SeededRun()
@@ -33,6 +36,7 @@ protected:
 		engine->LoadScene(GameScene::Name);
 		Frames(1);
 		engine->FindObjectOfType<BattleManager>()->playPresentation = false;
+		engine->Destroy(engine->FindObjectOfType<DefeatConditionManager>()->gameObject());
 		checker = &Create("SoldierConservation").AddComponent<SoldierConservation>();
 		clock = engine->FindObjectOfType<TimerPanel>();
 		Frames(1);

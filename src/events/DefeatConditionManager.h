@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/GameEnd.h"
+
+#include "platform/Singleton.h"
+
+#include <cstdint>
+#include <optional>
+
+class Property;
+
+// Tests at every day end whether the game is lost: the gold, the happiness
+// or the population at or below its limit, or a main property that the
+// player's kingdom started with no longer held. The first that holds, in
+// the order money, castles, happiness, population, is the reason the end
+// screen gives.
+class DefeatConditionManager : public platform::Singleton<DefeatConditionManager> {
+public:
+	void Start() override;
+
+	void TimerPanel_OnAfterDayEnd();
+	bool CheckMoneyDefeatCondition() const;
+	bool CheckCastleDefeatCondition() const;
+	bool CheckHappinessDefeatCondition() const;
+	bool CheckPopulationDefeatCondition() const;
+	// Why the game is lost now, or none.
+	std::optional<GameEnd> Defeat() const;
+
+	std::int32_t GameOverMoney = 0;
+	std::int32_t GameOverHappiness = 0;
+	std::int32_t GameOverPopulation = 0;
+
+private:
+	// The first main property of the player's starting kingdom that is no longer held.
+	const Property *LostCastle() const;
+};

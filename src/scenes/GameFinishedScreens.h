@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class GameManager;
+
+// Builds the two end-of-game screens over the game screen, from
+// content/ui/game-finished.json and content/texts/game-finished.json, and
+// hands them to the GameManager as its victory and defeat screens.
+class GameFinishedScreens {
+public:
+	struct Settings {
+		// The scene the screens' button opens.
+		std::string menuScene;
+		// The day a new game starts on.
+		int firstDay = 1;
+		// Deletes the save file; none deletes nothing.
+		std::function<void()> resetSaveData;
+	};
+
+	static void Build(platform::Engine &engine, platform::GameObject &canvasHUD,
+		const std::filesystem::path &contentFolder, GameManager &game, const Settings &settings);
+};

@@ -1,0 +1,192 @@
+#include "map/MapWorld.h"
+
+#include "core/BattleStarter.h"
+#include "core/TimerPanel.h"
+#include "events/DefeatConditionManager.h"
+#include "events/GameFinishedMenu.h"
+#include "map/StartingKingdomController.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <fstream>
+
+namespace {
+
+// Counts the calls that stop the battles.
+class FakeBattles : public platform::Component, public BattleStarter {
+public:
+	void BeginBattles() override { TimerPanel::OnBattleEnd(); }
+	void StopBattles() override { ++stopped; }
+	int stopped = 0;
+};
+
+// A small realm, its defeat check, the two end screens and the player's kingdom (Red).
+class EndWorld : public MapWorld {
+protected:
+	EndWorld()
+	{
+		battles = &Create("Battles").AddComponent<FakeBattles>();
+		starting = &Create("Starting kingdom").AddComponent<StartingKingdomController>();
+		starting->SetPlayerKingdom(Kingdom::Red);
+		defeat = &Create("Defeat").AddComponent<DefeatConditionManager>();
+		won = &Screen("GameWonPanel");
+		lost = &Screen("GameOverPanel");
+		game->GameWonPanel = won;
+		game->GameOverPanel = lost;
+	}
+
+	GameFinishedMenu &Screen(const std::string &name)
+	{
+		auto &root = Create(name);
+		auto &menu = root.AddComponent<GameFinishedMenu>();
+		menu.gameOverPanel = &root.AddComponent<platform::CanvasGroup>();
+		auto &button = Create("backToMenuButton", &root);
+		button.AddComponent<platform::Image>();
+		Create("label", &button).AddComponent<platform::Text>();
+		menu.backToMenuButton = &button.AddComponent<platform::Button>();
+		menu.resetSaveData = [this] { std::filesystem::remove(dataFolder / "SaveData.orv"); };
+		return menu;
+	}
+
+	FakeBattles *battles = nullptr;
+	StartingKingdomController *starting = nullptr;
+	DefeatConditionManager *defeat = nullptr;
+	GameFinishedMenu *won = nullptr;
+	GameFinishedMenu *lost = nullptr;
+};
+
+struct LimitCase {
+	const char *rule;
+	std::int32_t moneyLimit;
+	std::int32_t gold;
+	float happiness;
+	std::int32_t population;
+	std::optional<GameEnd::Cause> cause;
+};
+
+void PrintTo(const LimitCase &c, std::ostream *out) { *out << c.rule; }
+
+class DefeatLimits : public EndWorld, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(DefeatLimits, AtTheDayEnd)
+{
+	const auto &c = GetParam();
+	Add("Castelo Rubi", Kingdom::Red, PropertyType::Castle, true);
+	Frames(1);
+	defeat->GameOverMoney = c.moneyLimit;
+	game->Gold = c.gold, game->Happiness = c.happiness, game->Population = c.population;
+	auto why = defeat->Defeat();
+	ASSERT_EQ(why.has_value(), c.cause.has_value());
+	if(why) {
+		EXPECT_EQ(why->cause, *c.cause);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, DefeatLimits, ::testing::Values(
+	LimitCase{"GoldOfZeroLoses", 0, 0, 50, 10, GameEnd::Cause::Gold},
+	LimitCase{"GoldOfOneDoesNot", 0, 1, 50, 10, std::nullopt},
+	LimitCase{"MinusFourNinetyNineAboveALimitOfMinusFiveHundred", -500, -499, 50, 10, std::nullopt},
+	LimitCase{"MinusFiveHundredAtItLoses", -500, -500, 50, 10, GameEnd::Cause::Gold},
+	LimitCase{"HappinessZeroLoses", 0, 100, 0.0f, 10, GameEnd::Cause::Happiness},
+	LimitCase{"HappinessHalfDoesNot", 0, 100, 0.5f, 10, std::nullopt},
+	LimitCase{"PopulationZeroLoses", 0, 100, 50, 0, GameEnd::Cause::Population},
+	LimitCase{"MoneyIsTestedFirst", 0, 0, 0, 0, GameEnd::Cause::Gold}),
+	[](const auto &info) { return std::string(info.param.rule); });
+
+TEST_F(EndWorld, OnlyAStartingCastleLostEndsTheGame)
+{
+	auto &own = Add("Castelo Rubi", Kingdom::Red, PropertyType::Castle, true);
+	own.englishTitle = "Ruby Castle";
+	auto &other = Add("Castelo Safira", Kingdom::Blue, PropertyType::Castle, false);
+	Frames(1);
+	// Another kingdom's castle, won and lost again, is no defeat.
+	other.SetDominated(true, false);
+	other.SetDominated(false, false);
+	EXPECT_FALSE(defeat->CheckCastleDefeatCondition());
+	EXPECT_FALSE(defeat->Defeat());
+
+	own.SetDominated(false, false);
+	auto why = defeat->Defeat();
+	ASSERT_TRUE(why);
+	EXPECT_EQ(why->cause, GameEnd::Cause::Castle);
+	EXPECT_EQ(why->englishCastle, "Ruby Castle");
+	TimerPanel::OnAfterDayEnd.Raise();
+	ASSERT_TRUE(game->Ending());
+	EXPECT_EQ(game->Ending()->outcome, GameEnd::Outcome::Defeat);
+}
+
+TEST_F(EndWorld, AGameEndsOnceAndVictoryIsTestedFirst)
+{
+	// Both hold at one day end: every main property is held, and the gold is at its limit.
+	Add("Castelo Rubi", Kingdom::Red, PropertyType::Castle, true);
+	auto &last = Add("Castelo Safira", Kingdom::Blue, PropertyType::Castle, false);
+	Frames(1);
+	ASSERT_FALSE(game->Ending());
+	std::ofstream(dataFolder / "SaveData.orv") << "saved";
+	last.SetDominated(true, false);
+	game->Gold = 0;
+	TimerPanel::OnDayEnd.Raise();
+	TimerPanel::OnAfterDayEnd.Raise();
+	ASSERT_TRUE(game->Ending());
+	EXPECT_EQ(game->Ending()->outcome, GameEnd::Outcome::Victory);
+	EXPECT_EQ(battles->stopped, 1) << "only the victory screen ran";
+	EXPECT_FALSE(std::filesystem::exists(dataFolder / "SaveData.orv"));
+	EXPECT_TRUE(TimerPanel::paused);
+	Frames(10, 0.5f);
+	EXPECT_GT(won->gameOverPanel->alpha, 0.9f);
+	EXPECT_FLOAT_EQ(lost->gameOverPanel->alpha, 0);
+	EXPECT_FALSE(lost->backToMenuButton->interactable);
+}
+
+TEST_F(EndWorld, TheButtonComesAfterItsTimeAndThenPulses)
+{
+	Add("Castelo Rubi", Kingdom::Red, PropertyType::Castle, true);
+	Add("Castelo Safira", Kingdom::Blue, PropertyType::Castle, false);
+	Frames(1);
+	auto &button = *lost->backToMenuButton;
+	EXPECT_FLOAT_EQ(lost->gameOverPanel->alpha, 0);
+	EXPECT_FALSE(lost->gameOverPanel->blocksRaycasts);
+	EXPECT_FLOAT_EQ(button.gameObject().GetComponent<platform::Image>()->color.a, 0);
+
+	game->GameLost();
+	EXPECT_TRUE(lost->gameOverPanel->interactable);
+	Frames(19, 0.1f); // 1.9 s
+	EXPECT_FALSE(button.interactable);
+	Frames(2, 0.1f);
+	EXPECT_TRUE(button.interactable);
+	Frames(10, 0.1f);
+	EXPECT_FLOAT_EQ(button.gameObject().GetComponent<platform::Image>()->color.a, 1);
+	EXPECT_FLOAT_EQ(button.gameObject().GetComponentInChildren<platform::Text>()->color.a, 1);
+
+	// Between pulses the scale rests at 1; a pulse swings it out.
+	bool swung = false;
+	for(int frame = 0; frame < 40; ++frame) {
+		Frames(1, 0.05f);
+		swung = swung || button.gameObject().transform.localScale.x > 1.05f;
+	}
+	EXPECT_TRUE(swung);
+}
+
+TEST_F(EndWorld, TheScreenSaysWhyAndGivesTheGamesFigures)
+{
+	auto &castle = Add("Castelo Rubi", Kingdom::Red, PropertyType::Castle, true);
+	castle.portugueseTitle = "Castelo Rubi";
+	castle.englishTitle = "Ruby Castle";
+	Add("Vila", Kingdom::Red, PropertyType::Village, true);
+	auto &clock = Create("Clock").AddComponent<TimerPanel>();
+	clock.dayLength = 1000;
+	Frames(1);
+	lost->texts.Read(std::filesystem::path(FB_CONTENT_DIR) / "texts" / "game-finished.json");
+	clock.SetCurrentDay(12);
+
+	GameEnd fallen{GameEnd::Outcome::Defeat, GameEnd::Cause::Castle, 0, "Castelo Rubi", "Ruby Castle"};
+	EXPECT_EQ(lost->ReasonText(fallen, Language::Portuguese), "O Castelo Rubi caiu.");
+	EXPECT_EQ(lost->ReasonText(fallen, Language::English), "Ruby Castle has fallen.");
+	GameEnd poor{GameEnd::Outcome::Defeat, GameEnd::Cause::Happiness, -2.5f, {}, {}};
+	EXPECT_EQ(lost->ReasonText(poor, Language::English), "The people lost heart: happiness fell to -2.5.");
+	EXPECT_EQ(lost->FiguresText(Language::English),
+		"Days played: 11\nProperties held at the end: 2\nBattles won: 0 · lost: 0");
+}
+
+} // namespace
