@@ -136,7 +136,7 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	GameFinishedScreens::Settings endSettings;
 	endSettings.menuScene = options.menuScene;
 	endSettings.firstDay = clock.currentDay;
-	// The save system's ResetSaveData joins here once the save library has it.
+	endSettings.resetSaveData = [] { SaveSystem::ResetSaveData(); };
 	GameFinishedScreens::Build(engine, canvasHUD, contentFolder, game, endSettings);
 
 	auto &starting = engine.CreateObject("StartingKingdomController").AddComponent<StartingKingdomController>();

@@ -2,7 +2,7 @@
 # A short game driven to its end screen in a real window under Xvfb: test
 # content sets the population limit above the realm's, so the first day end
 # is a defeat. The screenshot shows the defeat screen with its reason, the
-# dumped state says why, and the button (tapped once
+# dumped state says why, the save file is gone, and the button (tapped once
 # it has appeared) starts the game again. Exit 77 (skipped) only when
 # xvfb-run is not installed.
 set -euo pipefail
@@ -14,6 +14,7 @@ e2e_begin "$work"
 cp -r "$source_content" content
 sed -i 's/"GameOverPopulation": 0/"GameOverPopulation": 10000/' content/game-scene.json
 grep -q '"GameOverPopulation": 10000' content/game-scene.json
+mkdir -p data && echo "an old save" > data/SaveData.orv
 
 # Half-second frames: the first day ends at frame 60, the screen has faded
 # in 3 s later and its button appears 2 s after the fade began.
@@ -26,6 +27,7 @@ run --frames 80 --screenshot 75:end.png --dump-state end.json 2>&1 | tee end.log
 grep -q '"outcome": "defeat"' end.json
 grep -q '"cause": "population"' end.json
 grep -q "GAME LOST" end.log
+[ ! -e data/SaveData.orv ]
 
 # Pixels of a box of the screenshot within 12 % of a colour.
 count() {
