@@ -18,6 +18,7 @@ class FakeBattles : public platform::Component, public BattleStarter {
 public:
 	void BeginBattles() override { TimerPanel::OnBattleEnd(); }
 	void StopBattles() override { ++stopped; }
+	bool Fighting() const override { return false; }
 	int stopped = 0;
 };
 
