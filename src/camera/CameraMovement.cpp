@@ -93,24 +93,32 @@ void CameraMovement::HandleWheel()
 
 // The tests read the position each one before left, so a view wider than
 // the world ends on its left edge and a taller one on its bottom edge.
-void CameraMovement::ClampPosition()
+platform::Vector2 CameraMovement::Clamped(platform::Vector2 position) const
 {
 	auto *world = worldCollider.Get();
 	if(!cam || !world)
-		return;
-	camExtents = cam->HalfExtents();
+		return position;
+	platform::Vector2 extents = cam->HalfExtents();
 	platform::Vector2 centre = world->Bounds().center;
 	platform::Vector2 bounds = boundsExtents;
-	platform::Vector2 position = gameObject().WorldPosition().XY();
-	if(position.x + camExtents.x > centre.x + bounds.x)
-		position.x = centre.x + bounds.x - camExtents.x;
-	if(position.x - camExtents.x < centre.x - bounds.x)
-		position.x = centre.x - bounds.x + camExtents.x;
-	if(position.y + camExtents.y > centre.y + bounds.y)
-		position.y = centre.y + bounds.y - camExtents.y;
-	if(position.y - camExtents.y < centre.y - bounds.y)
-		position.y = centre.y - bounds.y + camExtents.y;
+	if(position.x + extents.x > centre.x + bounds.x)
+		position.x = centre.x + bounds.x - extents.x;
+	if(position.x - extents.x < centre.x - bounds.x)
+		position.x = centre.x - bounds.x + extents.x;
+	if(position.y + extents.y > centre.y + bounds.y)
+		position.y = centre.y + bounds.y - extents.y;
+	if(position.y - extents.y < centre.y - bounds.y)
+		position.y = centre.y - bounds.y + extents.y;
+	return position;
+}
+
+void CameraMovement::ClampPosition()
+{
+	if(!cam || !worldCollider)
+		return;
+	camExtents = cam->HalfExtents();
 	auto world3 = gameObject().WorldPosition();
+	platform::Vector2 position = Clamped(world3.XY());
 	if(position.x != world3.x || position.y != world3.y)
 		gameObject().SetWorldPosition({position.x, position.y, world3.z});
 }

@@ -33,6 +33,9 @@ public:
 	platform::Sequence Zoom(bool toggle);
 
 	bool CanControl() const { return canControl; }
+	// Where the camera would end if it stood at `position`: inside the world's
+	// box at the present zoom, as every frame keeps it.
+	platform::Vector2 Clamped(platform::Vector2 position) const;
 	// While a flight or a battle zoom moves the view: a screen point then
 	// names a different map point from one frame to the next.
 	bool Flying() const { return flight.Running() || zoom.Running(); }

@@ -1,9 +1,11 @@
 #include "map/StartingKingdomController.h"
 
+#include "camera/MapView.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
 
 #include <array>
 
@@ -34,8 +36,13 @@ void StartingKingdomController::SetUpCameraPosition()
 		y += position.y;
 	}
 	float count = static_cast<float>(properties.size());
-	auto camera = mainCamera->WorldPosition();
-	mainCamera->SetWorldPosition({x / count, y / count, camera.z});
+	platform::Vector2 centre{x / count, y / count};
+	// The kingdom shows in the middle of the map that the bars leave free,
+	// not under the top bar or the tab bar.
+	if(auto *camera = mainCamera->GetComponent<platform::Camera>())
+		centre = MapView::CameraPositionShowing(*camera, centre, MapView::Visible(engine()).Center());
+	auto position = mainCamera->WorldPosition();
+	mainCamera->SetWorldPosition({centre.x, centre.y, position.z});
 }
 
 std::vector<platform::Ref<Property>> StartingKingdomController::GetKingdomProperties(Kingdom which) const

@@ -23,8 +23,8 @@ public:
 	// Called by the scene builder at creation, before anything starts, and
 	// only for a new game: replaces every property's holder flag.
 	void DefinePlayerKingdom();
-	// Centres the camera on the average position of the player's
-	// properties. A kingdom without properties has no average: the camera
+	// Puts the average position of the player's properties in the middle of
+	// the part of the screen that the bars leave free. A kingdom without properties has no average: the camera
 	// then stays where it is.
 	void SetUpCameraPosition();
 	std::vector<platform::Ref<Property>> GetKingdomProperties(Kingdom kingdom) const;

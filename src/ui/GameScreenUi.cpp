@@ -1,5 +1,7 @@
 #include "ui/GameScreenUi.h"
 
+#include "camera/MapCover.h"
+#include "core/HudInfoManager.h"
 #include "core/TimerPanel.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
@@ -21,6 +23,8 @@ void GameScreenUi::Install(platform::Engine &engine, PropertyManager &registry, 
 	auto parts = TopBar::Build(topCanvas, contentFolder);
 	if(parts.dayBar)
 		clock.passedTime = parts.dayBar;
+	if(parts.hud)
+		parts.hud->gameObject().AddComponent<MapCover>();
 
 	auto &windows = engine.CreateObject("CanvasPropertyWindows");
 	auto &windowCanvas = windows.AddComponent<platform::Canvas>();

@@ -2,6 +2,7 @@
 
 #include "audio/AudioPlayer.h"
 #include "camera/CameraMovement.h"
+#include "camera/MapView.h"
 #include "core/GameManager.h"
 #include "i18n/TranslationManager.h"
 #include "map/Property.h"
@@ -12,11 +13,14 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -32,31 +36,121 @@ void Show(const platform::Ref<platform::Text> &label, const std::string &text)
 
 PropertyWindow *PropertyWindow::ShowFor(Property &shown)
 {
+	PropertyWindow *window = nullptr;
+	auto &registry = PropertyManager::Instance();
+	auto &engine = shown.engine();
+	if(!registry.propertyWindowTemplate.build)
+		platform::Log::Warning("PropertyWindow: the scene has no property-window template; the tap opens nothing.");
+	else {
+		if(!registry.canvasParent)
+			platform::Log::Warning("PropertyWindow: the registry has no canvasParent; the window is made outside any canvas.");
+		auto &object = engine.Instantiate(registry.propertyWindowTemplate, registry.canvasParent.Get());
+		window = object.GetComponent<PropertyWindow>();
+		if(!window) {
+			platform::Log::Warning("PropertyWindow: the property-window template makes no PropertyWindow.");
+			engine.Destroy(object);
+		}
+	}
+	if(window) {
+		window->GetProperty(shown);
+		window->Open();
+	}
+
 	// The flight is the property's sequence and the window does not wait for it.
 	if(auto *camera = CameraMovement::OnMainCamera()) {
-		auto position = shown.gameObject().WorldPosition();
-		shown.StartSequence(camera->FollowPosition({position.x, position.y}));
+		platform::Vector2 to = shown.gameObject().WorldPosition().XY();
+		if(window)
+			to = window->MakeRoom(*camera);
+		else if(auto *view = camera->Cam())
+			to = MapView::CameraPositionShowing(*view, to, MapView::Visible(engine).Center());
+		shown.StartSequence(camera->FollowPosition(to));
 	}
-
-	auto &registry = PropertyManager::Instance();
-	if(!registry.propertyWindowTemplate.build) {
-		platform::Log::Warning("PropertyWindow: the scene has no property-window template; the tap opens nothing.");
-		return nullptr;
-	}
-	if(!registry.canvasParent)
-		platform::Log::Warning("PropertyWindow: the registry has no canvasParent; the window is made outside any canvas.");
-
-	auto &engine = shown.engine();
-	auto &object = engine.Instantiate(registry.propertyWindowTemplate, registry.canvasParent.Get());
-	auto *window = object.GetComponent<PropertyWindow>();
-	if(!window) {
-		platform::Log::Warning("PropertyWindow: the property-window template makes no PropertyWindow.");
-		engine.Destroy(object);
-		return nullptr;
-	}
-	window->GetProperty(shown);
-	window->Open();
 	return window;
+}
+
+namespace {
+
+platform::Rect Union(platform::Rect a, platform::Rect b)
+{
+	float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+	float right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+	return {left, top, right - left, bottom - top};
+}
+
+bool Overlap(platform::Rect a, platform::Rect b)
+{
+	return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Where a property's picture and its soldier count will be on the screen
+// once the camera stands at `cameraPosition`.
+platform::Rect ScreenBox(const Property &shown, const platform::Camera &camera, platform::Vector2 cameraPosition)
+{
+	platform::Vector2 shift = camera.Position() - cameraPosition;
+	float perUnit = camera.PixelsPerUnit();
+	auto box = [&](platform::Vector2 world, platform::Vector2 size) {
+		platform::Vector2 centre = camera.WorldToScreenPoint(world + shift);
+		return platform::Rect{centre.x - size.x * perUnit / 2, centre.y - size.y * perUnit / 2, size.x * perUnit,
+			size.y * perUnit};
+	};
+	const auto &object = shown.gameObject();
+	platform::Vector2 size;
+	if(const auto *picture = object.GetComponent<platform::SpriteRenderer>())
+		size = {picture->size.x * std::abs(object.WorldScale().x), picture->size.y * std::abs(object.WorldScale().y)};
+	platform::Rect found = box(object.WorldPosition().XY(), size);
+	if(const auto *label = shown.NumSoldierLabel())
+		if(const auto *number = label->GetComponentInChildren<platform::Text>(true))
+			found = Union(found, box(number->gameObject().WorldPosition().XY(),
+				{number->fontSize * 2, number->fontSize}));
+	return found;
+}
+
+} // namespace
+
+// The camera flies so that the property shows in the middle of the map left
+// free by the bars and the window. Near the world's edge the view stops short
+// of that; when the property would then lie under the window, the window
+// moves to the other end of the free map and the flight aims beside it there.
+platform::Vector2 PropertyWindow::MakeRoom(const CameraMovement &movement)
+{
+	platform::Vector2 at = property ? property->gameObject().WorldPosition().XY() : platform::Vector2{};
+	const auto *camera = movement.Cam();
+	auto *area = Area();
+	if(!property || !camera)
+		return at;
+	platform::Rect visible = MapView::Visible(engine());
+	auto aim = [&] {
+		platform::Rect free = visible;
+		if(area) {
+			platform::Rect window = area->ScreenRect();
+			float above = window.y - visible.y, below = visible.y + visible.height - (window.y + window.height);
+			free = above >= below ? platform::Rect{visible.x, visible.y, visible.width, std::max(0.0f, above)}
+				: platform::Rect{visible.x, window.y + window.height, visible.width, std::max(0.0f, below)};
+		}
+		return movement.Clamped(MapView::CameraPositionShowing(*camera, at, free.Center()));
+	};
+	platform::Vector2 to = aim();
+	if(area && Overlap(ScreenBox(*property, *camera, to), area->ScreenRect())) {
+		platform::Rect window = area->ScreenRect();
+		MoveTo(visible, window.Center().y > visible.Center().y);
+		to = aim();
+	}
+	return to;
+}
+
+// To the top or the bottom of the free map, as far from that edge as the
+// window was from the other.
+void PropertyWindow::MoveTo(platform::Rect visible, bool top)
+{
+	auto *area = Area();
+	if(!area)
+		return;
+	platform::Rect window = area->ScreenRect();
+	float bottomGap = visible.y + visible.height - (window.y + window.height);
+	float topGap = window.y - visible.y;
+	float shift = top ? visible.y + bottomGap - window.y : visible.y + visible.height - topGap - (window.y + window.height);
+	float scale = area->sizeDelta.y > 0 ? window.height / area->sizeDelta.y : 1;
+	area->anchoredPosition.y += scale > 0 ? shift / scale : shift;
 }
 
 platform::CanvasGroup *PropertyWindow::Group() const

@@ -4,9 +4,11 @@
 #include "platform/Object.h"
 #include "platform/Sequence.h"
 #include "platform/Tween.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+class CameraMovement;
 class Property;
 
 namespace platform {
@@ -69,6 +71,9 @@ public:
 private:
 	platform::CanvasGroup *Group() const;
 	platform::RectTransform *Area() const;
+	// Where the camera flies so that the window hides none of its property.
+	platform::Vector2 MakeRoom(const CameraMovement &movement);
+	void MoveTo(platform::Rect visible, bool top);
 	void FadeTo(float alpha);
 	// The price, its colours and the upgrade button's state, which follow
 	// the stocks from frame to frame.

@@ -6,6 +6,7 @@
 
 #include "audio/AudioPlayer.h"
 #include "camera/CameraMovement.h"
+#include "camera/MapCover.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -192,6 +193,7 @@ SectionManager &SectionManager::Build(platform::GameObject &canvasHUD, const std
 	manager.timeMin = Value<float>(data, "timeMin", 0.25f);
 
 	auto &tabBar = engine.CreateObject("Tabs", &canvasHUD);
+	tabBar.AddComponent<MapCover>();
 	tabBar.AddComponent<platform::RectTransform>().Place({0.5f, 1}, {0, -tabHeight / 2}, {720, tabHeight});
 	AddPicture(tabBar, Value<std::string>(data, "tabBar", "ui/sections/tab-bar.svg"));
 	const float tabWidth = 720.0f / static_cast<float>(kinds.size());
@@ -215,6 +217,7 @@ SectionManager &SectionManager::Build(platform::GameObject &canvasHUD, const std
 		else if(kind == "soldier") {
 			auto &soldiers = object.AddComponent<SoldierPanel>();
 			auto &bar = engine.CreateObject("Edit bar", &object);
+			bar.AddComponent<MapCover>();
 			bar.AddComponent<platform::RectTransform>().Place({0.5f, 1}, {0, -70}, {720, 140});
 			AddPicture(bar, Value<std::string>(entry, "bar", "ui/sections/soldier-bar.svg"));
 			auto &switchObject = engine.CreateObject("Edit switch", &bar);

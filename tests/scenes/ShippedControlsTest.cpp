@@ -1,10 +1,13 @@
 #include "TestWorld.h"
 
 #include "camera/CameraMovement.h"
+#include "camera/MapView.h"
+#include "core/HudInfoManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
+#include "ui/PropertyWindow.h"
 #include "ui/SectionManager.h"
 #include "ui/SoldierPanel.h"
 #include "warfare/BattleArrowController.h"
@@ -14,6 +17,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MapTapTarget.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <vector>
 
@@ -142,6 +147,56 @@ TEST_F(ShippedControls, InTroopEditingEachArrowAnswersAtItsCentreAndACastlesCent
 	}
 	EXPECT_GE(arrowsTried, 8);
 	EXPECT_GE(castlesTried, 1);
+}
+
+// The first view puts the player's kingdom in the middle of the map between
+// the top bar and the tab bar, wherever those bars are laid out.
+TEST_F(ShippedControls, TheFirstViewCentresTheKingdomBetweenTheBars)
+{
+	auto *topBar = engine->FindObjectOfType<HudInfoManager>()->gameObject().GetComponent<platform::RectTransform>();
+	auto *tabBar = engine->FindObjectOfType<SectionManager>()->gameObject().Parent()->FindChild("Tabs");
+	ASSERT_NE(tabBar, nullptr);
+	platform::Rect top = topBar->ScreenRect(), tabs = tabBar->GetComponent<platform::RectTransform>()->ScreenRect();
+	platform::Rect visible = MapView::Visible(*engine);
+	EXPECT_FLOAT_EQ(visible.y, top.y + top.height);
+	EXPECT_FLOAT_EQ(visible.y + visible.height, tabs.y);
+
+	platform::Vector2 sum;
+	int held = 0;
+	for(const auto &property : PropertyManager::Instance().Propriedades)
+		if(property->dominated) {
+			sum = sum + property->gameObject().WorldPosition().XY();
+			++held;
+		}
+	ASSERT_GT(held, 0);
+	platform::Vector2 centre = sum * (1.0f / static_cast<float>(held));
+	platform::Vector2 expected = movement->Clamped(MapView::CameraPositionShowing(*camera, centre, visible.Center()));
+	EXPECT_NEAR(camera->Position().x, expected.x, 1e-3);
+	EXPECT_NEAR(camera->Position().y, expected.y, 1e-3);
+}
+
+// Whichever property is tapped, near the middle of the realm or at its
+// edge, its window leaves its picture and its soldier count in sight.
+TEST_F(ShippedControls, APropertysWindowNeverHidesItsProperty)
+{
+	for(const auto &property : PropertyManager::Instance().Propriedades) {
+		SCOPED_TRACE(property->gameObject().Name());
+		auto *window = PropertyWindow::ShowFor(*property);
+		ASSERT_NE(window, nullptr);
+		Frames(5, 0.15f); // past the flight
+		float perUnit = camera->PixelsPerUnit();
+		platform::Vector2 at = camera->WorldToScreenPoint(property->gameObject().WorldPosition().XY());
+		platform::Vector2 half = property->gameObject().GetComponent<platform::SpriteRenderer>()->size * (perUnit / 2);
+		auto *label = property->NumSoldierLabel()->GetComponentInChildren<platform::Text>(true);
+		platform::Vector2 count = camera->WorldToScreenPoint(label->gameObject().WorldPosition().XY());
+		platform::Rect area = window->gameObject().GetComponent<platform::RectTransform>()->ScreenRect();
+		platform::Rect visible = MapView::Visible(*engine);
+		for(platform::Vector2 point : {at + platform::Vector2{-half.x, -half.y}, at + half, count})
+			EXPECT_FALSE(area.Contains(point)) << point.x << ", " << point.y;
+		EXPECT_TRUE(visible.Contains(at)) << at.x << ", " << at.y;
+		window->Close();
+		Frames(3, 0.15f);
+	}
 }
 
 } // namespace
