@@ -21,6 +21,7 @@
 #include "scenes/WarfareBuilder.h"
 #include "map/PropertyManager.h"
 #include "ui/GameScreenUi.h"
+#include "scenes/ListSectionsBuilder.h"
 #include "ui/SectionManager.h"
 #include "ui/SendTroopsDialog.h"
 #include "warfare/BattleManager.h"
@@ -120,7 +121,10 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	canvasHUD.AddComponent<platform::Canvas>().keepToSafeArea = true;
 	canvasHUD.AddComponent<platform::RectTransform>().Stretch();
 	game.CanvasHUD = &canvasHUD;
-	SectionManager::Build(canvasHUD, contentFolder, game.CanvasBattle.Get(), game.EditButtons.Get());
+	SectionManager::Build(canvasHUD, contentFolder, game.CanvasBattle.Get(), game.EditButtons.Get(),
+		[&contentFolder](platform::GameObject &page, const std::string &kind) {
+			return ListSectionsBuilder::Build(page, kind, contentFolder);
+		});
 	// After the sections, so that the dialog draws over the tab bar.
 	SendTroopsDialog::Build(engine, canvasHUD, contentFolder);
 	if(auto *battles = engine.FindObjectOfType<BattleManager>())

@@ -13,6 +13,7 @@
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
+#include "ui/EventPanel.h"
 #include "warfare/BattleArrowController.h"
 #include "warfare/EnemyUpgradeBehaviour.h"
 #include "warfare/InvasionBehaviour.h"
@@ -32,6 +33,7 @@ void StartOrder::Apply(platform::Engine &engine)
 	engine.SetStartRank<HappinessManager>(Happiness);
 	engine.SetStartRank<DefeatConditionManager>(Defeat);
 	engine.SetStartRank<HudInfoManager>(TopBar);
+	engine.SetStartRank<EventPanel>(EventList);
 	engine.SetStartRank<Property>(Properties);
 	engine.SetStartRank<BattleArrowController>(Arrows);
 	engine.SetStartRank<InvasionBehaviour>(Invasions);

@@ -166,7 +166,7 @@ platform::Image &AddPicture(platform::GameObject &object, const std::string &pic
 } // namespace
 
 SectionManager &SectionManager::Build(platform::GameObject &canvasHUD, const std::filesystem::path &contentFolder,
-	platform::GameObject *canvasBattle, platform::GameObject *editButtons)
+	platform::GameObject *canvasBattle, platform::GameObject *editButtons, const ListMaker &makeList)
 {
 	auto &engine = canvasHUD.engine();
 	auto data = ReadDesign(contentFolder / "ui" / "sections.json");
@@ -241,8 +241,10 @@ SectionManager &SectionManager::Build(platform::GameObject &canvasHUD, const std
 		}
 		else {
 			// The event, history and property lists fill these pages.
-			section = &object.AddComponent<Section>();
 			AddPicture(object, Value<std::string>(entry, "page", page));
+			section = makeList ? makeList(object, kind) : nullptr;
+			if(!section)
+				section = &object.AddComponent<Section>();
 		}
 		if(i == static_cast<std::size_t>(SoldierSection) && kind != "soldier")
 			platform::Log::Warning("Sections: the section at index 4 must be the soldier panel; a tap on a "

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The strip of sections of the game screen, on the interface canvas. One
@@ -29,8 +31,12 @@ public:
 	// content/ui/sections.json (missing or bad values are logged and take
 	// their defaults). The soldier panel gets the battle canvas and the
 	// layer of arrows, whose group it adds when the layer has none.
+	// The list sections (event, history, property) come from `makeList`
+	// given their page and kind; without it, or when it gives none, the
+	// page stays empty.
+	using ListMaker = std::function<Section *(platform::GameObject &page, const std::string &kind)>;
 	static SectionManager &Build(platform::GameObject &canvasHUD, const std::filesystem::path &contentFolder,
-		platform::GameObject *canvasBattle, platform::GameObject *editButtons);
+		platform::GameObject *canvasBattle, platform::GameObject *editButtons, const ListMaker &makeList = {});
 
 	static constexpr std::int32_t SoldierSection = 4;
 	static constexpr std::int32_t TutorialSection = 1;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/MomentType.h"
+#include "ui/SOMoment.h"
+#include "ui/Section.h"
+
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+#include <string>
+#include <vector>
+
+// The section that shows the realm's history: a date row ("DIA 12") ahead of
+// the moments of each day, then one row per moment naming its kind with what
+// happened below. The moments are design data; play adds none. Rebuilt
+// whenever the section becomes current.
+class HistoryPanel : public Section {
+public:
+	// The kind's word, Portuguese in both languages; "Erro" for a value
+	// outside MomentType.
+	static std::string MomentWord(MomentType type);
+
+	void PrepareContent() override;
+	void DeleteAllChilds();
+
+	platform::Template textRowTemplate; // carries a TextBox
+	platform::Template dateRowTemplate; // carries a DateBox
+	platform::Ref<platform::GameObject> root;
+	std::vector<SOMoment> moments;
+};
