@@ -10,6 +10,7 @@
 #include "scenes/DayLog.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
+#include "ui/EventPanel.h"
 #include "warfare/BattleArrowController.h"
 #include "warfare/InvasionBehaviour.h"
 #include "warfare/RequestReinforcements.h"
@@ -17,6 +18,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -53,6 +55,8 @@ protected:
 						kind = "KEventManager";
 					else if(dynamic_cast<HudInfoManager *>(component))
 						kind = "HudInfoManager";
+					else if(dynamic_cast<EventPanel *>(component))
+						kind = "EventPanel";
 					else if(dynamic_cast<Property *>(component))
 						kind = "Property";
 					else if(dynamic_cast<BattleArrowController *>(component))
@@ -80,7 +84,7 @@ TEST_F(DayPipeline, AfterDayEndTheEventsComeFirstAndTheTopBarBeforeTheProperties
 {
 	auto kinds = Kinds(TimerPanel::OnAfterDayEnd);
 	EXPECT_EQ(kinds, (std::vector<std::string>{"KEventManager", "HappinessManager", "DefeatConditionManager",
-		"HudInfoManager", "Property"}));
+		"HudInfoManager", "EventPanel", "Property"}));
 }
 
 TEST_F(DayPipeline, EveryPropertyRestocksBeforeAnyCastleAsksForReinforcements)
