@@ -368,6 +368,10 @@ void Property::UpdateSprite(Property &property)
 
 void Property::UpdateOutlineSprite(Property &property)
 {
+	if(auto *sign = property.emblem.Get())
+		if(const auto *picture = PropertyManager::Instance().EmblemOf(property.kingdom))
+			sign->sprite = *picture;
+
 	const auto &children = property.gameObject().Children();
 	if(children.empty())
 		return;

@@ -23,6 +23,10 @@
 class NumSoldiersTextController;
 class PropertyArrow;
 
+namespace platform {
+class SpriteRenderer;
+}
+
 // One territory of the map: a castle, mine, village, farm, forest, quarter or
 // other site. Keeps its holder and kingdom, its three soldier counts, its
 // level with the production table and upgrade prices, and its happiness.
@@ -113,6 +117,10 @@ public:
 	std::int32_t goldToLevel3 = 0, foodToLevel3 = 0, buildingToLevel3 = 0;
 
 	std::string CustomLevel1, CustomLevel2, CustomLevel3;
+	// The holder's emblem on the property, beside its outline, so that the
+	// holder shows by shape as well as by colour; it follows the kingdom as
+	// the outline does. None: the property shows no emblem.
+	platform::Ref<platform::SpriteRenderer> emblem;
 	std::vector<platform::Ref<Property>> Neighbors;
 	// Raised with this property when the player upgrades it; the computer
 	// kingdoms' upgrade answers are bound here by the scene builder.

@@ -21,6 +21,7 @@ constexpr int BackgroundOrder = -100;
 constexpr int LineOrder = -10;
 constexpr int OutlineOrder = 9;
 constexpr int PictureOrder = 10;
+constexpr int EmblemOrder = 11;
 
 void ApplyRegistrySettings(PropertyManager &registry, const RealmDesign &design)
 {
@@ -130,8 +131,14 @@ RealmBuilder::Built RealmBuilder::Build(platform::Engine &engine, const RealmDes
 		auto &outline = outlineObject.AddComponent<platform::SpriteRenderer>();
 		outline.size = design.propertySize * design.outlineScale;
 		outline.sortingOrder = OutlineOrder;
+		auto &emblemObject = engine.CreateObject("Emblem", &object);
+		emblemObject.transform.localPosition = {design.emblemOffset.x, design.emblemOffset.y, 0};
+		auto &emblem = emblemObject.AddComponent<platform::SpriteRenderer>();
+		emblem.size = {design.emblemSize, design.emblemSize};
+		emblem.sortingOrder = EmblemOrder;
 		object.AddComponent<platform::MapTapTarget>();
 		auto &property = object.AddComponent<Property>();
+		property.emblem = &emblem;
 		ApplyProperty(property, entry);
 		byName[entry.name] = &property;
 	}

@@ -67,6 +67,9 @@ struct RealmDesign {
 	float labelFontSize = 0.42f;
 	platform::Color labelAllyColor{1, 1, 1, 1};
 	platform::Color labelEnemyColor{1, 0.7f, 0.65f, 1};
+	// The holder's emblem, a disc at the property's upper right.
+	float emblemSize = 0.6f;
+	platform::Vector2 emblemOffset{0.72f, 0.62f};
 	// Rings every label's glyphs, so they read on grass, water and roads alike.
 	float labelOutlineWidth = 0.06f;
 	platform::Color labelOutlineColor{0.1f, 0.06f, 0.03f, 1};

@@ -245,6 +245,11 @@ void ParseRealm(const json &data, const std::string &file, RealmLoader::Result &
 		design.linePicture = reader.String("picture");
 		design.lineWidth = static_cast<float>(reader.Number("width", 0.16, 0.01, 2));
 	}
+	if(const json *emblem = realm.Get("emblem", false)) {
+		Reader reader(*emblem, file, "emblem", result.problems);
+		reader.Point("offset", design.emblemOffset, false);
+		design.emblemSize = static_cast<float>(reader.Number("size", design.emblemSize, 0.05, 5));
+	}
 	if(const json *label = realm.Get("label", false)) {
 		Reader reader(*label, file, "label", result.problems);
 		reader.Point("offset", design.labelOffset, false);

@@ -32,6 +32,9 @@ read -r port_x port_y < <(at "Porto do Lago")
 "$probe" map.png at $((castle_x - 58)) $((castle_y + 33)) is $blue_outline 40
 "$probe" map.png at "$castle_x" $((castle_y - 47)) is $blue_outline 40
 "$probe" map.png at "$line_x" "$line_y" is $held_line 40
+# Blue's emblem at the castle's upper right: the white tower on its dark blue disc.
+"$probe" map.png at $((castle_x + 58)) $((castle_y - 50)) is f6efdc 30
+"$probe" map.png at $((castle_x + 46)) $((castle_y - 50)) is 163a94 40
 "$probe" map.png at $((castle_x - 160)) $((castle_y + 240)) is $land 40
 # The port's bay is narrower than its picture: its lower corners are land,
 # not a box of water or outline.

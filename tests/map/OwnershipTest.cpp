@@ -163,6 +163,28 @@ TEST_F(OwnershipTest, PictureFollowsTypeAndLevelAndOutlineFollowsKingdom)
 	EXPECT_EQ(Picture(castle).sprite, "castle-3");
 }
 
+// The holder shows by shape too: the emblem changes with the kingdom at the
+// same redraws as the outline's colour.
+TEST_F(OwnershipTest, TheEmblemFollowsTheKingdomWithTheOutline)
+{
+	registry->RedEmblem = "emblem-red";
+	registry->GreenEmblem = "emblem-green";
+	auto &village = Add("Village", Kingdom::Red, PropertyType::Village, true);
+	village.emblem = &Create("Emblem", &village.gameObject()).AddComponent<platform::SpriteRenderer>();
+	Frames(1);
+	village.UpdateSprite(village);
+	EXPECT_EQ(village.emblem->sprite, "emblem-red");
+
+	village.ChangeKingdom(Kingdom::Green);
+	village.UpdateSprite(village);
+	EXPECT_EQ(village.emblem->sprite, "emblem-green");
+	EXPECT_EQ(Outline(village).color, registry->GreenOutline);
+	// A kingdom outside the five leaves it as it was, as the outline.
+	village.kingdom = static_cast<Kingdom>(7);
+	village.UpdateSprite(village);
+	EXPECT_EQ(village.emblem->sprite, "emblem-green");
+}
+
 TEST_F(OwnershipTest, GetArrowDirectionFindsTheMarkerOrLogsTheMissingOne)
 {
 	auto &from = Add("Torre Norte", Kingdom::Blue);
