@@ -24,6 +24,10 @@ for size in 720x1280 1440x2560; do
     --frames 130 --input-script script.txt \
     --screenshot 30:$size-before.png --screenshot 75:$size-open.png --screenshot 120:$size-upgraded.png 2>&1 | tee $size.log
   "$probe" $size-before.png size ${size%x*} ${size#*x}
+  # No seam of map shows through the bars' outer edges: the top bar's right
+  # column and the tab bar's bottom row are the bars' own wood.
+  for y in 30 60 120; do "$probe" $size-before.png at 719.9 $y is 3f2717 40; done
+  for x in 20 360 700; do "$probe" $size-before.png at $x 1279.9 is 2b1a0e 12; done
   "$probe" $size-before.png at $parchment_at not $parchment 40
   "$probe" $size-open.png at $parchment_at is $parchment 40
   grep -q "Upgraded" $size.log
