@@ -9,11 +9,14 @@
 #include "events/KEventManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
+#include "map/PropertyArrow.h"
 #include "map/StartingKingdomController.h"
+#include "warfare/BattleArrowController.h"
 
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MapTapTarget.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,6 +71,29 @@ json Reason(const GameEnd &ending)
 	return reason;
 }
 
+// Each outgoing arrow: its kind, its order, and the centre of its tap box,
+// where a script taps it.
+json ArrowStates(const Property &property)
+{
+	constexpr const char *kinds[] = {"Arrow", "Battle", "Abort", "Disabled"};
+	json arrows = json::array();
+	for(const auto &out : property.ArrowsComingOut) {
+		const PropertyArrow *arrow = out.Get();
+		if(!arrow || !arrow->Destination())
+			continue;
+		json entry{{"to", arrow->Destination()->gameObject().Name()},
+			{"kind", kinds[static_cast<int>(arrow->GetTipo()) & 3]}};
+		if(const auto *order = dynamic_cast<const BattleArrowController *>(arrow))
+			entry["order"] = order->GetSoldiersToBeTransfered();
+		if(const auto *box = arrow->gameObject().GetComponentInChildren<platform::MapTapTarget>(true)) {
+			auto centre = box->WorldCenter();
+			entry["tapAt"] = {Rounded(centre.x), Rounded(centre.y)};
+		}
+		arrows.push_back(entry);
+	}
+	return arrows;
+}
+
 json PropertyState(const Property &property)
 {
 	auto position = property.gameObject().WorldPosition();
@@ -84,6 +110,7 @@ json PropertyState(const Property &property)
 		{"soldiersToGetOut", property.GetSoldiers(SoldierType::ToGetOut)},
 		{"enemySoldiers", property.GetSoldiers(SoldierType::Enemy)},
 		{"position", {Rounded(position.x), Rounded(position.y)}},
+		{"arrows", ArrowStates(property)},
 	};
 }
 

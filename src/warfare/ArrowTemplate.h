@@ -23,7 +23,7 @@ public:
 		std::string abortPicture = "warfare/abort.svg";
 		std::string numberPlate = "warfare/number-plate.svg";
 		platform::Vector2 size{0.58f, 0.85f};
-		float numberSize = 0.3f;
+		float numberSize = 0.36f;
 		platform::Color numberColor{1, 0.96f, 0.85f, 1};
 		// Above the properties' pictures, outlines, emblems and labels.
 		int sortingOrder = 40;

@@ -2,7 +2,10 @@
 # The map's controls in the real game under Xvfb. A pinch whose still finger
 # rests on the player's castle: the view zooms by the change in the fingers'
 # distance times the scene's ZoomSpeed, and the castle's window does not open
-# when that finger lifts. Exit 77 (skipped) only when xvfb-run is not installed.
+# when that finger lifts. Troop editing at the starting zoom: the castle's
+# arrow toward its village takes a tap at its centre, and the order set in the
+# dialog shows on the arrow's plate. Exit 77 (skipped) only when xvfb-run is
+# not installed.
 set -euo pipefail
 
 game=$1 probe=$2 state_check=$3 work=$4
@@ -42,4 +45,29 @@ expected=$(awk -v s="$start_half_height" -v k="$zoom_speed" 'BEGIN { printf "%.4
 "$state_check" pinch.json zoom "$expected"
 parchment=efe0bd
 "$probe" pinch.png at 600 840 not $parchment 30
+
+# Troop editing: the soldier tab, the edit switch, the arrow, +10, confirm.
+soldier_tab="648 1220" edit_switch="360 1094" plus_ten="594 862" confirm="516 968"
+read -r arrow_x arrow_y order < <("$state_check" first.json arrow "Castelo Safira" "Vila Anil")
+[ "$arrow_y" -gt 200 ] && [ "$arrow_y" -lt 1000 ] || { echo "the arrow is off the open map at $arrow_x $arrow_y"; exit 1; }
+cat > order.txt <<SCRIPT
+10 tap $soldier_tab
+40 tap $edit_switch
+70 tap $arrow_x $arrow_y
+90 tap $plus_ten
+100 tap $confirm
+SCRIPT
+run order 140 --input-script order.txt --screenshot 65:editing.png --screenshot 130:ordered.png
+read -r _ _ order < <("$state_check" order.json arrow "Castelo Safira" "Vila Anil")
+[ "$order" = 10 ] || { echo "the arrow carries $order soldiers, not 10"; exit 1; }
+
+# The order's plate (dark leather) lies on the arrow once it carries soldiers.
+plate=2b1a0e
+count() { # count IMAGE: pixels of the plate's colour within 20 pixels of the arrow's centre
+  convert "$1" -crop "40x40+$((arrow_x - 20))+$((arrow_y - 20))" +repage -fuzz 8% \
+    -fill black +opaque "#$plate" -fill white -opaque "#$plate" -format "%[fx:round(mean*w*h)]" info:
+}
+before=$(count editing.png) after=$(count ordered.png)
+echo "plate pixels at the arrow: $before before the order, $after after"
+[ "$before" -lt 40 ] && [ "$after" -gt 300 ]
 echo "e2e controls passed"

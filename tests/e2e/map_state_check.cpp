@@ -4,11 +4,14 @@
 //   map_state_check STATE.json new-game KINGDOMS PER_KINGDOM
 //   map_state_check STATE.json pixel NAME [NAME]
 //   map_state_check STATE.json zoom HALF_HEIGHT
+//   map_state_check STATE.json arrow FROM TO
 //
 // "new-game": every property listed once in registry order, all of them still
 // in their first kingdom, exactly the player's kingdom held. "pixel": the
 // reference pixel (720x1280) of a property, or the midpoint of two. "zoom":
-// the camera's half-height is HALF_HEIGHT, to a thousandth.
+// the camera's half-height is HALF_HEIGHT, to a thousandth. "arrow": the
+// reference pixel of the centre of the arrow from FROM to TO, where it takes
+// taps, and its order.
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -76,6 +79,15 @@ std::optional<std::pair<double, double>> Position(const json &state, const std::
 	return std::nullopt;
 }
 
+// Reference pixel of a world point through the dumped camera.
+void PrintPixel(const json &state, double x, double y, const std::string &after = "")
+{
+	const auto &camera = state.at("camera");
+	double perUnit = 640 / camera.at("orthographicSize").get<double>();
+	std::printf("%.0f %.0f%s\n", 360 + (x - camera.at("position")[0].get<double>()) * perUnit,
+		640 - (y - camera.at("position")[1].get<double>()) * perUnit, after.c_str());
+}
+
 int Pixel(const json &state, int count, char **names)
 {
 	double x = 0, y = 0;
@@ -86,11 +98,22 @@ int Pixel(const json &state, int count, char **names)
 		x += position->first / count;
 		y += position->second / count;
 	}
-	const auto &camera = state.at("camera");
-	double perUnit = 640 / camera.at("orthographicSize").get<double>();
-	std::printf("%.0f %.0f\n", 360 + (x - camera.at("position")[0].get<double>()) * perUnit,
-		640 - (y - camera.at("position")[1].get<double>()) * perUnit);
+	PrintPixel(state, x, y);
 	return 0;
+}
+
+int Arrow(const json &state, const std::string &from, const std::string &to)
+{
+	for(const auto &property : state.at("properties"))
+		if(property.at("name") == from)
+			for(const auto &arrow : property.at("arrows"))
+				if(arrow.at("to") == to) {
+					PrintPixel(state, arrow.at("tapAt")[0].get<double>(), arrow.at("tapAt")[1].get<double>(),
+						" " + std::to_string(arrow.at("order").get<int>()));
+					return 0;
+				}
+	std::fprintf(stderr, "no arrow from %s to %s\n", from.c_str(), to.c_str());
+	return 2;
 }
 
 int Zoom(const json &state, double expected)
@@ -105,7 +128,7 @@ int Zoom(const json &state, double expected)
 int main(int argc, char **argv)
 {
 	if(argc < 3) {
-		std::fprintf(stderr, "usage: %s STATE.json new-game KINGDOMS PER_KINGDOM | STATE.json pixel NAME [NAME] | STATE.json zoom HALF_HEIGHT\n",
+		std::fprintf(stderr, "usage: %s STATE.json new-game KINGDOMS PER_KINGDOM | STATE.json pixel NAME [NAME] | STATE.json zoom HALF_HEIGHT | STATE.json arrow FROM TO\n",
 			argv[0]);
 		return 2;
 	}
@@ -121,6 +144,8 @@ int main(int argc, char **argv)
 			return CheckNewGame(state, std::stoi(argv[3]), std::stoi(argv[4]));
 		if(mode == "pixel" && (argc == 4 || argc == 5))
 			return Pixel(state, argc - 3, argv + 3);
+		if(mode == "arrow" && argc == 5)
+			return Arrow(state, argv[3], argv[4]);
 		if(mode == "zoom" && argc == 4)
 			return Zoom(state, std::stod(argv[3]));
 	}

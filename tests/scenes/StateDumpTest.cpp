@@ -57,7 +57,7 @@ TEST_F(StateDumpTest, WritesTheClockTheStocksAndEveryPropertyInRegistryOrder)
 	ASSERT_EQ(state["properties"].size(), 2u);
 	EXPECT_EQ(state["properties"][0], json::parse(R"({"index": 0, "name": "Castelo", "type": "Castle",
 		"kingdom": "Red", "originalKingdom": "Red", "dominated": true, "mainProperty": true, "level": 3,
-		"soldiers": 21, "soldiersToGetOut": 4, "enemySoldiers": 9, "position": [10.5, 14.3]})"));
+		"soldiers": 21, "soldiersToGetOut": 4, "enemySoldiers": 9, "position": [10.5, 14.3], "arrows": []})"));
 	const auto &second = state["properties"][1];
 	EXPECT_EQ(second["index"], 1);
 	EXPECT_EQ(second["name"], "Mina");
