@@ -5,7 +5,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
+
+#include "platform/Object.h"
 
 namespace platform {
 
@@ -21,8 +24,6 @@ struct SequenceWake {
 	std::function<bool()> condition;
 };
 
-void SuspendSequence(SequenceRunner &runner, std::coroutine_handle<> leaf, SequenceWake wake);
-
 // A timed sequence, written as a C++20 coroutine:
 //
 //     Sequence Fade() { co_await WaitSeconds(0.3f); ... }
@@ -30,12 +31,28 @@ void SuspendSequence(SequenceRunner &runner, std::coroutine_handle<> leaf, Seque
 // It does nothing until a component starts it (Component::StartSequence) or
 // another sequence awaits it, and then runs at once up to its first wait.
 // Awaiting a Sequence runs it inside the awaiting one and goes on when it ends.
+//
+// A sequence may run the coroutines of other objects than the component that
+// started it (a property starting the camera's flight, a battle awaiting a
+// window's animation). Each coroutine that is a member of a scene object
+// (or, for a free coroutine, takes one as its first argument) remembers that
+// object, and the whole sequence ends, never to be resumed, once any object
+// whose coroutine it runs has been destroyed.
 class Sequence {
 public:
 	struct promise_type {
 		SequenceRunner *runner = nullptr;
 		std::coroutine_handle<> continuation;
+		promise_type *awaitedBy = nullptr;
 		std::exception_ptr error;
+
+		promise_type() = default;
+		template <class Self, class... Args>
+		explicit promise_type(Self &object, Args &...) { Watch(object); }
+
+		// False once the object whose coroutine this is has been destroyed.
+		bool SelfAlive() const { return !self || (!selfAlive.expired() && !self->IsDestroyed()); }
+		bool RunsOn(const Object &object) const { return self == &object; }
 
 		Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
 		std::suspend_always initial_suspend() noexcept { return {}; }
@@ -54,6 +71,24 @@ public:
 		}
 		void return_void() {}
 		void unhandled_exception() { error = std::current_exception(); }
+
+	private:
+		// Apart from the constructor: GCC asks the constructor's traits while
+		// a class whose inline member is the coroutine is still being defined,
+		// and would then take every class for no scene object.
+		template <class Self>
+		void Watch(Self &object)
+		{
+			if constexpr(std::is_base_of_v<Object, Self>) {
+				const Object &scene = object;
+				selfAlive = scene.weak_from_this();
+				if(!selfAlive.expired())
+					self = &scene;
+			}
+		}
+
+		const Object *self = nullptr;
+		std::weak_ptr<const Object> selfAlive;
 	};
 	using Handle = std::coroutine_handle<promise_type>;
 
@@ -74,11 +109,11 @@ public:
 
 	// Awaited from another sequence: runs inside the awaiting sequence's runner.
 	bool await_ready() const noexcept { return Done(); }
-	template <class Promise>
-	std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> parent) noexcept
+	std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept
 	{
 		handle.promise().runner = parent.promise().runner;
 		handle.promise().continuation = parent;
+		handle.promise().awaitedBy = &parent.promise();
 		return handle;
 	}
 	void await_resume() const
@@ -99,6 +134,8 @@ private:
 
 	Handle handle;
 };
+
+void SuspendSequence(SequenceRunner &runner, Sequence::Handle leaf, SequenceWake wake);
 
 // The common waits. Each suspends the awaiting sequence until the engine
 // takes it up again.

@@ -13,12 +13,27 @@ SequenceRunner::SequenceRunner(SequenceScheduler &owningScheduler, Sequence sequ
 {
 }
 
-bool SequenceRunner::OwnerAlive() const
+bool SequenceRunner::Alive() const
 {
-	return !ownerAlive.expired() && !owner->IsDestroyed();
+	if(ownerAlive.expired() || owner->IsDestroyed())
+		return false;
+	for(const auto *step = leaf ? &leaf.promise() : nullptr; step; step = step->awaitedBy)
+		if(!step->SelfAlive())
+			return false;
+	return true;
 }
 
-void SuspendSequence(SequenceRunner &runner, std::coroutine_handle<> leaf, SequenceWake wake)
+bool SequenceRunner::Runs(const Object &object) const
+{
+	if(owner == &object)
+		return true;
+	for(const auto *step = leaf ? &leaf.promise() : nullptr; step; step = step->awaitedBy)
+		if(step->RunsOn(object))
+			return true;
+	return false;
+}
+
+void SuspendSequence(SequenceRunner &runner, Sequence::Handle leaf, SequenceWake wake)
 {
 	runner.leaf = leaf;
 	runner.wake = std::move(wake);
@@ -48,7 +63,7 @@ SequenceHandle SequenceScheduler::Start(Sequence sequence, const Component &owne
 void SequenceScheduler::StopAll(const Component &owner)
 {
 	for(auto &runner : runners)
-		if(runner->owner == &owner)
+		if(!runner->finished && runner->Runs(owner))
 			End(*runner);
 	Sweep();
 }
@@ -77,7 +92,7 @@ void SequenceScheduler::End(SequenceRunner &runner)
 
 void SequenceScheduler::Resume(SequenceRunner &runner)
 {
-	if(!runner.OwnerAlive()) {
+	if(!runner.Alive()) {
 		End(runner);
 		return;
 	}
@@ -119,6 +134,11 @@ void SequenceScheduler::ResumeFrameWaits()
 	for(auto &runner : snapshot) {
 		if(runner->finished || !runner->leaf || runner->wakeFrame >= frame)
 			continue;
+		// Before any condition is asked: it may look at the dead object.
+		if(!runner->Alive()) {
+			End(*runner);
+			continue;
+		}
 		bool due = false;
 		switch(runner->wake.kind) {
 		case SequenceWake::Kind::NextFrame:
@@ -135,8 +155,6 @@ void SequenceScheduler::ResumeFrameWaits()
 		}
 		if(due)
 			Resume(*runner);
-		else if(!runner->OwnerAlive())
-			End(*runner);
 	}
 	Sweep();
 }

@@ -21,13 +21,16 @@ public:
 
 private:
 	friend class SequenceScheduler;
-	friend void SuspendSequence(SequenceRunner &, std::coroutine_handle<>, SequenceWake);
+	friend void SuspendSequence(SequenceRunner &, Sequence::Handle, SequenceWake);
 
-	bool OwnerAlive() const;
+	// The owner and every object whose coroutine waits in the chain from the
+	// root to the leaf are alive.
+	bool Alive() const;
+	bool Runs(const Object &object) const;
 
 	SequenceScheduler &scheduler;
 	Sequence root;
-	std::coroutine_handle<> leaf;
+	Sequence::Handle leaf;
 	SequenceWake wake;
 	std::uint64_t wakeFrame = 0;
 	bool wakeSetInEndOfFrame = false;
@@ -41,11 +44,13 @@ private:
 
 // Runs the sequences of every component. The engine calls the two passes:
 // frame waits (next frame, seconds, conditions) after the tweens of a frame,
-// and end-of-frame waits at its very end. A sequence whose owner is destroyed
-// is ended without being resumed again.
+// and end-of-frame waits at its very end. A sequence whose owner, or any
+// object whose coroutine it runs, is destroyed is ended without being
+// resumed again.
 class SequenceScheduler {
 public:
 	SequenceHandle Start(Sequence sequence, const Component &owner);
+	// Ends the sequences `owner` started and those running one of its coroutines.
 	void StopAll(const Component &owner);
 	void StopEverything();
 
@@ -57,7 +62,7 @@ public:
 	std::size_t Running() const;
 
 private:
-	friend void SuspendSequence(SequenceRunner &, std::coroutine_handle<>, SequenceWake);
+	friend void SuspendSequence(SequenceRunner &, Sequence::Handle, SequenceWake);
 
 	void Resume(SequenceRunner &runner);
 	void End(SequenceRunner &runner);

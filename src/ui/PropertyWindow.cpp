@@ -56,14 +56,16 @@ PropertyWindow *PropertyWindow::ShowFor(Property &shown)
 		window->Open();
 	}
 
-	// The flight is the property's sequence and the window does not wait for it.
+	// The flight is the camera's own sequence, so it ends with the camera and
+	// the camera is never left mid-flight by a property that went first; the
+	// window does not wait for it.
 	if(auto *camera = CameraMovement::OnMainCamera()) {
 		platform::Vector2 to = shown.gameObject().WorldPosition().XY();
 		if(window)
 			to = window->MakeRoom(*camera);
 		else if(auto *view = camera->Cam())
 			to = MapView::CameraPositionShowing(*view, to, MapView::Visible(engine).Center());
-		shown.StartSequence(camera->FollowPosition(to));
+		camera->StartSequence(camera->FollowPosition(to));
 	}
 	return window;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -197,6 +198,64 @@ TEST_F(Sequences, NeverResumeOnADestroyedObject)
 	Frames(3);
 	EXPECT_EQ(ticks, ticksWhenDestroyed);
 	EXPECT_EQ(engine->Sequences().Running(), 0u);
+}
+
+// One component's sequence running another's coroutine, started directly or
+// awaited inside its own: whichever of the two goes first, the sequence ends
+// and nothing resumes on the freed one (ASan sees any such resumption, since
+// each step writes into the walker itself).
+class Walker : public Component {
+public:
+	std::vector<std::string> *journal = nullptr;
+	std::string name;
+	int steps = 0;
+
+	Sequence Walk()
+	{
+		while(true) {
+			++steps;
+			journal->push_back(name);
+			co_await platform::WaitForNextFrame();
+		}
+	}
+	Sequence Lead(Walker &other)
+	{
+		journal->push_back(name + " leads");
+		co_await other.Walk();
+		journal->push_back(name + " after");
+	}
+};
+
+TEST_F(Sequences, EndWithAnyObjectWhoseCoroutineTheyRun)
+{
+	struct Case {
+		const char *name;
+		bool nested;
+		bool starterFirst;
+	};
+	for(Case c : {Case{"walker first", false, false}, Case{"starter first", false, true},
+			Case{"nested, walker first", true, false}, Case{"nested, starter first", true, true}}) {
+		std::vector<std::string> steps;
+		auto &starter = Create("starter").AddComponent<Walker>();
+		auto &walker = Create("walker").AddComponent<Walker>();
+		starter.journal = walker.journal = &steps;
+		starter.name = "starter", walker.name = "walker";
+		auto handle = starter.StartSequence(c.nested ? starter.Lead(walker) : walker.Walk());
+		Frames(2);
+		Walker &first = c.starterFirst ? starter : walker;
+		Walker &second = c.starterFirst ? walker : starter;
+		engine->Destroy(first.gameObject());
+		Frames(1);
+		auto stepsWhenDestroyed = steps.size();
+		EXPECT_FALSE(handle.Running()) << c.name;
+		Frames(3);
+		EXPECT_EQ(steps.size(), stepsWhenDestroyed) << c.name;
+		engine->Destroy(second.gameObject());
+		Frames(2);
+		EXPECT_EQ(steps.size(), stepsWhenDestroyed) << c.name;
+		EXPECT_EQ(std::count(steps.begin(), steps.end(), "starter after"), 0) << c.name;
+		EXPECT_EQ(engine->Sequences().Running(), 0u) << c.name;
+	}
 }
 
 TEST_F(Sequences, AFailingSequenceIsLoggedAndEnds)

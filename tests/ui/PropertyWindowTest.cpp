@@ -372,6 +372,19 @@ TEST_F(PropertyTapTest, TheTapThatOpensAWindowDoesNotCloseItAndFliesTheCameraThe
 	EXPECT_NEAR(platform::Camera::Main()->Position().x, 2, 1e-4);
 }
 
+// The flight is the camera's: a property gone mid-flight neither cuts it
+// short nor leaves the camera locked against the player's fingers.
+TEST_F(PropertyTapTest, TheFlightOutlivesTheTappedProperty)
+{
+	Tap(*village);
+	auto *camera = engine->FindObjectOfType<CameraMovement>();
+	ASSERT_FALSE(camera->CanControl());
+	engine->Destroy(village->gameObject());
+	Frames(60);
+	EXPECT_TRUE(camera->CanControl());
+	EXPECT_NEAR(platform::Camera::Main()->Position().x, 2, 1e-4);
+}
+
 TEST_F(PropertyTapTest, ATapOnAnotherPropertyClosesTheOpenWindowAndOpensItsOwn)
 {
 	Tap(*farm);
