@@ -4,8 +4,9 @@
 # distance times the scene's ZoomSpeed, and the castle's window does not open
 # when that finger lifts. Troop editing at the starting zoom: the castle's
 # arrow toward its village takes a tap at its centre, and the order set in the
-# dialog shows on the arrow's plate. Exit 77 (skipped) only when xvfb-run is
-# not installed.
+# dialog shows on the arrow's plate. Two notches of the mouse wheel, through
+# the real X pointer, zoom in by WheelZoomFactor twice. Exit 77 (skipped) only
+# when xvfb-run is not installed.
 set -euo pipefail
 
 game=$1 probe=$2 state_check=$3 work=$4
@@ -70,4 +71,21 @@ count() { # count IMAGE: pixels of the plate's colour within 20 pixels of the ar
 before=$(count editing.png) after=$(count ordered.png)
 echo "plate pixels at the arrow: $before before the order, $after after"
 [ "$before" -lt 40 ] && [ "$after" -gt 300 ]
+
+# The wheel, turned away from the user over the open map: two notches in.
+cat > wheel.sh <<'WHEEL'
+set -e
+"$@" &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name "Five Banners" | head -1)
+sleep 0.5
+xdotool mousemove --window "$window" 360 700 click 4
+sleep 0.2
+xdotool click 4
+wait $app
+WHEEL
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" bash wheel.sh "$game" --seed 11 --window 720x1280 \
+  --data-dir "$work/data" --frames 600 --dump-state wheel.json 2>&1 | tee wheel.log
+wheel_factor=$(sed -n 's/.*"WheelZoomFactor": *\([0-9.]*\).*/\1/p' "$(dirname "$0")/../../content/game-scene.json")
+"$state_check" wheel.json zoom "$(awk -v s="$start_half_height" -v f="$wheel_factor" 'BEGIN { printf "%.4f", s * f * f }')"
 echo "e2e controls passed"
