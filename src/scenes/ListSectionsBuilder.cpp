@@ -5,12 +5,17 @@
 #include "ui/EventBox.h"
 #include "ui/EventPanel.h"
 #include "ui/HistoryPanel.h"
+#include "map/Property.h"
+#include "ui/PropertyBox.h"
+#include "ui/PropertyPanel.h"
 #include "ui/TextBox.h"
 #include "ui/UiLayout.h"
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/design/DesignReport.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayout.h"
@@ -119,6 +124,64 @@ Section *BuildHistory(platform::GameObject &page, const std::filesystem::path &c
 	return &panel;
 }
 
+platform::Image *Picture(platform::GameObject &root, const std::string &file, const char *name)
+{
+	auto *object = UiLayout::Find(root, name);
+	auto *image = object ? object->GetComponent<platform::Image>() : nullptr;
+	if(!image)
+		platform::Log::Warning(file + ": there is no image named '" + name + "'; the box goes without it.");
+	return image;
+}
+
+template <auto Action>
+void BindButton(platform::GameObject &root, const std::string &file, const char *name, PropertyBox &box)
+{
+	auto *object = UiLayout::Find(root, name);
+	auto *button = object ? object->GetComponent<platform::Button>() : nullptr;
+	if(button)
+		button->onClick.Subscribe<Action>(&box);
+	else
+		platform::Log::Warning(file + ": there is no button named '" + name + "'; the box goes without it.");
+}
+
+Section *BuildProperties(platform::GameObject &page, const std::filesystem::path &contentFolder)
+{
+	auto &panel = page.AddComponent<PropertyPanel>();
+	panel.root = ListContainer(page, contentFolder, "property-list.json");
+	panel.boxTemplate = RowTemplate<PropertyBox>(contentFolder, "property-box.json",
+		[](PropertyBox &box, platform::GameObject &row, const std::string &file) {
+			box.icon = Picture(row, file, "icon");
+			box.title = Label(row, file, "title");
+			box.gold = Label(row, file, "gold");
+			box.building = Label(row, file, "building");
+			box.food = Label(row, file, "food");
+			box.happiness = Label(row, file, "happiness");
+			box.soldier = Label(row, file, "soldier");
+			box.upgradeBuilding = Label(row, file, "upgradeBuilding");
+			box.upgradeGold = Label(row, file, "upgradeGold");
+			box.upgradeFood = Label(row, file, "upgradeFood");
+			box.upgradeSoldier = Label(row, file, "upgradeSoldier");
+			box.upgradeHappiness = Label(row, file, "upgradeHappiness");
+			box.buildingCost = Label(row, file, "buildingCost");
+			box.goldCost = Label(row, file, "goldCost");
+			box.foodCost = Label(row, file, "foodCost");
+			box.nextLevelText = Label(row, file, "nextLevelText");
+			box.silhouetteIcon = Picture(row, file, "silhouetteIcon");
+			BindButton<&PropertyBox::Upgrade>(row, file, "upgradeButton", box);
+			BindButton<&PropertyBox::GiveUp>(row, file, "giveUpButton", box);
+			BindButton<&PropertyBox::OpenOrCloseUpgradePanel>(row, file, "unfoldButton", box);
+			// Boxes are made closed, whatever the layout draws.
+			box.upgradePanel = UiLayout::Find(row, "upgradePanel");
+			if(auto *upgradePanel = box.upgradePanel.Get())
+				upgradePanel->SetActive(false);
+			else
+				platform::Log::Warning(file + ": there is no 'upgradePanel'; the box cannot unfold.");
+			if(auto *rect = row.GetComponent<platform::RectTransform>())
+				rect->sizeDelta.y = PropertyBox::ClosedHeight;
+		});
+	return &panel;
+}
+
 } // namespace
 
 Section *ListSectionsBuilder::Build(platform::GameObject &page, const std::string &kind,
@@ -128,5 +191,7 @@ Section *ListSectionsBuilder::Build(platform::GameObject &page, const std::strin
 		return BuildEvents(page, contentFolder);
 	if(kind == "history")
 		return BuildHistory(page, contentFolder);
+	if(kind == "property")
+		return BuildProperties(page, contentFolder);
 	return nullptr;
 }
