@@ -72,7 +72,8 @@ const TextCatalog::Entry *TextCatalog::Find(const std::string &key) const
 {
 	auto found = entries.find(key);
 	if(found == entries.end()) {
-		platform::Log::Error("There is no text '" + key + "' in content/texts.");
+		if(reportedMissing.insert(key).second)
+			platform::Log::Error("There is no text '" + key + "' in content/texts.");
 		return nullptr;
 	}
 	return &found->second;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 // The game's fixed texts in both languages, read from content/texts/ (one
@@ -20,7 +21,8 @@ public:
 	static TextCatalog Load(const std::filesystem::path &folder);
 	void Read(const std::filesystem::path &file);
 
-	// None (and a log line) for a key that no file defines.
+	// None for a key that no file defines, said in the log the first time:
+	// a label asks for each language and the current one.
 	const Entry *Find(const std::string &key) const;
 	// The text of the key in that language, or the key itself when missing.
 	std::string Get(const std::string &key, Language language) const;
@@ -28,4 +30,5 @@ public:
 
 private:
 	std::map<std::string, Entry> entries;
+	mutable std::set<std::string> reportedMissing;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -15,6 +17,17 @@ public:
 	static void Plain(std::string_view line);
 	static void Warning(std::string_view line);
 	static void Error(std::string_view line);
+
+	// A number as a person writes it: 8, 0.25, 1e+30 (not 8.000000); a
+	// float as short as it reads back, so 0.1f is 0.1.
+	template <class T>
+	static std::string Number(T value)
+	{
+		static_assert(std::is_arithmetic_v<T>);
+		char text[64];
+		auto written = std::to_chars(text, text + sizeof text, value);
+		return std::string(text, written.ptr);
+	}
 };
 
 // While alive, keeps a copy of every line written to the log, so a test can

@@ -25,7 +25,7 @@ Number Read(const nlohmann::json &data, const std::string &key, Number fallback,
 	auto found = data.find(key);
 	if(found == data.end() || !found->is_number()) {
 		platform::Log::Error(where + ": '" + key + "' is missing or not a number; using "
-			+ std::to_string(fallback) + ".");
+			+ platform::Log::Number(fallback) + ".");
 		return fallback;
 	}
 	return found->get<Number>();

@@ -90,12 +90,21 @@ TEST(SynthesizerTest, LoopingWrapsTailsOntoTheStartSoTheSeamIsSmooth)
 
 TEST(SynthesizerTest, BrokenRecipesAreReportedNotRendered)
 {
-	for(const char *text : {R"({"length": 0, "voices": []})", R"({"length": 1, "voices": [{"type": "kazoo"}]})",
-		R"({"length": 1, "voices": [{"type": "track", "notes": "Q9:1"}]})", R"({"length": 1})",
-		R"({"length": 1, "voices": [{"frequency": "high"}]})"}) {
+	// Each is reported by the key that is wrong.
+	const std::pair<const char *, const char *> cases[] = {
+		{R"({"length": 0, "voices": []})", "'length' must be above 0 and up to 600 seconds, not 0"},
+		{R"({"voices": 5})", "'voices' must be a list of voices, not 5; 'length' is missing"},
+		{R"({"length": 1})", "'voices' is missing"},
+		{R"({"length": 1, "voices": [{"type": "kazoo"}]})", "voice 1: "},
+		{R"({"length": 1, "voices": [{"type": "tone"}, {"type": "track", "notes": "Q9:1"}]})", "voice 2: 'Q9' is not a note"},
+		{R"({"length": 1, "voices": [{"frequency": "high"}]})", "voice 1: 'frequency' must be a number or a pair"},
+		{R"({"length": 1, "voices": [7]})", "voice 1: a voice must be an object, not 7"},
+	};
+	for(const auto &[text, reason] : cases) {
 		platform::LogCapture log;
 		EXPECT_FALSE(Synthesizer::Render(nlohmann::json::parse(text), "test")) << text;
-		EXPECT_TRUE(log.Contains("cannot be rendered")) << text;
+		EXPECT_TRUE(log.Contains(std::string("The sound recipe test cannot be rendered: ") + reason))
+			<< text << "\n" << (log.Lines().empty() ? "" : log.Lines()[0].text);
 	}
 	platform::LogCapture log;
 	EXPECT_FALSE(Synthesizer::RenderFile("/nonexistent/recipe.json"));

@@ -25,6 +25,15 @@ TEST(Log, CaptureKeepsLevelAndExactText)
 	EXPECT_EQ(log.Count(Log::Level::Plain, "GAME"), 0) << "counts whole lines only";
 }
 
+TEST(Log, NumbersReadAsAPersonWritesThem)
+{
+	EXPECT_EQ(Log::Number(8.0f), "8");
+	EXPECT_EQ(Log::Number(0.1f), "0.1") << "a float as short as it reads back";
+	EXPECT_EQ(Log::Number(0.25), "0.25");
+	EXPECT_EQ(Log::Number(-3), "-3");
+	EXPECT_EQ(Log::Number(1e30), "1e+30");
+}
+
 TEST(Random, SameSeedSameDraws)
 {
 	platform::Random a(42), b(42), c(43);

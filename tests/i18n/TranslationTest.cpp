@@ -160,9 +160,12 @@ TEST_F(TranslationTest, CatalogFillsAMissingLanguageFromTheOtherAndSaysSo)
 	EXPECT_EQ(catalog.Get("half", Language::English), "Só");
 	EXPECT_EQ(catalog.Find("none"), nullptr);
 	EXPECT_EQ(catalog.Get("missing", Language::English), "missing");
+	EXPECT_EQ(catalog.Get("missing", Language::Portuguese), "missing");
+	EXPECT_EQ(catalog.Find("missing"), nullptr);
 	EXPECT_TRUE(log.Contains("lacks its English version"));
 	EXPECT_TRUE(log.Contains("unknown language 'fr'"));
-	EXPECT_TRUE(log.Contains("There is no text 'missing'"));
+	EXPECT_EQ(log.Count(platform::Log::Level::Error, "There is no text 'missing' in content/texts."), 1)
+		<< "once, however often it is asked for";
 }
 
 } // namespace

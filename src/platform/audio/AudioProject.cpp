@@ -49,7 +49,7 @@ float ReadNumber(const nlohmann::json &object, const char *key, float fallback, 
 	if(found == object.end())
 		return fallback;
 	if(!found->is_number()) {
-		Log::Error(where + ": '" + key + "' must be a number; using " + std::to_string(fallback) + ".");
+		Log::Error(where + ": '" + key + "' must be a number; using " + Log::Number(fallback) + ".");
 		return fallback;
 	}
 	return found->get<float>();

@@ -322,19 +322,40 @@ std::optional<std::vector<float>> Synthesizer::Render(const nlohmann::json &reci
 	try {
 		if(!recipe.is_object())
 			throw std::runtime_error("a recipe must be an object");
-		float length = Number(recipe, "length", 0);
-		if(length <= 0 || length > 600)
-			throw std::runtime_error("'length' must be between 0 and 600 seconds");
+		// The recipe's own keys are checked together, each problem by its key.
+		std::string problems;
+		auto problem = [&](const std::string &what) { problems += (problems.empty() ? "" : "; ") + what; };
+		auto voiceList = recipe.find("voices");
+		if(voiceList == recipe.end())
+			problem("'voices' is missing (the list of voices)");
+		else if(!voiceList->is_array())
+			problem("'voices' must be a list of voices, not " + voiceList->dump());
+		auto lengthValue = recipe.find("length");
+		if(lengthValue == recipe.end())
+			problem("'length' is missing (seconds, above 0 and up to 600)");
+		else if(!lengthValue->is_number() || lengthValue->get<float>() <= 0 || lengthValue->get<float>() > 600)
+			problem("'length' must be above 0 and up to 600 seconds, not " + lengthValue->dump());
+		if(!problems.empty())
+			throw std::runtime_error(problems);
+		float length = lengthValue->get<float>();
 		bool loop = recipe.value("loop", false);
 		float peak = std::clamp(Number(recipe, "peak", 0.8f), 0.01f, 0.99f);
 
 		std::vector<VoiceSpec> voices;
 		std::uint32_t seed = 1;
-		for(const auto &voice : recipe.at("voices")) {
-			if(voice.value("type", "") == "track")
-				ExpandTrack(voice, seed, voices);
-			else
-				voices.push_back(ReadVoice(voice, seed++));
+		for(std::size_t i = 0; i < voiceList->size(); ++i) {
+			const auto &voice = (*voiceList)[i];
+			try {
+				if(!voice.is_object())
+					throw std::runtime_error("a voice must be an object, not " + voice.dump());
+				if(voice.value("type", "") == "track")
+					ExpandTrack(voice, seed, voices);
+				else
+					voices.push_back(ReadVoice(voice, seed++));
+			}
+			catch(const std::exception &wrong) {
+				throw std::runtime_error("voice " + std::to_string(i + 1) + ": " + wrong.what());
+			}
 		}
 
 		auto count = static_cast<std::size_t>(std::lround(length * Rate));
