@@ -6,6 +6,7 @@
 #include "platform/render/NullBackend.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -105,6 +106,22 @@ TEST(FontLocatorTest, OptionComesFirstAndMissingFontIsLogged)
 	EXPECT_EQ(FontLocator::Find(folder / "Plain.ttf"), folder / "Plain.ttf");
 	EXPECT_EQ(FontLocator::BoldOf(folder / "Plain.ttf"), folder / "Plain-Bold.ttf");
 	EXPECT_FALSE(FontLocator::BoldOf(folder / "Plain-Bold.ttf"));
+	std::filesystem::remove_all(folder);
+}
+
+TEST(TextCacheTest, AFontThatCannotBeOpenedIsSaidOnceNotOnceASize)
+{
+	auto folder = std::filesystem::temp_directory_path() / "fivebanners-text-cache-test";
+	std::filesystem::create_directories(folder);
+	std::ofstream(folder / "Broken.ttf") << "not a font";
+	LogCapture log;
+	{
+		SdlTextCache texts(nullptr, folder / "Broken.ttf", std::nullopt);
+		for(int size : {12, 20, 33})
+			EXPECT_FALSE(texts.Get("Dia 1", size, size == 20, 0, TextAlignment::Center).texture);
+	}
+	EXPECT_EQ(log.Lines().size(), 1u);
+	EXPECT_TRUE(log.Contains("Cannot open the font " + (folder / "Broken.ttf").string()));
 	std::filesystem::remove_all(folder);
 }
 

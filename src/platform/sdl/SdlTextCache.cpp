@@ -37,8 +37,10 @@ TTF_Font *SdlTextCache::Font(int pixelSize, bool wantBold)
 		// No bold face on disk: the regular one, emboldened by SDL_ttf.
 		const auto &file = wantBold && bold ? *bold : *regular;
 		font = TTF_OpenFont(file.string().c_str(), pixelSize);
-		if(!font)
-			Log::Error("Cannot open the font " + file.string() + " (" + TTF_GetError() + ").");
+		if(!font) {
+			if(unreadableFaces.insert(file).second)
+				Log::Error("Cannot open the font " + file.string() + " (" + TTF_GetError() + "); texts in it are not drawn.");
+		}
 		else if(wantBold && !bold)
 			TTF_SetFontStyle(font, TTF_STYLE_BOLD);
 	}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -53,6 +54,7 @@ private:
 	SDL_Renderer *renderer;
 	std::optional<std::filesystem::path> regular, bold;
 	std::map<std::pair<int, bool>, TTF_Font *> fonts;
+	std::set<std::filesystem::path> unreadableFaces; // said once each, not once a size
 	std::map<std::string, std::map<Style, Entry>> entries;
 	std::size_t count = 0;
 	std::uint64_t uses = 0;
