@@ -29,6 +29,7 @@ int main(int argc, char **argv)
 	bool validateContent = false;
 	std::filesystem::path dumpFile;
 	std::vector<std::string> fireEvents;
+	int autoAnswer = 0;
 	app.add_option("--seed", seed, "Seed of the random generator, for a repeatable run")
 		->check(platform::Launcher::WholeNumber());
 	app.add_option("--data-dir", dataFolder, "Folder for settings and the saved game (default: FIVEBANNERS_DATA_DIR, "
@@ -46,6 +47,9 @@ int main(int argc, char **argv)
 		"--dump-state)");
 	app.add_option("--fire-event", fireEvents, "Start this event of the catalogue when the game scene starts, "
 		"as a happening's answer would (NAME:INTENSITY, intensity light, medium or heavy; repeatable)");
+	app.add_option("--auto-answer", autoAnswer, "Choose answer N (1 = the first) of every happening a second after "
+		"its window opens, as a tap would, so that unattended runs never wait for a finger")
+		->check(CLI::Range(1, 10));
 	platform::Launcher::AddOptions(app, launch);
 	CLI11_PARSE(app, argc, argv);
 
@@ -60,6 +64,7 @@ int main(int argc, char **argv)
 
 	GameSceneOptions gameOptions;
 	gameOptions.menuScene = scene;
+	gameOptions.autoAnswer = autoAnswer;
 	if(!fireEvents.empty()) {
 		platform::DesignReport ignored; // the scene reports the catalogue's problems
 		auto catalogue = EventCatalogue::Load(contentFolder, ignored);

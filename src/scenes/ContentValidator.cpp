@@ -1,6 +1,7 @@
 #include "scenes/ContentValidator.h"
 
 #include "scenes/EventCatalogue.h"
+#include "scenes/HappeningCatalogue.h"
 #include "scenes/RealmLoader.h"
 
 #include "platform/Log.h"
@@ -36,7 +37,8 @@ std::vector<ContentProblem> ContentValidator::Validate(const std::filesystem::pa
 			for(const auto &picture : property.pictures)
 				CheckPicture(assetsFolder, picture, property.file, property.name, problems);
 	platform::DesignReport eventProblems;
-	EventCatalogue::Load(contentFolder, eventProblems);
+	auto events = EventCatalogue::Load(contentFolder, eventProblems);
+	HappeningCatalogue::Load(contentFolder, events, eventProblems);
 	for(const auto &problem : eventProblems.Problems())
 		problems.push_back({problem.file, problem.path, problem.reason});
 	return problems;

@@ -6,6 +6,8 @@
 #include "core/TimerPanel.h"
 #include "events/DefeatConditionManager.h"
 #include "events/HappinessManager.h"
+#include "events/HappeningWindow.h"
+#include "events/KHappeningManager.h"
 #include "events/KEventManager.h"
 #include "save/SaveLoading.h"
 #include "save/SaveNotice.h"
@@ -14,6 +16,8 @@
 #include "scenes/DayLog.h"
 #include "scenes/EventCatalogue.h"
 #include "scenes/GameFinishedScreens.h"
+#include "scenes/HappeningCatalogue.h"
+#include "scenes/HappeningWindowTemplates.h"
 #include "scenes/RealmBuilder.h"
 #include "scenes/RealmLoader.h"
 #include "scenes/SceneAudio.h"
@@ -73,7 +77,19 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	auto &events = engine.CreateObject("KEventManager").AddComponent<KEventManager>();
 	platform::DesignReport eventProblems;
 	events.KEvents = EventCatalogue::Load(contentFolder, eventProblems);
+
+	auto &happenings = engine.CreateObject("KHappeningManager").AddComponent<KHappeningManager>();
+	happenings.KHappenings = HappeningCatalogue::Load(contentFolder, events.KEvents, eventProblems);
 	eventProblems.Log("");
+	auto chances = data.value("happeningManager", nlohmann::json::object());
+	const std::string chancesAt = "game-scene.json happeningManager";
+	for(auto [key, field] : {std::pair{"HappenningChance", &happenings.HappenningChance},
+			std::pair{"ChanceMuitoComum", &happenings.ChanceMuitoComum},
+			std::pair{"ChanceComum", &happenings.ChanceComum}, std::pair{"ChanceNormal", &happenings.ChanceNormal},
+			std::pair{"ChanceRaro", &happenings.ChanceRaro}, std::pair{"ChanceMuitoRaro", &happenings.ChanceMuitoRaro}})
+		*field = ReadFloat(chances, key, *field, chancesAt);
+	HappeningWindowTemplates::Install(game, contentFolder);
+	HappeningWindow::autoAnswer = options.autoAnswer;
 
 	auto &happiness = engine.CreateObject("HappinessManager").AddComponent<HappinessManager>();
 	auto happinessData = data.value("happinessManager", nlohmann::json::object());

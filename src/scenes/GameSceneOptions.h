@@ -13,4 +13,7 @@ struct GameSceneOptions {
 	// The scene the end screens' button opens: the main menu, or until it
 	// exists the scene the run opened first. Empty: the first of the list.
 	std::string menuScene;
+	// Unattended runs: every happening window chooses this answer (1 = the
+	// first) a second after it opens; 0 waits for a finger.
+	int autoAnswer = 0;
 };

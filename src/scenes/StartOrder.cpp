@@ -10,6 +10,7 @@
 #include "events/DefeatConditionManager.h"
 #include "events/HappinessManager.h"
 #include "events/KEventManager.h"
+#include "events/KHappeningManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
@@ -32,6 +33,7 @@ void StartOrder::Apply(platform::Engine &engine)
 	engine.SetStartRank<KEventManager>(Events);
 	engine.SetStartRank<HappinessManager>(Happiness);
 	engine.SetStartRank<DefeatConditionManager>(Defeat);
+	engine.SetStartRank<KHappeningManager>(Happenings);
 	engine.SetStartRank<HudInfoManager>(TopBar);
 	engine.SetStartRank<EventPanel>(EventList);
 	engine.SetStartRank<Property>(Properties);

@@ -7,6 +7,7 @@
 #include "core/TimerPanel.h"
 #include "events/HappinessManager.h"
 #include "events/KEventManager.h"
+#include "events/KHappeningManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "map/PropertyArrow.h"
@@ -195,6 +196,13 @@ std::string StateDump::ToJson() const
 	}
 	else
 		state["happinessModifiers"] = nullptr;
+	if(auto *happenings = engine.FindObjectOfType<KHappeningManager>()) {
+		state["happeningHistory"] = json::array();
+		for(const auto &happening : happenings->KHappeningsHistory)
+			state["happeningHistory"].push_back(happening->assetName);
+	}
+	else
+		state["happeningHistory"] = nullptr;
 	auto *starting = engine.FindObjectOfType<StartingKingdomController>();
 	state["playerKingdom"] = starting ? json(KingdomName(starting->PlayerKingdom())) : json(nullptr);
 

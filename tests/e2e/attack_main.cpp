@@ -122,7 +122,11 @@ int main(int argc, char **argv)
 	platform::Engine engine(options);
 	StartOrder::Apply(engine);
 	engine.AddScene("AttackGameScene", [contentFolder](platform::Engine &built) {
-		GameScene::Build(built, contentFolder);
+		// A happening after the battle answers itself, so it neither waits
+		// for a finger nor hides the battle's result for long.
+		GameSceneOptions unattended;
+		unattended.autoAnswer = 1;
+		GameScene::Build(built, contentFolder, unattended);
 		built.CreateObject("AttackReport").AddComponent<AttackReport>();
 		auto *game = built.FindObjectOfType<GameManager>();
 		if(built.FindObjectOfType<SendTroopsBox>())

@@ -11,3 +11,10 @@ add_test(NAME e2e.end_screen
           ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/end_screen)
 set_tests_properties(e2e.end_screen PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
   ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
+# A happening comes up, is seen and answered (happening_run.sh).
+add_test(NAME e2e.happening
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/happening_run.sh $<TARGET_FILE:fivebanners> $<TARGET_FILE:fb_png_probe>
+          ${CMAKE_CURRENT_BINARY_DIR}/happening)
+set_tests_properties(e2e.happening PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
+  ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")

@@ -6,6 +6,7 @@
 #include "events/DefeatConditionManager.h"
 #include "events/HappinessManager.h"
 #include "events/KEventManager.h"
+#include "events/KHappeningManager.h"
 #include "map/Property.h"
 #include "scenes/DayLog.h"
 #include "scenes/GameScene.h"
@@ -47,6 +48,8 @@ protected:
 						kind = "DayLog";
 					else if(dynamic_cast<GameManager *>(component))
 						kind = "GameManager";
+					else if(dynamic_cast<KHappeningManager *>(component))
+						kind = "KHappeningManager";
 					else if(dynamic_cast<DefeatConditionManager *>(component))
 						kind = "DefeatConditionManager";
 					else if(dynamic_cast<HappinessManager *>(component))
@@ -94,7 +97,8 @@ TEST_F(DayPipeline, EveryPropertyRestocksBeforeAnyCastleAsksForReinforcements)
 	EXPECT_EQ(std::vector<std::string>(kinds.end() - 2, kinds.end()),
 		(std::vector<std::string>{"Property", "Reinforcements"}));
 	EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "Property"), 1);
-	EXPECT_EQ(kinds.front(), "HappinessManager");
+	EXPECT_EQ(std::vector<std::string>(kinds.begin(), kinds.begin() + 2),
+		(std::vector<std::string>{"HappinessManager", "KHappeningManager"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/SoldierType.h"
 #include "core/TimerPanel.h"
 #include "events/DefeatConditionManager.h"
+#include "events/KHappeningManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "scenes/GameScene.h"
@@ -37,6 +38,8 @@ protected:
 		Frames(1);
 		engine->FindObjectOfType<BattleManager>()->playPresentation = false;
 		engine->Destroy(engine->FindObjectOfType<DefeatConditionManager>()->gameObject());
+		// Nor do happenings come up: their windows would hold the clock.
+		engine->FindObjectOfType<KHappeningManager>()->HappenningChance = 0;
 		checker = &Create("SoldierConservation").AddComponent<SoldierConservation>();
 		clock = engine->FindObjectOfType<TimerPanel>();
 		Frames(1);

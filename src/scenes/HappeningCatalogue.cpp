@@ -1,0 +1,135 @@
+#include "scenes/HappeningCatalogue.h"
+
+#include <algorithm>
+#include <set>
+
+using platform::DesignNode;
+
+namespace {
+
+void ReadTexts(const DesignNode &node, std::string &portuguese, std::string &english)
+{
+	if(!node.ExpectObject())
+		return;
+	node.Require({"pt", "en"});
+	for(const DesignNode &language : node) {
+		std::string *target = language.Key() == "pt" ? &portuguese : language.Key() == "en" ? &english : nullptr;
+		if(!target)
+			language.ReportUnknown();
+		else if(auto text = language.Text(); text.empty())
+			language.Report("must not be empty");
+		else
+			*target = text;
+	}
+}
+
+template <class Enum, std::size_t Count>
+Enum ReadEnum(const DesignNode &node, const EnumNames<Enum, Count> &names, Enum fallback)
+{
+	if(node.IsText())
+		if(auto value = names.FromName(node.Text()))
+			return *value;
+	std::string allowed;
+	for(auto name : names.All())
+		allowed += (allowed.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+	node.Report("must be one of " + allowed);
+	return fallback;
+}
+
+std::shared_ptr<const KAnswer> ReadAnswer(const DesignNode &node, const KEventManager::Catalogue &events)
+{
+	auto answer = std::make_shared<KAnswer>();
+	if(!node.ExpectObject())
+		return answer;
+	node.Require({"text", "event", "intensity"});
+	for(const DesignNode &field : node) {
+		if(field.Key() == "text")
+			ReadTexts(field, answer->portugueseAnswer, answer->englishAnswer);
+		else if(field.Key() == "intensity")
+			answer->intensity = ReadEnum(field, IntensityNames, Intensity::light);
+		else if(field.Key() == "event") {
+			auto name = field.Name();
+			auto found = std::find_if(events.begin(), events.end(), [&](const auto &e) { return e->assetName == name; });
+			if(found != events.end())
+				answer->answerEvent = *found;
+			else if(!name.empty())
+				field.Report("'" + name + "' is not an event of events/events.json; the answer starts nothing");
+		}
+		else
+			field.ReportUnknown();
+	}
+	return answer;
+}
+
+} // namespace
+
+KHappeningManager::Catalogue HappeningCatalogue::Load(const std::filesystem::path &contentFolder,
+	const KEventManager::Catalogue &events, platform::DesignReport &report)
+{
+	auto root = DesignNode::Load(contentFolder / File, File, report);
+	return root ? Read(*root, events) : KHappeningManager::Catalogue();
+}
+
+KHappeningManager::Catalogue HappeningCatalogue::Read(const DesignNode &root, const KEventManager::Catalogue &events)
+{
+	KHappeningManager::Catalogue catalogue;
+	root.Require({"happenings"});
+	std::set<std::string> names;
+	std::set<Chance> tiers;
+	for(const DesignNode &part : root) {
+		if(part.Key() != "happenings") {
+			part.ReportUnknown();
+			continue;
+		}
+		if(!part.ExpectList())
+			continue;
+		for(const DesignNode &entry : part) {
+			if(!entry.ExpectObject())
+				continue;
+			auto name = entry.Find("name");
+			if(!name) {
+				entry.Report("has no asset name ('name'); left out");
+				continue;
+			}
+			auto happening = std::make_shared<KHappening>();
+			happening->assetName = name->Name();
+			if(happening->assetName.empty())
+				continue;
+			if(!names.insert(happening->assetName).second) {
+				name->Report("'" + happening->assetName + "' is already taken; left out");
+				continue;
+			}
+			entry.Require({"title", "description", "chance", "answers"});
+			for(const DesignNode &field : entry) {
+				const auto &key = field.Key();
+				if(key == "name")
+					continue;
+				if(key == "title")
+					ReadTexts(field, happening->PortugueseName, happening->EnglishName);
+				else if(key == "description")
+					ReadTexts(field, happening->PortugueseDescription, happening->EnglishDescription);
+				else if(key == "question")
+					ReadTexts(field, happening->PortugueseQuestion, happening->EnglishQuestion);
+				else if(key == "chance")
+					happening->chance = ReadEnum(field, ChanceNames, Chance::Normal);
+				else if(key == "answers") {
+					if(field.ExpectList())
+						for(const DesignNode &answer : field)
+							happening->Answers.push_back(ReadAnswer(answer, events));
+				}
+				else
+					field.ReportUnknown();
+			}
+			if(happening->Answers.empty()) {
+				entry.Report("has no answer, so its window could never close; left out");
+				continue;
+			}
+			tiers.insert(happening->chance);
+			catalogue.push_back(std::move(happening));
+		}
+	}
+	for(Chance tier : {Chance::MuitoComum, Chance::Comum, Chance::Normal, Chance::Raro, Chance::MuitoRaro})
+		if(!catalogue.empty() && !tiers.contains(tier))
+			root.ReportAt("happenings", "no happening is " + std::string(ChanceNames.Name(tier)) + "; every tier must be used");
+	return catalogue;
+}

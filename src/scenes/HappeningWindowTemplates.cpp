@@ -1,0 +1,62 @@
+#include "scenes/HappeningWindowTemplates.h"
+
+#include "core/GameManager.h"
+#include "events/HappeningWindow.h"
+#include "events/HappeningWindowAnswer.h"
+#include "ui/UiLayout.h"
+
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/VerticalLayout.h"
+
+#include <memory>
+
+namespace {
+
+template <class Widget>
+Widget *Named(platform::GameObject &root, const char *name, const char *file)
+{
+	auto *object = UiLayout::Find(root, name);
+	auto *widget = object ? object->GetComponent<Widget>() : nullptr;
+	if(!widget)
+		platform::Log::Warning(std::string(file) + ": there is no fitting widget named '" + name
+			+ "'; the happening window goes without it.");
+	return widget;
+}
+
+} // namespace
+
+void HappeningWindowTemplates::Install(GameManager &game, const std::filesystem::path &contentFolder)
+{
+	auto window = std::make_shared<UiLayout>(UiLayout::Load(contentFolder / "ui" / "happening-window.json"));
+	// Transparent at first whatever the layout says: the window fades itself in.
+	window->root.groupAlpha = 0.0f;
+	auto answer = std::make_shared<UiLayout>(UiLayout::Load(contentFolder / "ui" / "happening-answer.json"));
+	auto texts = std::make_shared<TextCatalog>();
+
+	game.happeningWindowTemplate = {"HappeningWindow", [window, texts](platform::GameObject &root) {
+		window->Build(root, *texts);
+		auto &component = root.AddComponent<HappeningWindow>();
+		component.title = Named<platform::Text>(root, "title", "happening-window.json");
+		component.description = Named<platform::Text>(root, "description", "happening-window.json");
+		if(auto time = window->Setting("appearTime"))
+			component.appearTime = *time;
+		if(auto *answers = UiLayout::Find(root, "answers")) {
+			auto &rows = answers->AddComponent<platform::VerticalLayout>();
+			rows.spacing = window->Setting("answerSpacing").value_or(16);
+			rows.fitContent = true;
+			component.answersRoot = answers;
+		}
+		else
+			platform::Log::Warning("happening-window.json: there is no 'answers' list; the rows go on the window.");
+	}};
+	game.happeningAnswerTemplate = {"HappeningWindowAnswer", [answer, texts](platform::GameObject &root) {
+		answer->Build(root, *texts);
+		auto &row = root.AddComponent<HappeningWindowAnswer>();
+		row.description = Named<platform::Text>(root, "label", "happening-answer.json");
+		if(auto *button = root.GetComponent<platform::Button>())
+			button->onClick.Subscribe<&HappeningWindowAnswer::ActivateEvent>(&row);
+		else
+			platform::Log::Warning("happening-answer.json: the row is no button; it cannot be chosen.");
+	}};
+}
