@@ -16,7 +16,9 @@
 #include "platform/design/DesignReport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayout.h"
 
@@ -61,7 +63,8 @@ platform::Template RowTemplate(const std::filesystem::path &contentFolder, const
 }
 
 // Builds the list's layout on the page and gives back the container of its
-// rows: a list growing downward from the top of the "rows" widget.
+// rows: a list growing downward from the top of the "rows" widget, which
+// scrolls it and clips it to itself.
 platform::GameObject *ListContainer(platform::GameObject &page, const std::filesystem::path &contentFolder,
 	const std::string &file)
 {
@@ -90,6 +93,10 @@ platform::GameObject *ListContainer(platform::GameObject &page, const std::files
 	rows.paddingBottom = layout.Setting("paddingBottom").value_or(rows.paddingBottom);
 	rows.paddingLeft = layout.Setting("paddingLeft").value_or(rows.paddingLeft);
 	rows.paddingRight = layout.Setting("paddingRight").value_or(rows.paddingRight);
+	if(viewport != &list) {
+		viewport->AddComponent<platform::RectMask>();
+		viewport->AddComponent<platform::ScrollRect>().content = &rect;
+	}
 	return &content;
 }
 

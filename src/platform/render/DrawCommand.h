@@ -4,6 +4,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -30,6 +31,7 @@ struct DrawCommand {
 	bool bold = false;
 	float outlineWidth = 0; // reference pixels; alpha of outlineColor already faded
 	Color outlineColor;
+	std::optional<Rect> clip; // reference pixels; nothing outside it is drawn
 
 	friend bool operator==(const DrawCommand &, const DrawCommand &) = default;
 };

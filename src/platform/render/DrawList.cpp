@@ -147,6 +147,7 @@ void AddInterface(const Engine &engine, std::vector<DrawCommand> &out)
 				command.picture = image->picture;
 				command.fill = image->FillAmount();
 				command.preserveAspect = image->preserveAspect;
+				command.clip = node.clip;
 				out.push_back(std::move(command));
 			}
 			else if(const auto *text = dynamic_cast<const Text *>(component.get())) {
@@ -166,6 +167,7 @@ void AddInterface(const Engine &engine, std::vector<DrawCommand> &out)
 				command.outlineWidth = text->outlineWidth * node.scale;
 				command.outlineColor = text->outlineColor;
 				command.outlineColor.a *= node.alpha;
+				command.clip = node.clip;
 				out.push_back(std::move(command));
 			}
 		}

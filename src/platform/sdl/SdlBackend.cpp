@@ -482,6 +482,8 @@ void SdlBackend::DrawPart(const DrawList &list, Rect damage)
 	if(clip.w <= 0 || clip.h <= 0)
 		return;
 	SDL_RenderSetClipRect(renderer, &clip);
+	baseClip = Rect{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+		static_cast<float>(clip.h)};
 	SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
 	SDL_RenderFillRect(renderer, &clip);
 	// Everything that reaches into the part, in order, a pixel early.
@@ -491,12 +493,35 @@ void SdlBackend::DrawPart(const DrawList &list, Rect damage)
 			DrawCommandOf(command);
 }
 
+// A command with a clip draws inside it and inside the part being drawn.
 void SdlBackend::DrawCommandOf(const DrawCommand &command)
 {
+	if(command.clip) {
+		Rect window = viewport.ToWindow(*command.clip);
+		int left = static_cast<int>(std::floor(window.x)), top = static_cast<int>(std::floor(window.y));
+		int right = static_cast<int>(std::ceil(window.x + window.width));
+		int bottom = static_cast<int>(std::ceil(window.y + window.height));
+		if(baseClip) {
+			left = std::max(left, static_cast<int>(baseClip->x)), top = std::max(top, static_cast<int>(baseClip->y));
+			right = std::min(right, static_cast<int>(baseClip->x + baseClip->width));
+			bottom = std::min(bottom, static_cast<int>(baseClip->y + baseClip->height));
+		}
+		if(right <= left || bottom <= top)
+			return;
+		SDL_Rect clip{left, top, right - left, bottom - top};
+		SDL_RenderSetClipRect(renderer, &clip);
+	}
 	switch(command.kind) {
 	case DrawCommand::Kind::Picture: DrawPicture(command); break;
 	case DrawCommand::Kind::Fill: DrawFill(command); break;
 	case DrawCommand::Kind::Text: DrawText(command); break;
+	}
+	if(command.clip) {
+		SDL_Rect base{};
+		if(baseClip)
+			base = {static_cast<int>(baseClip->x), static_cast<int>(baseClip->y), static_cast<int>(baseClip->width),
+				static_cast<int>(baseClip->height)};
+		SDL_RenderSetClipRect(renderer, baseClip ? &base : nullptr);
 	}
 }
 
@@ -504,6 +529,7 @@ void SdlBackend::Draw(const DrawList &list)
 {
 	// The screen fills the window: a clear in the background colour does it.
 	SDL_RenderSetClipRect(renderer, nullptr);
+	baseClip.reset();
 	SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
 	SDL_RenderClear(renderer);
 	for(const auto &command : list.commands)

@@ -124,6 +124,7 @@ private:
 	bool presentedFromTexture = false;
 	int pixelWidth = 0, pixelHeight = 0;
 	Viewport viewport;
+	std::optional<Rect> baseClip; // window pixels of the part being drawn; none for all of it
 	float pointScaleX = 1, pointScaleY = 1; // window pixels per window point (high-DPI)
 	int mouseFinger = -1;                   // the finger id the held mouse plays, or -1
 	std::vector<std::pair<long long, int>> fingers; // SDL finger id -> our id

@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerTarget.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayout.h"
 
@@ -12,6 +13,13 @@
 
 namespace platform {
 namespace {
+
+Rect Intersection(Rect a, Rect b)
+{
+	float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+	float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+	return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
 
 bool UnderAnotherCanvas(const GameObject &object)
 {
@@ -30,6 +38,8 @@ void VisitNode(GameObject &object, const UiNode &parent, const std::function<voi
 	UiNode node = parent;
 	node.object = &object;
 	node.rect = RectTransform::Resolve(object, parent.rect, node.scale);
+	if(object.GetComponent<RectMask>())
+		node.clip = node.clip ? Intersection(*node.clip, node.rect) : node.rect;
 	if(const auto *group = object.GetComponent<CanvasGroup>()) {
 		node.alpha *= group->alpha;
 		node.interactable = node.interactable && group->interactable;
@@ -65,7 +75,7 @@ UiHit UiTree::Raycast(const Engine &engine, Vector2 point)
 {
 	Graphic *topmost = nullptr;
 	Visit(engine, [&](const UiNode &node) {
-		if(!node.blocksRaycasts || !node.rect.Contains(point))
+		if(!node.blocksRaycasts || !node.rect.Contains(point) || (node.clip && !node.clip->Contains(point)))
 			return;
 		for(const auto &component : node.object->Components())
 			if(auto *graphic = dynamic_cast<Graphic *>(component.get()); graphic && graphic->raycastTarget

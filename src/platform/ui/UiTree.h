@@ -3,6 +3,7 @@
 #include "platform/ui/Rect.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -21,6 +22,7 @@ struct UiNode {
 	float alpha = 1;           // product of the enclosing groups' alphas
 	bool interactable = true;  // every enclosing group is interactable
 	bool blocksRaycasts = true;
+	std::optional<Rect> clip;  // the enclosing masks' rectangle: nothing outside is drawn or pressed
 };
 
 // The topmost graphic under a point and the target that takes the press.
