@@ -22,18 +22,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine()
 {
 	sequences.StopEverything();
-	// OnDestroy handlers may create objects (a manager looked up on the way
-	// out); keep unloading until nothing is left, but never forever.
-	for(int round = 0; round < 8; ++round) {
-		bool any = false;
-		for(auto *scene : {activeScene.get(), persistentScene.get()})
-			if(scene && !scene->roots.empty()) {
-				any = true;
-				UnloadScene(*scene);
-			}
-		if(!any)
-			break;
-	}
+	UnloadToFixedPoint({activeScene.get(), persistentScene.get()});
 	tweens.KillAll();
 	if(current == this)
 		current = nullptr;
@@ -339,11 +328,27 @@ void Engine::FlushDestroyed()
 	graveyard.clear();
 }
 
-void Engine::UnloadScene(Scene &scene)
+bool Engine::UnloadToFixedPoint(std::initializer_list<Scene *> scenes)
 {
-	for(auto &root : std::vector(scene.roots))
-		Destroy(*root);
-	FlushDestroyed();
+	// OnDestroy handlers may create objects (a manager looked up on the way
+	// out), and those land in the active scene, the one being unloaded: keep
+	// unloading until nothing is left, but never forever.
+	for(int round = 0; round < maxUnloadRounds; ++round) {
+		bool any = false;
+		for(Scene *scene : scenes)
+			if(scene && !scene->roots.empty()) {
+				any = true;
+				for(auto &root : std::vector(scene->roots))
+					Destroy(*root);
+			}
+		if(!any)
+			return true;
+		FlushDestroyed();
+	}
+	for(Scene *scene : scenes)
+		if(scene && !scene->roots.empty())
+			return false;
+	return true;
 }
 
 void Engine::ApplyPendingLoad()
@@ -352,9 +357,17 @@ void Engine::ApplyPendingLoad()
 		return;
 	int index = *pendingLoad;
 	pendingLoad.reset();
-	if(activeScene)
-		UnloadScene(*activeScene);
-	activeScene = std::make_unique<Scene>(sceneList[index].name, index);
+	if(activeScene && !UnloadToFixedPoint({activeScene.get()}))
+		Log::Error("Objects kept creating objects while the scene '" + activeScene->Name()
+			+ "' unloaded; the last ones are kept in the next scene.");
+	// Freeing what is left with the old scene would leave the engine listing
+	// its components: it goes on in the new scene instead.
+	auto unloaded = std::exchange(activeScene, std::make_unique<Scene>(sceneList[index].name, index));
+	if(unloaded)
+		for(auto &root : std::exchange(unloaded->roots, {})) {
+			root->scene = activeScene.get();
+			activeScene->roots.push_back(std::move(root));
+		}
 	if(asyncLoad && !pendingAsyncLoad) {
 		asyncLoad->progress = 1;
 		asyncLoad->done = true;

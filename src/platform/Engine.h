@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -130,7 +131,10 @@ private:
 	void DestroyNow(GameObject &object);
 	void DestroyNow(Component &component);
 	void ApplyPendingLoad();
-	void UnloadScene(Scene &scene);
+	// Destroys every object of the scenes, again and again while destruction
+	// makes new ones; false when some are still left after the last round.
+	bool UnloadToFixedPoint(std::initializer_list<Scene *> scenes);
+	static constexpr int maxUnloadRounds = 8;
 	std::vector<std::shared_ptr<GameObject>> &SiblingsOf(GameObject &object);
 
 	static bool VisitActive(const std::vector<std::shared_ptr<GameObject>> &objects, const std::function<bool(GameObject &)> &visit);

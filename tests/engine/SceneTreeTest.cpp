@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <string>
 #include <vector>
 
 using platform::Component;
@@ -240,6 +241,65 @@ TEST_F(Scenes, LoadReplacesTheSceneButKeepsSurvivors)
 	EXPECT_FALSE(engine->LoadScene("Nowhere"));
 	EXPECT_FALSE(engine->LoadScene(7));
 	EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+// Leaves an heir when destroyed, as a manager looked up on the way out
+// would be made again: `generations` more after it.
+class Heir : public Probe {
+public:
+	Heir(std::vector<std::string> *journal, int generation, int generations)
+		: Probe(journal, "heir" + std::to_string(generation)), journal(journal), generation(generation),
+		generations(generations) {}
+	void OnDestroy() override
+	{
+		Probe::OnDestroy();
+		if(generation < generations)
+			engine().CreateObject("heir").AddComponent<Heir>(journal, generation + 1, generations);
+	}
+
+private:
+	std::vector<std::string> *journal;
+	int generation, generations;
+};
+
+// What an OnDestroy makes while the scene unloads is unloaded with it, and
+// nothing is freed while the engine still lists it (ASan sees the next
+// frame's passes touch it otherwise).
+TEST_F(Scenes, UnloadingGoesOnUntilDestructionMakesNothingMore)
+{
+	engine->AddScene("MainMenu", [this](platform::Engine &e) { e.CreateObject("first").AddComponent<Heir>(&journal, 0, 2); });
+	engine->AddScene("SampleScene", [](platform::Engine &e) { e.CreateObject("game").AddComponent<Other>(); });
+	engine->LoadScene(0);
+	Frames(1);
+	journal.clear();
+
+	engine->LoadScene(1);
+	Frames(3);
+
+	EXPECT_EQ(journal, (std::vector<std::string>{"heir0:destroy", "heir1:awake", "heir1:destroy", "heir2:awake",
+		"heir2:destroy"}));
+	EXPECT_EQ(engine->FindObjectOfType<Heir>(), nullptr);
+	EXPECT_EQ(engine->ComponentCount(), 1u) << "only the new scene's component is listed";
+}
+
+// An OnDestroy that always makes another cannot hold the load up for ever:
+// the last ones are kept, alive and listed, in the new scene.
+TEST_F(Scenes, EndlessHeirsAreKeptInTheNextScene)
+{
+	engine->AddScene("MainMenu", [this](platform::Engine &e) { e.CreateObject("first").AddComponent<Heir>(&journal, 0, 1000); });
+	engine->AddScene("SampleScene", [](platform::Engine &e) { e.CreateObject("game").AddComponent<Other>(); });
+	engine->LoadScene(0);
+	Frames(1);
+	platform::LogCapture log;
+
+	engine->LoadScene(1);
+	Frames(3);
+
+	EXPECT_TRUE(log.Contains("Objects kept creating objects while the scene 'MainMenu' unloaded"));
+	auto *kept = engine->FindObjectOfType<Heir>();
+	ASSERT_NE(kept, nullptr);
+	EXPECT_EQ(kept->gameObject().OwningScene(), engine->ActiveScene());
+	EXPECT_EQ(kept->updates, 3) << "started in the new scene and updated like any of its objects";
 }
 
 TEST_F(Scenes, BackgroundLoadReplacesBetweenFramesAfterOneMoreFrame)
