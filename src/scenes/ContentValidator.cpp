@@ -2,6 +2,7 @@
 
 #include "scenes/EventCatalogue.h"
 #include "scenes/HappeningCatalogue.h"
+#include "scenes/HistoryMoments.h"
 #include "scenes/RealmLoader.h"
 
 #include "platform/Log.h"
@@ -39,6 +40,7 @@ std::vector<ContentProblem> ContentValidator::Validate(const std::filesystem::pa
 	platform::DesignReport eventProblems;
 	auto events = EventCatalogue::Load(contentFolder, eventProblems);
 	HappeningCatalogue::Load(contentFolder, events, eventProblems);
+	HistoryMoments::Load(contentFolder, eventProblems);
 	for(const auto &problem : eventProblems.Problems())
 		problems.push_back({problem.file, problem.path, problem.reason});
 	return problems;
