@@ -1,40 +1,15 @@
 #include "scenes/HappeningCatalogue.h"
 
+#include "scenes/CatalogueFields.h"
+
 #include <algorithm>
 #include <set>
 
 using platform::DesignNode;
+using CatalogueFields::ReadEnum;
+using CatalogueFields::ReadTexts;
 
 namespace {
-
-void ReadTexts(const DesignNode &node, std::string &portuguese, std::string &english)
-{
-	if(!node.ExpectObject())
-		return;
-	node.Require({"pt", "en"});
-	for(const DesignNode &language : node) {
-		std::string *target = language.Key() == "pt" ? &portuguese : language.Key() == "en" ? &english : nullptr;
-		if(!target)
-			language.ReportUnknown();
-		else if(auto text = language.Text(); text.empty())
-			language.Report("must not be empty");
-		else
-			*target = text;
-	}
-}
-
-template <class Enum, std::size_t Count>
-Enum ReadEnum(const DesignNode &node, const EnumNames<Enum, Count> &names, Enum fallback)
-{
-	if(node.IsText())
-		if(auto value = names.FromName(node.Text()))
-			return *value;
-	std::string allowed;
-	for(auto name : names.All())
-		allowed += (allowed.empty() ? "\"" : ", \"") + std::string(name) + "\"";
-	node.Report("must be one of " + allowed);
-	return fallback;
-}
 
 std::shared_ptr<const KAnswer> ReadAnswer(const DesignNode &node, const KEventManager::Catalogue &events)
 {
