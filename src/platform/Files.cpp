@@ -70,23 +70,6 @@ private:
 	int fd;
 };
 
-// Where a write to `path` really goes: the file at the end of its links,
-// which may not exist yet (a link to a file still to be made). None when the
-// links loop.
-std::optional<std::filesystem::path> EndOfLinks(std::filesystem::path path)
-{
-	for(int hop = 0; hop < 40; ++hop) {
-		std::error_code error;
-		if(!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
-			return path;
-		auto target = std::filesystem::read_symlink(path, error);
-		if(error)
-			return std::nullopt;
-		path = target.is_absolute() ? target : (path.parent_path() / target).lexically_normal();
-	}
-	return std::nullopt;
-}
-
 bool WriteAll(int fd, std::string_view bytes)
 {
 	while(!bytes.empty()) {
@@ -211,6 +194,20 @@ Files::Reading Files::ReadRegular(const std::filesystem::path &path, std::size_t
 	reading.outcome = Reading::Outcome::Read;
 	reading.bytes = std::move(bytes);
 	return reading;
+}
+
+std::optional<std::filesystem::path> Files::EndOfLinks(std::filesystem::path path)
+{
+	for(int hop = 0; hop < 40; ++hop) {
+		std::error_code error;
+		if(!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+			return path;
+		auto target = std::filesystem::read_symlink(path, error);
+		if(error)
+			return std::nullopt;
+		path = target.is_absolute() ? target : (path.parent_path() / target).lexically_normal();
+	}
+	return std::nullopt;
 }
 
 bool Files::WriteAtomically(const std::filesystem::path &path, std::string_view bytes)

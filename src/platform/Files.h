@@ -55,6 +55,11 @@ public:
 	// False, with a log line, when nothing was written.
 	static bool WriteAtomically(const std::filesystem::path &path, std::string_view bytes);
 
+	// Where a write to `path` really goes: the file at the end of its links,
+	// which may not exist yet (a link to a file still to be made). None when
+	// the links loop.
+	static std::optional<std::filesystem::path> EndOfLinks(std::filesystem::path path);
+
 private:
 	std::optional<std::filesystem::path> PathOf(std::string_view name) const;
 

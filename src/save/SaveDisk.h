@@ -32,4 +32,7 @@ public:
 	virtual std::optional<std::string> Read(const std::filesystem::path &path, std::string &reason) = 0;
 	// What stands at `path`, links followed.
 	virtual Kind KindOf(const std::filesystem::path &path) = 0;
+	// The file a write to `path` really reaches, at the end of its links (it
+	// may not exist yet); none when the links loop.
+	virtual std::optional<std::filesystem::path> EndOfLinks(const std::filesystem::path &path) = 0;
 };

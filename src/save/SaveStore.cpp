@@ -9,22 +9,25 @@ SaveStore::SaveStore(SaveDisk &disk, std::filesystem::path file)
 {
 }
 
-std::filesystem::path SaveStore::Backup() const
+std::filesystem::path SaveStore::Target()
 {
-	auto path = file;
-	return path += ".bak";
+	return disk.EndOfLinks(file).value_or(file);
 }
 
-std::filesystem::path SaveStore::Temporary() const
+std::filesystem::path SaveStore::Backup()
 {
-	auto path = file;
-	return path += ".tmp";
+	return Target() += ".bak";
 }
 
-std::string SaveStore::WriteTemporary(std::string_view bytes)
+std::filesystem::path SaveStore::Temporary()
+{
+	return Target() += ".tmp";
+}
+
+std::string SaveStore::WriteTemporary(const std::filesystem::path &temporary, std::string_view bytes)
 {
 	int handle = -1;
-	std::string problem = disk.Create(Temporary(), handle);
+	std::string problem = disk.Create(temporary, handle);
 	if(!problem.empty())
 		return problem;
 	problem = disk.Write(handle, bytes);
@@ -37,11 +40,11 @@ std::string SaveStore::WriteTemporary(std::string_view bytes)
 		// A disk that reports a write it did not make (or cut short) must not
 		// get to replace a good save.
 		std::string reason;
-		auto back = disk.Read(Temporary(), reason);
+		auto back = disk.Read(temporary, reason);
 		if(!back)
 			problem = reason;
 		else if(*back != bytes)
-			problem = Temporary().string() + " reads back " + std::to_string(back->size()) + " bytes of the "
+			problem = temporary.string() + " reads back " + std::to_string(back->size()) + " bytes of the "
 				+ std::to_string(bytes.size()) + " written";
 	}
 	return problem;
@@ -51,42 +54,49 @@ std::string SaveStore::Write(std::string_view bytes)
 {
 	SaveDisk::Kind old = disk.KindOf(file);
 	if(old == SaveDisk::Kind::Other)
-		return file.string() + " is not a plain file";
-	std::string problem = WriteTemporary(bytes);
+		return file.string() + " is not a plain file; it was left as it is";
+	auto target = disk.EndOfLinks(file);
+	if(!target)
+		return file.string() + " is a link whose links do not end in a file; it was left as it is";
+	auto temporary = *target, backup = *target;
+	temporary += ".tmp";
+	backup += ".bak";
+
+	std::string problem = WriteTemporary(temporary, bytes);
 	if(!problem.empty()) {
-		disk.Remove(Temporary());
+		disk.Remove(temporary);
 		return problem;
 	}
 
 	bool backedUp = false;
 	if(old == SaveDisk::Kind::File) {
 		std::string reason;
-		if(ReadSave(file, reason, {})) {
-			problem = disk.Rename(file, Backup());
+		if(ReadSave(*target, reason, {})) {
+			problem = disk.Rename(*target, backup);
 			if(!problem.empty()) {
-				disk.Remove(Temporary());
+				disk.Remove(temporary);
 				return problem;
 			}
 			backedUp = true;
 		}
 		else {
 			platform::Log::Warning("The save being replaced does not read as a save (" + reason + ").");
-			SetAside(file);
+			SetAside(*target);
 		}
 	}
 
-	problem = disk.Rename(Temporary(), file);
+	problem = disk.Rename(temporary, *target);
 	if(!problem.empty()) {
 		if(backedUp) {
-			if(std::string back = disk.Rename(Backup(), file); !back.empty())
-				platform::Log::Error("The old save stays as " + Backup().string() + ": " + back);
+			if(std::string back = disk.Rename(backup, *target); !back.empty())
+				platform::Log::Error("The old save stays as " + backup.string() + ": " + back);
 		}
-		disk.Remove(Temporary());
+		disk.Remove(temporary);
 		return problem;
 	}
 	// The new save is in place and whole; only its lasting through a power
 	// cut is in doubt when the folder cannot be flushed.
-	return disk.SyncFolder(file.parent_path());
+	return disk.SyncFolder(target->parent_path());
 }
 
 std::optional<SaveData> SaveStore::ReadSave(const std::filesystem::path &path, std::string &reason,
@@ -126,9 +136,10 @@ SaveStore::Loaded SaveStore::Load(const std::function<std::string(const SaveData
 		if(loaded.data)
 			return loaded;
 		platform::Log::Error("The save " + file.string() + " could not be read: " + loaded.reason);
-		// Only a file is ours to move; a folder or a device stays where it is.
+		// Only a file is ours to move; a folder or a device stays where it
+		// is, and a link stays pointing where the user put it.
 		if(save == SaveDisk::Kind::File)
-			SetAside(file);
+			SetAside(Target());
 	}
 	else
 		loaded.reason = "the save file is missing";
@@ -169,7 +180,9 @@ bool SaveStore::Exists()
 
 std::string SaveStore::Reset()
 {
-	std::string problem = disk.Remove(file);
+	// Through a link the save itself goes; the link stays, and the next save
+	// is written through it again.
+	std::string problem = disk.Remove(Target());
 	std::string backup = disk.Remove(Backup());
 	disk.Remove(Temporary());
 	return problem.empty() ? backup : problem;

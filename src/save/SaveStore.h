@@ -10,7 +10,10 @@
 #include <string_view>
 
 // The one save slot on disk: the save file and, beside it, the previous good
-// save as its backup. Writing never puts the old save at risk:
+// save as its backup. When the save is a link, the slot is the link's real
+// target: the temporary file, the backup and the renames are made in its
+// folder, so the link stays and its target gets the new save. Writing never
+// puts the old save at risk:
 //  1. the new bytes go to a temporary file beside the save, are flushed to
 //     the device and read back to prove they are whole;
 //  2. the old save, if it reads as a save, becomes the backup (a rename);
@@ -26,8 +29,8 @@ public:
 	SaveStore(SaveDisk &disk, std::filesystem::path file);
 
 	const std::filesystem::path &File() const { return file; }
-	std::filesystem::path Backup() const;
-	std::filesystem::path Temporary() const;
+	std::filesystem::path Backup();
+	std::filesystem::path Temporary();
 
 	// Empty when the bytes are safely the new save, else the reason.
 	std::string Write(std::string_view bytes);
@@ -52,7 +55,10 @@ private:
 	std::optional<SaveData> ReadSave(const std::filesystem::path &path, std::string &reason,
 		const std::function<std::string(const SaveData &)> &check);
 	void SetAside(const std::filesystem::path &path);
-	std::string WriteTemporary(std::string_view bytes);
+	std::string WriteTemporary(const std::filesystem::path &temporary, std::string_view bytes);
+	// Where the save really is: the end of the links at `file` (the file
+	// itself when the links loop; writing refuses that case).
+	std::filesystem::path Target();
 
 	SaveDisk &disk;
 	std::filesystem::path file;

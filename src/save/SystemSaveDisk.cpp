@@ -1,5 +1,7 @@
 #include "save/SystemSaveDisk.h"
 
+#include "platform/Files.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -111,4 +113,9 @@ SaveDisk::Kind SystemSaveDisk::KindOf(const std::filesystem::path &path)
 	if(::stat(path.c_str(), &info) != 0)
 		return errno == ENOENT ? Kind::Missing : Kind::Other;
 	return S_ISREG(info.st_mode) ? Kind::File : Kind::Other;
+}
+
+std::optional<std::filesystem::path> SystemSaveDisk::EndOfLinks(const std::filesystem::path &path)
+{
+	return platform::Files::EndOfLinks(path);
 }

@@ -15,4 +15,5 @@ public:
 	std::string Remove(const std::filesystem::path &path) override;
 	std::optional<std::string> Read(const std::filesystem::path &path, std::string &reason) override;
 	Kind KindOf(const std::filesystem::path &path) override;
+	std::optional<std::filesystem::path> EndOfLinks(const std::filesystem::path &path) override;
 };

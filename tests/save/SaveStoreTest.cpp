@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -71,6 +73,10 @@ public:
 		return real.Read(path, reason);
 	}
 	Kind KindOf(const std::filesystem::path &path) override { return real.KindOf(path); }
+	std::optional<std::filesystem::path> EndOfLinks(const std::filesystem::path &path) override
+	{
+		return real.EndOfLinks(path);
+	}
 
 private:
 	bool Fault(const char *step)
@@ -235,15 +241,82 @@ TEST_F(SaveStoreTest, KeepsThePreviousGoodSaveAsItsBackup)
 	EXPECT_TRUE(store.Load({}).nothingSaved);
 }
 
-TEST_F(SaveStoreTest, AFolderWhereTheFileShouldBeIsRefusedAndLeftAlone)
+TEST_F(SaveStoreTest, WhatIsNotAFileIsRefusedAndLeftAlone)
 {
-	std::filesystem::create_directories(File() / "inside");
-	SystemSaveDisk disk;
-	std::string problem = SaveStore(disk, File()).Write(State(1));
-	EXPECT_NE(problem.find("not a plain file"), std::string::npos) << problem;
-	EXPECT_TRUE(std::filesystem::is_directory(File() / "inside"));
-	EXPECT_FALSE(SaveStore(disk, File()).Load({}).data);
-	EXPECT_TRUE(std::filesystem::is_directory(File() / "inside")) << "a folder is not a file to set aside";
+	struct Case {
+		const char *what;
+		std::function<void(const std::filesystem::path &)> make;
+		std::function<bool(const std::filesystem::path &)> stillThere;
+	};
+	const Case cases[] = {
+		{"a folder", [](const auto &path) { std::filesystem::create_directories(path / "inside"); },
+			[](const auto &path) { return std::filesystem::is_directory(path / "inside"); }},
+		{"a FIFO", [](const auto &path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+			[](const auto &path) { return std::filesystem::is_fifo(path); }},
+		{"a link to a device", [](const auto &path) { std::filesystem::create_symlink("/dev/null", path); },
+			[](const auto &path) {
+				return std::filesystem::is_symlink(std::filesystem::symlink_status(path))
+					&& std::filesystem::read_symlink(path) == "/dev/null";
+			}},
+	};
+	for(const Case &c : cases) {
+		std::filesystem::remove_all(File());
+		c.make(File());
+		SystemSaveDisk disk;
+		std::string problem = SaveStore(disk, File()).Write(State(1));
+		EXPECT_NE(problem.find("is not a plain file"), std::string::npos) << c.what << ": " << problem;
+		EXPECT_TRUE(c.stillThere(File())) << c.what;
+		EXPECT_FALSE(SaveStore(disk, File()).Load({}).data) << c.what;
+		EXPECT_TRUE(c.stillThere(File())) << c.what << " is not a file to set aside";
+	}
+}
+
+// A save kept elsewhere through a link (a synced folder, another disk) stays
+// there: the link is written through, whether its target exists yet or not.
+TEST_F(SaveStoreTest, ALinkIsWrittenThroughToItsTarget)
+{
+	auto elsewhere = folder / "elsewhere";
+	std::filesystem::create_directories(elsewhere);
+	for(bool dangling : {true, false}) {
+		auto target = elsewhere / (dangling ? "new.orv" : "kept.orv");
+		std::filesystem::remove(File());
+		std::filesystem::create_symlink(dangling ? "elsewhere/new.orv" : target.string(), File());
+		UnflushedDisk disk;
+		SaveStore store(disk, File());
+		if(!dangling) {
+			ASSERT_EQ(store.Write(State(1)), "");
+		}
+		ASSERT_EQ(store.Write(State(2)), "") << "dangling " << dangling;
+
+		EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(File()))) << "dangling " << dangling;
+		EXPECT_EQ(LoadedGold(), 2);
+		std::string reason;
+		auto held = disk.Read(target, reason);
+		ASSERT_TRUE(held) << reason;
+		EXPECT_EQ(*held, State(2));
+		// The backup, like the temporary file, is made beside the real save.
+		auto backup = target;
+		backup += ".bak";
+		EXPECT_EQ(std::filesystem::exists(backup), !dangling);
+		EXPECT_FALSE(std::filesystem::exists(folder / "SaveData.orv.bak"));
+		EXPECT_FALSE(std::filesystem::exists(folder / "SaveData.orv.tmp"));
+	}
+
+	// A target that no longer reads is set aside beside itself and the
+	// backup serves; resetting deletes the save, not the link.
+	{
+		std::ofstream broken(elsewhere / "kept.orv", std::ios::binary | std::ios::trunc);
+		broken << "not a save";
+	}
+	UnflushedDisk disk;
+	SaveStore store(disk, File());
+	auto loaded = store.Load({});
+	ASSERT_TRUE(loaded.data);
+	EXPECT_TRUE(loaded.fromBackup);
+	EXPECT_TRUE(std::filesystem::exists(elsewhere / "kept.orv.unreadable"));
+	EXPECT_EQ(store.Reset(), "");
+	EXPECT_FALSE(store.Exists());
+	EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(File())));
 }
 
 TEST_F(SaveStoreTest, AReadOnlyFolderKeepsTheOldSave)
