@@ -4,10 +4,11 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/render/Launcher.h"
+#include "platform/sdl/ErrorWindow.h"
 #include "save/SaveSystem.h"
 #include "scenes/ContentValidator.h"
-#include "scenes/EventCatalogue.h"
 #include "scenes/FiredEvent.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
 #include "scenes/StateDump.h"
@@ -53,30 +54,38 @@ int main(int argc, char **argv)
 	platform::Launcher::AddOptions(app, launch);
 	CLI11_PARSE(app, argc, argv);
 
-	if(launch.assetsFolder.empty()) {
-		std::filesystem::path content(contentFolder);
-		if(!content.has_filename())
-			content = content.parent_path();
-		launch.assetsFolder = content.parent_path() / "assets";
-	}
+	if(launch.assetsFolder.empty())
+		launch.assetsFolder = GameContent::AssetsBeside(contentFolder);
 	if(validateContent)
 		return ContentValidator::Run(contentFolder, launch.assetsFolder);
+
+	// Every design file is read before anything else: one that cannot be read
+	// at all stops the start, smaller faults keep their defaults.
+	auto content = std::make_shared<GameContent>(GameContent::Load(contentFolder, launch.assetsFolder));
+	content->report.Log("; the default is kept");
+	if(auto unreadable = content->report.Unreadable(); !unreadable.empty()) {
+		std::string message = "The game's design data cannot be read, so the game cannot start:\n";
+		for(const auto *problem : unreadable)
+			message += "\n" + problem->Describe();
+		platform::Log::Error("The game cannot start: " + std::to_string(unreadable.size())
+			+ (unreadable.size() == 1 ? " design file cannot" : " design files cannot") + " be read.");
+		// A scripted run never waits for a finger, so only a plain start shows the window.
+		if(!launch.headless && launch.loop.frames == 0 && launch.loop.inputScript.empty())
+			platform::ErrorWindow::Show("Five Banners", message);
+		return 1;
+	}
 
 	GameSceneOptions gameOptions;
 	gameOptions.menuScene = scene;
 	gameOptions.autoAnswer = autoAnswer;
-	if(!fireEvents.empty()) {
-		platform::DesignReport ignored; // the scene reports the catalogue's problems
-		auto catalogue = EventCatalogue::Load(contentFolder, ignored);
-		for(const auto &request : fireEvents) {
-			std::string problem;
-			auto fired = FiredEvent::Parse(request, catalogue, problem);
-			if(!fired) {
-				platform::Log::Error(problem);
-				return 2;
-			}
-			gameOptions.firedEvents.push_back(*fired);
+	for(const auto &request : fireEvents) {
+		std::string problem;
+		auto fired = FiredEvent::Parse(request, content->events, problem);
+		if(!fired) {
+			platform::Log::Error(problem);
+			return 2;
 		}
+		gameOptions.firedEvents.push_back(*fired);
 	}
 
 	platform::EngineOptions options;
@@ -86,11 +95,11 @@ int main(int argc, char **argv)
 	platform::Log::Plain("Random seed " + std::to_string(options.seed) + "; data folder " + options.dataFolder.string());
 
 	// Without a sound device (or without a window) the game carries on silently.
-	engine.Audio().Open(std::filesystem::path(contentFolder) / "audio" / "project.json",
+	engine.Audio().Open(content->audioProject,
 		launch.headless ? platform::AudioSystem::Output::Silent : platform::AudioSystem::Output::Device);
 
 	SaveSystem::newGame = !continueGame;
-	RegisterScenes(engine, contentFolder, gameOptions);
+	RegisterScenes(engine, content, gameOptions);
 	if(!engine.LoadScene(scene))
 		engine.LoadScene(GameScene::Name);
 	int status = platform::Launcher::Run(engine, launch);

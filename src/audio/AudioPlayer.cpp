@@ -1,10 +1,7 @@
 #include "audio/AudioPlayer.h"
 
 #include "platform/Engine.h"
-#include "platform/JsonFile.h"
 #include "platform/Log.h"
-
-#include <nlohmann/json.hpp>
 
 
 void AudioPlayer::Play(const std::string &name)
@@ -68,35 +65,4 @@ void AudioPlayer::OnDestroy()
 	// What still sounds (the music of the scene being left) may fade out.
 	for(auto &audio : audios)
 		audio.eventInstance.Release();
-}
-
-std::vector<AudioPlayer::Audio> AudioPlayer::ReadAudios(const std::filesystem::path &file)
-{
-	std::vector<Audio> read;
-	std::string problem;
-	auto parsed = platform::ReadJsonFile(file, problem);
-	if(!parsed) {
-		platform::Log::Error("The audio entries " + file.string() + " could not be read (" + problem
-			+ "); the game plays no sound.");
-		return read;
-	}
-	const auto &data = *parsed;
-	auto entries = data.find("audios");
-	if(!data.is_object() || entries == data.end() || !entries->is_array()) {
-		platform::Log::Error(file.string() + ": 'audios' must be a list of entries.");
-		return read;
-	}
-	for(std::size_t i = 0; i < entries->size(); ++i) {
-		const auto &entry = (*entries)[i];
-		if(!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-			platform::Log::Error(file.string() + " entry " + std::to_string(i) + ": an entry needs a \"name\"; skipped.");
-			continue;
-		}
-		Audio audio;
-		audio.name = entry["name"].get<std::string>();
-		if(auto path = entry.find("eventPath"); path != entry.end() && path->is_string())
-			audio.eventPath = path->get<std::string>();
-		read.push_back(std::move(audio));
-	}
-	return read;
 }

@@ -32,9 +32,6 @@ public:
 
 	void OnDestroy() override;
 
-	// The entries of a content file ({"audios": [{"name", "eventPath"}, ...]});
-	// broken entries are logged and skipped.
-	static std::vector<Audio> ReadAudios(const std::filesystem::path &file);
 
 	std::vector<Audio> audios;
 };

@@ -1,14 +1,12 @@
 #include "i18n/TextCatalog.h"
 
-#include "platform/JsonFile.h"
 #include "platform/Log.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <vector>
 
-TextCatalog TextCatalog::Load(const std::filesystem::path &folder)
+TextCatalog TextCatalog::Load(const std::filesystem::path &folder, const std::string &folderName,
+	platform::DesignReport &report)
 {
 	TextCatalog catalog;
 	std::error_code error;
@@ -17,54 +15,53 @@ TextCatalog TextCatalog::Load(const std::filesystem::path &folder)
 		if(item.path().extension() == ".json")
 			files.push_back(item.path());
 	if(error)
-		platform::Log::Error("The texts folder " + folder.string() + " could not be read: " + error.message() + ".");
+		report.Add({folderName, "", "the folder cannot be read: " + error.message(), true});
 	std::sort(files.begin(), files.end());
 	for(const auto &file : files)
-		catalog.Read(file);
+		if(auto root = platform::DesignNode::Load(file, folderName + "/" + file.filename().string(), report))
+			catalog.Read(*root);
 	return catalog;
 }
 
 void TextCatalog::Read(const std::filesystem::path &file)
 {
-	std::string problem;
-	auto parsed = platform::ReadJsonFile(file, problem);
-	if(!parsed) {
-		platform::Log::Error("The texts file " + file.string() + " could not be read (" + problem + ").");
-		return;
-	}
-	const auto &data = *parsed;
-	if(!data.is_object()) {
-		platform::Log::Error("The texts file " + file.string() + " must hold one object of texts.");
-		return;
-	}
-	std::string where = file.filename().string();
-	for(const auto &[key, value] : data.items()) {
-		if(key == "description")
+	platform::DesignReport report;
+	if(auto root = platform::DesignNode::Load(file, file.filename().string(), report))
+		Read(*root);
+	report.Log("");
+}
+
+void TextCatalog::Read(const platform::DesignNode &root)
+{
+	for(const platform::DesignNode &text : root) {
+		if(text.Key() == "description" || text.Key() == "comment")
 			continue;
-		if(!value.is_object()) {
-			platform::Log::Error(where + ": the text '" + key + "' must be {\"pt\": ..., \"en\": ...}.");
+		if(!text.IsObject()) {
+			text.Report("a text must be {\"pt\": ..., \"en\": ...}");
 			continue;
 		}
-		for(const auto &[language, unused] : value.items())
-			if(language != "pt" && language != "en")
-				platform::Log::Warning(where + ": the text '" + key + "' has an unknown language '" + language + "'.");
-		auto read = [&](const char *language) {
-			auto found = value.find(language);
-			return found != value.end() && found->is_string() ? found->get<std::string>() : std::string();
-		};
-		Entry entry{read("pt"), read("en")};
-		if(entry.portuguese.empty() && entry.english.empty()) {
-			platform::Log::Error(where + ": the text '" + key + "' has neither language.");
+		Entry entry;
+		for(const platform::DesignNode &language : text)
+			if(language.Key() == "pt")
+				entry.portuguese = language.Text();
+			else if(language.Key() == "en")
+				entry.english = language.Text();
+			else
+				language.Report("unknown language (pt or en)");
+		auto blank = [](const std::string &words) { return words.find_first_not_of(' ') == std::string::npos; };
+		if(blank(entry.portuguese) && blank(entry.english)) {
+			text.Report("the text has neither language; left out");
 			continue;
 		}
-		if(entry.portuguese.empty() || entry.english.empty()) {
-			platform::Log::Error(where + ": the text '" + key + "' lacks its "
-				+ (entry.portuguese.empty() ? "Portuguese" : "English") + " version; the other is shown.");
-			(entry.portuguese.empty() ? entry.portuguese : entry.english) = entry.portuguese.empty() ? entry.english : entry.portuguese;
+		if(blank(entry.portuguese) || blank(entry.english)) {
+			bool noPortuguese = blank(entry.portuguese);
+			text.Report(std::string("the text lacks its ") + (noPortuguese ? "Portuguese" : "English")
+				+ " version; the other is shown");
+			(noPortuguese ? entry.portuguese : entry.english) = noPortuguese ? entry.english : entry.portuguese;
 		}
-		if(entries.contains(key))
-			platform::Log::Error(where + ": the text '" + key + "' is defined twice; the later one is kept.");
-		entries[key] = std::move(entry);
+		if(entries.contains(text.Key()))
+			text.Report("the text is defined twice; this later one is kept");
+		entries[text.Key()] = std::move(entry);
 	}
 }
 

@@ -2,6 +2,8 @@
 
 #include "i18n/Language.h"
 
+#include "platform/design/DesignNode.h"
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -9,7 +11,7 @@
 
 // The game's fixed texts in both languages, read from content/texts/ (one
 // JSON object per file: key -> {"pt": ..., "en": ...}). A text missing one
-// language is logged and shows the other, so no label is ever empty.
+// language is reported and shows the other, so no label is ever empty.
 class TextCatalog {
 public:
 	struct Entry {
@@ -17,9 +19,15 @@ public:
 		std::string english;
 	};
 
-	// Reads every .json file of the folder; problems are logged and skipped.
-	static TextCatalog Load(const std::filesystem::path &folder);
+	// Reads every .json file of the folder, named in reports as
+	// `folderName/file`; problems go to `report`.
+	static TextCatalog Load(const std::filesystem::path &folder, const std::string &folderName,
+		platform::DesignReport &report);
+	// Reads one file's texts; a key already known is reported and replaced.
+	void Read(const platform::DesignNode &root);
+	// As above for one file, logging its problems.
 	void Read(const std::filesystem::path &file);
+	void Add(const std::string &key, Entry entry) { entries[key] = std::move(entry); }
 
 	// None for a key that no file defines, said in the log the first time:
 	// a label asks for each language and the current one.

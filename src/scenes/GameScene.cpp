@@ -13,23 +13,19 @@
 #include "save/SaveNotice.h"
 #include "save/SaveSystem.h"
 #include "map/StartingKingdomController.h"
-#include "scenes/DayLog.h"
-#include "scenes/EventCatalogue.h"
 #include "scenes/GameFinishedScreens.h"
-#include "scenes/HappeningCatalogue.h"
 #include "scenes/HappeningWindowTemplates.h"
-#include "scenes/RealmBuilder.h"
-#include "scenes/RealmLoader.h"
-#include "scenes/SceneAudio.h"
-#include "scenes/SceneData.h"
-#include "scenes/WarfareBuilder.h"
 #include "map/PropertyManager.h"
+#include "scenes/BattleWindowBuilder.h"
+#include "scenes/DayLog.h"
+#include "scenes/RealmBuilder.h"
+#include "scenes/SceneAudio.h"
+#include "scenes/SectionsBuilder.h"
+#include "scenes/SendTroopsDialogBuilder.h"
+#include "scenes/WarfareBuilder.h"
 #include "ui/GameScreenUi.h"
 #include "scenes/ListSectionsBuilder.h"
-#include "ui/SectionManager.h"
-#include "ui/SendTroopsDialog.h"
 #include "warfare/BattleManager.h"
-#include "warfare/BattleWindow.h"
 
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
@@ -39,9 +35,14 @@
 void GameScene::Build(platform::Engine &engine, const std::filesystem::path &contentFolder,
 	const GameSceneOptions &options)
 {
-	auto data = ReadSceneData(contentFolder / "game-scene.json");
-	auto clockData = data.value("timerPanel", nlohmann::json::object());
-	const std::string where = "game-scene.json timerPanel";
+	auto content = GameContent::Load(contentFolder, GameContent::AssetsBeside(contentFolder));
+	content.report.Log("");
+	Build(engine, content, options);
+}
+
+void GameScene::Build(platform::Engine &engine, const GameContent &content, const GameSceneOptions &options)
+{
+	const auto &design = content.scene;
 
 	// Start order, which is the order of each hook's handlers, is set by the
 	// ranks of StartOrder.h (docs/day-pipeline.md); creation order decides
@@ -49,18 +50,17 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	auto &cameraObject = engine.CreateObject("Main Camera");
 	cameraObject.transform.localPosition = {0, 0, -10};
 	auto &camera = cameraObject.AddComponent<platform::Camera>();
-	auto cameraData = data.value("camera", nlohmann::json::object());
-	camera.orthographicSize = ReadFloat(cameraData, "orthographicSize", 8, "game-scene.json camera");
+	camera.orthographicSize = design.orthographicSize;
 
 	auto &clockObject = engine.CreateObject("TimerPanel");
 	auto &clock = clockObject.AddComponent<TimerPanel>();
-	clock.time = ReadFloat(clockData, "time", 0, where);
-	clock.dayLength = ReadFloat(clockData, "dayLength", 30, where);
-	clock.currentDay = ReadInt(clockData, "currentDay", 1, where);
+	clock.time = design.time;
+	clock.dayLength = design.dayLength;
+	clock.currentDay = design.currentDay;
 
 	engine.CreateObject("DayLog").AddComponent<DayLog>();
 
-	AddSceneAudio(engine, contentFolder);
+	AddSceneAudio(engine, content.audios);
 	engine.CreateObject("GameplayMusic").AddComponent<GameplayMusicManager>();
 
 	auto &game = engine.CreateObject("GameManager").AddComponent<GameManager>();
@@ -69,66 +69,50 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	// failed load answered with a new game (SaveLoading).
 	game.continueSavedGame = !SaveSystem::newGame;
 	game.saveGameHandler = [] { return SaveSystem::SaveGame(); };
-	auto economy = data.value("gameManager", nlohmann::json::object());
-	game.foodInfluenceOverPopulationCoefficient = ReadFloat(economy, "foodInfluenceOverPopulationCoefficient", 0.1f,
-		"game-scene.json gameManager");
+	game.foodInfluenceOverPopulationCoefficient = design.foodInfluenceOverPopulationCoefficient;
 	game.CanvasBattle = &engine.CreateObject("CanvasBattle");
 
 	auto &events = engine.CreateObject("KEventManager").AddComponent<KEventManager>();
-	platform::DesignReport eventProblems;
-	events.KEvents = EventCatalogue::Load(contentFolder, eventProblems);
+	events.KEvents = content.events;
 
 	auto &happenings = engine.CreateObject("KHappeningManager").AddComponent<KHappeningManager>();
-	happenings.KHappenings = HappeningCatalogue::Load(contentFolder, events.KEvents, eventProblems);
-	eventProblems.Log("");
-	auto chances = data.value("happeningManager", nlohmann::json::object());
-	const std::string chancesAt = "game-scene.json happeningManager";
-	for(auto [key, field] : {std::pair{"HappenningChance", &happenings.HappenningChance},
-			std::pair{"ChanceMuitoComum", &happenings.ChanceMuitoComum},
-			std::pair{"ChanceComum", &happenings.ChanceComum}, std::pair{"ChanceNormal", &happenings.ChanceNormal},
-			std::pair{"ChanceRaro", &happenings.ChanceRaro}, std::pair{"ChanceMuitoRaro", &happenings.ChanceMuitoRaro}})
-		*field = ReadFloat(chances, key, *field, chancesAt);
-	HappeningWindowTemplates::Install(game, contentFolder);
+	happenings.KHappenings = content.happenings;
+	happenings.HappenningChance = design.HappenningChance;
+	happenings.ChanceMuitoComum = design.ChanceMuitoComum;
+	happenings.ChanceComum = design.ChanceComum;
+	happenings.ChanceNormal = design.ChanceNormal;
+	happenings.ChanceRaro = design.ChanceRaro;
+	happenings.ChanceMuitoRaro = design.ChanceMuitoRaro;
+	HappeningWindowTemplates::Install(game, content.folder);
 	HappeningWindow::autoAnswer = options.autoAnswer;
 
 	auto &happiness = engine.CreateObject("HappinessManager").AddComponent<HappinessManager>();
-	auto happinessData = data.value("happinessManager", nlohmann::json::object());
-	const std::string happinessAt = "game-scene.json happinessManager";
-	happiness.happinessLostByLosingBattle = ReadFloat(happinessData, "happinessLostByLosingBattle", 5, happinessAt);
-	happiness.happinessGainedByWinningBattle = ReadFloat(happinessData, "happinessGainedByWinningBattle", 5,
-		happinessAt);
+	happiness.happinessLostByLosingBattle = design.happinessLostByLosingBattle;
+	happiness.happinessGainedByWinningBattle = design.happinessGainedByWinningBattle;
+	happiness.numberOfTurnsBattlesAffectHappiness = design.numberOfTurnsBattlesAffectHappiness;
 
 	auto &defeat = engine.CreateObject("DefeatConditionManager").AddComponent<DefeatConditionManager>();
-	auto limits = data.value("defeatConditionManager", nlohmann::json::object());
-	const std::string limitsAt = "game-scene.json defeatConditionManager";
-	defeat.GameOverMoney = ReadInt(limits, "GameOverMoney", 0, limitsAt);
-	defeat.GameOverHappiness = ReadInt(limits, "GameOverHappiness", 0, limitsAt);
-	defeat.GameOverPopulation = ReadInt(limits, "GameOverPopulation", 0, limitsAt);
-	happiness.numberOfTurnsBattlesAffectHappiness = ReadInt(happinessData, "numberOfTurnsBattlesAffectHappiness", 5,
-		happinessAt);
+	defeat.GameOverMoney = design.GameOverMoney;
+	defeat.GameOverHappiness = design.GameOverHappiness;
+	defeat.GameOverPopulation = design.GameOverPopulation;
 	for(const auto &fired : options.firedEvents)
 		if(!events.FireEvent(fired.name, fired.intensity))
 			platform::Log::Error("No event named '" + fired.name + "' to start.");
 	game.EditButtons = &engine.CreateObject("EditButtons");
 
-	auto realm = RealmLoader::Load(contentFolder / "map");
-	for(const auto &problem : realm.problems)
-		platform::Log::Error("Map data " + problem.Describe() + "; skipped.");
-	auto built = RealmBuilder::Build(engine, realm.design, game);
-	WarfareBuilder::Build(engine, contentFolder, realm.design, built, game, cameraObject);
+	auto built = RealmBuilder::Build(engine, content.realm, game);
+	WarfareBuilder::Build(engine, content.troops, content.realm, built, game, cameraObject);
 	if(auto *movement = cameraObject.GetComponent<CameraMovement>()) {
 		// A pan moves the camera by the finger's movement times MovementSpeed
 		// times a tenth of the view's half-height. The screen is 1280
 		// reference pixels tall and shows twice the half-height, so 10/640
 		// (0.015625) makes the map follow the finger at every zoom.
-		auto settings = data.value("cameraMovement", nlohmann::json::object());
-		const std::string at = "game-scene.json cameraMovement";
-		movement->MovementSpeed = ReadFloat(settings, "MovementSpeed", movement->MovementSpeed, at);
-		movement->ZoomSpeed = ReadFloat(settings, "ZoomSpeed", movement->ZoomSpeed, at);
-		movement->zoomAnimationTax = ReadFloat(settings, "zoomAnimationTax", movement->zoomAnimationTax, at);
-		movement->MinDist = ReadFloat(settings, "MinDist", movement->MinDist, at);
-		movement->MaxDist = ReadFloat(settings, "MaxDist", movement->MaxDist, at);
-		movement->WheelZoomFactor = ReadFloat(settings, "WheelZoomFactor", movement->WheelZoomFactor, at);
+		movement->MovementSpeed = design.MovementSpeed;
+		movement->ZoomSpeed = design.ZoomSpeed;
+		movement->zoomAnimationTax = design.zoomAnimationTax;
+		movement->MinDist = design.MinDist;
+		movement->MaxDist = design.MaxDist;
+		movement->WheelZoomFactor = design.WheelZoomFactor;
 	}
 
 	// The game screen: the strip of sections with its tab bar, the soldier
@@ -137,18 +121,18 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	canvasHUD.AddComponent<platform::Canvas>().keepToSafeArea = true;
 	canvasHUD.AddComponent<platform::RectTransform>().Stretch();
 	game.CanvasHUD = &canvasHUD;
-	SectionManager::Build(canvasHUD, contentFolder, game.CanvasBattle.Get(), game.EditButtons.Get(),
-		[&contentFolder](platform::GameObject &page, const std::string &kind) {
-			return ListSectionsBuilder::Build(page, kind, contentFolder);
+	SectionsBuilder::Build(canvasHUD, content.sections, game.CanvasBattle.Get(), game.EditButtons.Get(),
+		[&content](platform::GameObject &page, const std::string &kind) {
+			return ListSectionsBuilder::Build(page, kind, content.folder);
 		});
 	// After the sections, so that the dialog draws over the tab bar.
-	SendTroopsDialog::Build(engine, canvasHUD, contentFolder);
+	SendTroopsDialogBuilder::Build(engine, canvasHUD, content.sendTroops, content.troops, content.texts);
 	if(auto *battles = engine.FindObjectOfType<BattleManager>())
-		battles->battleWindow = &BattleWindow::Build(engine, contentFolder);
+		battles->battleWindow = &BattleWindowBuilder::Build(engine, content.battleWindow);
 	// The top bar (whose day bar becomes the clock's), the property windows'
 	// canvas and template, and the map's touch surface.
 	if(auto *registry = built.registry ? built.registry->GetComponent<PropertyManager>() : nullptr)
-		GameScreenUi::Install(engine, *registry, clock, contentFolder);
+		GameScreenUi::Install(engine, *registry, clock, {content.topBar, content.propertyWindow, content.texts});
 	// Last on the screen's canvas, so that a notice shows over everything on it.
 	SaveNotice::Build(canvasHUD);
 
@@ -157,7 +141,7 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	endSettings.menuScene = options.menuScene;
 	endSettings.firstDay = clock.currentDay;
 	endSettings.resetSaveData = [] { SaveSystem::ResetSaveData(); };
-	GameFinishedScreens::Build(engine, canvasHUD, contentFolder, game, endSettings);
+	GameFinishedScreens::Build(engine, canvasHUD, content.folder, game, endSettings);
 
 	auto &starting = engine.CreateObject("StartingKingdomController").AddComponent<StartingKingdomController>();
 	starting.mainCamera = &cameraObject;
@@ -167,9 +151,9 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	// wires them then.
 	if(!game.continueSavedGame) {
 		starting.DefinePlayerKingdom();
-		WarfareBuilder::WireUpgradeAnswers(engine, realm.design, built, starting.PlayerKingdom());
+		WarfareBuilder::WireUpgradeAnswers(engine, content.realm, built, starting.PlayerKingdom());
 	}
-	game.loadSequence = [&engine, &game, design = realm.design, built, first = true]() mutable {
+	game.loadSequence = [&engine, &game, design = content.realm, built, first = true]() mutable {
 		bool atSceneStart = first && game.continueSavedGame;
 		first = false;
 		std::function<void(Kingdom)> loaded;

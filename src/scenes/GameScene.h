@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/GameContent.h"
 #include "scenes/GameSceneOptions.h"
 
 #include "platform/Engine.h"
@@ -15,6 +16,8 @@ class GameScene {
 public:
 	static constexpr const char *Name = "SampleScene";
 
+	static void Build(platform::Engine &engine, const GameContent &content, const GameSceneOptions &options = {});
+	// Reads the content first, logging its problems: for tools and tests.
 	static void Build(platform::Engine &engine, const std::filesystem::path &contentFolder,
 		const GameSceneOptions &options = {});
 };

@@ -21,12 +21,14 @@ struct RealmDesign {
 		std::int32_t gold = 0, food = 0, building = 0;
 	};
 	struct Neighbour {
+		std::string path; // in its file, for reports
 		std::string name;
 		platform::Vector2 marker;
 		bool hasMarker = false;
 	};
 	struct Property {
 		std::string file;
+		std::string path;
 		std::string name;
 		std::string portugueseTitle, englishTitle;
 		Kingdom kingdom = Kingdom::Blue;
@@ -48,9 +50,11 @@ struct RealmDesign {
 	};
 	struct Line {
 		std::string file;
+		std::string path;
 		std::string start, end;
 	};
 	struct UpgradeAnswer {
+		std::string path;
 		std::string name;
 		std::vector<std::string> properties;
 	};

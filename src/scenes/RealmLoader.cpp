@@ -1,177 +1,82 @@
 #include "scenes/RealmLoader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <queue>
 #include <set>
 
-using nlohmann::json;
+using platform::DesignNode;
 
 namespace {
 
-// Reads the keys of one JSON object and remembers which were read, so the
-// keys nobody asked for can be reported as unknown.
+// Takes the keys of one object by name and remembers which were taken, so
+// that the keys nobody asked for are reported as unknown.
 class Reader {
 public:
-	Reader(const json &data, std::string file, std::string object, std::vector<ContentProblem> &problems)
-		: data(data), file(std::move(file)), object(std::move(object)), problems(problems)
-	{
-	}
+	explicit Reader(const DesignNode &node) : node(node) { node.ExpectObject(); }
 	~Reader()
 	{
-		if(!data.is_object())
-			return;
-		for(const auto &[key, value] : data.items())
-			if(!read.contains(key))
-				Report("unknown key '" + key + "'");
+		for(const DesignNode &child : node)
+			if(!read.contains(child.Key()))
+				child.ReportUnknown();
 	}
 	Reader(const Reader &) = delete;
 	Reader &operator=(const Reader &) = delete;
 
-	void Report(const std::string &reason) const { problems.push_back({file, object, reason}); }
-	bool Has(const std::string &key) const { return data.is_object() && data.contains(key); }
+	void Report(const std::string &reason) const { node.Report(reason); }
+	bool Has(const std::string &key) const { return node.Has(key); }
 
-	const json *Get(const std::string &key, bool required)
+	std::optional<DesignNode> Get(const std::string &key, bool required)
 	{
 		read.insert(key);
-		if(!Has(key)) {
-			if(required)
-				Report("'" + key + "' is missing");
-			return nullptr;
-		}
-		return &data.at(key);
+		auto found = node.Find(key);
+		if(!found && required && node.IsObject())
+			node.ReportAt(key, "is missing");
+		return found;
 	}
 
 	std::string String(const std::string &key, bool required = true, std::string fallback = {})
 	{
-		const json *value = Get(key, required);
-		if(!value)
-			return fallback;
-		if(!value->is_string()) {
-			Report("'" + key + "' is not a text");
-			return fallback;
-		}
-		return value->get<std::string>();
+		auto value = Get(key, required);
+		return value ? value->Name(fallback) : fallback;
 	}
 
 	bool Bool(const std::string &key, bool fallback)
 	{
-		const json *value = Get(key, false);
-		if(!value)
-			return fallback;
-		if(!value->is_boolean()) {
-			Report("'" + key + "' is not true or false");
-			return fallback;
-		}
-		return value->get<bool>();
+		auto value = Get(key, false);
+		return value ? value->Bool(fallback) : fallback;
 	}
 
 	double Number(const std::string &key, double fallback, double min, double max, bool required = false)
 	{
-		const json *value = Get(key, required);
-		if(!value)
-			return fallback;
-		if(!value->is_number()) {
-			Report("'" + key + "' is not a number");
-			return fallback;
-		}
-		double number = value->get<double>();
-		if(number < min || number > max) {
-			Report("'" + key + "' is " + value->dump() + ", outside " + Format(min) + " to " + Format(max));
-			return std::clamp(number, min, max);
-		}
-		return number;
+		auto value = Get(key, required);
+		return value ? value->Number(min, max, fallback) : fallback;
 	}
 
-	std::int32_t Int(const std::string &key, std::int32_t fallback, double min, double max, bool required = false)
+	std::int32_t Int(const std::string &key, std::int32_t fallback, std::int32_t min, std::int32_t max,
+		bool required = false)
 	{
-		const json *value = Get(key, required);
-		if(value && value->is_number() && !value->is_number_integer()) {
-			Report("'" + key + "' is not a whole number");
-			return fallback;
-		}
-		read.erase(key);
-		return static_cast<std::int32_t>(Number(key, fallback, min, max, required));
+		auto value = Get(key, required);
+		return value ? value->Int(min, max, fallback) : fallback;
 	}
 
 	bool Point(const std::string &key, platform::Vector2 &point, bool required = true)
 	{
-		const json *value = Get(key, required);
+		auto value = Get(key, required);
 		if(!value)
 			return false;
-		if(!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number()) {
-			Report("'" + key + "' is not a point [x, y]");
-			return false;
-		}
-		point = {(*value)[0].get<float>(), (*value)[1].get<float>()};
-		return true;
+		std::size_t before = node.Report().Problems().size();
+		point = value->Vector(-10000, 10000, point);
+		return node.Report().Problems().size() == before;
 	}
 
-	const std::string &File() const { return file; }
-	const std::string &Object() const { return object; }
+	const DesignNode &Node() const { return node; }
+	const std::string &File() const { return node.File(); }
 
 private:
-	static std::string Format(double number)
-	{
-		auto text = std::to_string(number);
-		text.erase(text.find_last_not_of('0') + 1);
-		if(!text.empty() && text.back() == '.')
-			text.pop_back();
-		return text;
-	}
-
-	const json &data;
-	std::string file;
-	std::string object;
-	std::vector<ContentProblem> &problems;
+	const DesignNode &node;
 	std::set<std::string> read;
 };
-
-std::optional<json> ReadJson(const std::filesystem::path &path, std::vector<ContentProblem> &problems)
-{
-	std::ifstream in(path);
-	std::string name = path.filename().string();
-	if(!in) {
-		problems.push_back({name, "-", "the file is missing"});
-		return std::nullopt;
-	}
-	try {
-		auto parsed = json::parse(in);
-		if(parsed.is_object())
-			return parsed;
-		problems.push_back({name, "-", "the file is not a JSON object"});
-	}
-	catch(const json::parse_error &error) {
-		problems.push_back({name, "-", std::string("the file cannot be read: ") + error.what()});
-	}
-	return std::nullopt;
-}
-
-std::optional<platform::Color> ParseColour(const std::string &text)
-{
-	if((text.size() != 7 && text.size() != 9) || text[0] != '#')
-		return std::nullopt;
-	auto channel = [&text](std::size_t at) -> std::optional<float> {
-		try {
-			std::size_t used = 0;
-			int value = std::stoi(text.substr(at, 2), &used, 16);
-			if(used != 2)
-				return std::nullopt;
-			return static_cast<float>(value) / 255.0f;
-		}
-		catch(const std::exception &) {
-			return std::nullopt;
-		}
-	};
-	auto r = channel(1), g = channel(3), b = channel(5);
-	auto a = text.size() == 9 ? channel(7) : std::optional<float>(1.0f);
-	if(!r || !g || !b || !a)
-		return std::nullopt;
-	return platform::Color{*r, *g, *b, *a};
-}
 
 const std::vector<std::string> registryPictures{"CastleLevel1", "CastleLevel2", "CastleLevel3", "quarterLevel1",
 	"quarterLevel2", "quarterLevel3", "MineLevel1", "MineLevel2", "MineLevel3", "VillageLevel1", "VillageLevel2",
@@ -182,38 +87,25 @@ const std::vector<std::string> registryColours{"DominatedLine", "NotDominatedLin
 
 void ParseColourField(Reader &reader, const std::string &key, platform::Color &colour)
 {
-	std::string text = reader.String(key, false);
-	if(text.empty())
-		return;
-	if(auto parsed = ParseColour(text))
-		colour = *parsed;
-	else
-		reader.Report("'" + key + "' is not a colour #rrggbb or #rrggbbaa");
+	if(auto value = reader.Get(key, false))
+		colour = value->Colour(colour);
 }
 
-void ParseRegistry(const json &data, const std::string &file, RealmLoader::Result &result)
+void ParseRegistry(const DesignNode &data, RealmLoader::Result &result)
 {
 	auto &design = result.design;
-	Reader registry(data, file, "registry", result.problems);
-	if(const json *pictures = registry.Get("pictures", true)) {
-		Reader reader(*pictures, file, "registry pictures", result.problems);
-		for(const auto &key : registryPictures) {
-			auto picture = reader.String(key);
-			if(!picture.empty())
-				design.pictures[key] = picture;
-		}
+	Reader registry(data);
+	if(auto pictures = registry.Get("pictures", true)) {
+		Reader reader(*pictures);
+		for(const auto &key : registryPictures)
+			if(auto picture = reader.Get(key, true))
+				design.pictures[key] = result.names.Name(*picture, "picture");
 	}
-	if(const json *colours = registry.Get("colours", true)) {
-		Reader reader(*colours, file, "registry colours", result.problems);
-		for(const auto &key : registryColours) {
-			platform::Color colour;
-			bool present = reader.Has(key);
-			ParseColourField(reader, key, colour);
-			if(!present)
-				reader.Report("'" + key + "' is missing");
-			else
-				design.colours[key] = colour;
-		}
+	if(auto colours = registry.Get("colours", true)) {
+		Reader reader(*colours);
+		for(const auto &key : registryColours)
+			if(auto colour = reader.Get(key, true))
+				design.colours[key] = colour->Colour();
 	}
 	design.invasionChancePerProperty = static_cast<float>(
 		registry.Number("invasionChancePerProperty", 0.1, 0, 1, true));
@@ -221,37 +113,39 @@ void ParseRegistry(const json &data, const std::string &file, RealmLoader::Resul
 		registry.Int("soldiersLostByCastleWhenPropertyIsDefeated", 5, 0, 1000, true);
 }
 
-void ParseRealm(const json &data, const std::string &file, RealmLoader::Result &result,
-	std::vector<std::string> &kingdomFiles, std::string &linesFile)
+void ParseRealm(const DesignNode &data, RealmLoader::Result &result, std::vector<std::string> &kingdomFiles,
+	std::string &linesFile)
 {
 	auto &design = result.design;
-	Reader realm(data, file, "realm", result.problems);
-	if(const json *world = realm.Get("world", true)) {
-		Reader reader(*world, file, "world", result.problems);
+	Reader realm(data);
+	if(auto world = realm.Get("world", true)) {
+		Reader reader(*world);
 		design.worldLeft = static_cast<float>(reader.Number("left", -20, -1000, 1000, true));
 		design.worldBottom = static_cast<float>(reader.Number("bottom", -20, -1000, 1000, true));
 		design.worldWidth = static_cast<float>(reader.Number("width", 40, 1, 2000, true));
 		design.worldHeight = static_cast<float>(reader.Number("height", 40, 1, 2000, true));
 	}
-	if(const json *background = realm.Get("background", true)) {
-		Reader reader(*background, file, "background", result.problems);
-		design.background = reader.String("picture");
+	if(auto background = realm.Get("background", true)) {
+		Reader reader(*background);
+		if(auto picture = reader.Get("picture", true))
+			design.background = result.names.Name(*picture, "picture");
 		reader.Point("size", design.backgroundSize);
 	}
 	realm.Point("propertySize", design.propertySize, false);
 	design.outlineScale = static_cast<float>(realm.Number("outlineScale", 1.18, 1, 2));
-	if(const json *line = realm.Get("line", true)) {
-		Reader reader(*line, file, "line", result.problems);
-		design.linePicture = reader.String("picture");
+	if(auto line = realm.Get("line", true)) {
+		Reader reader(*line);
+		if(auto picture = reader.Get("picture", true))
+			design.linePicture = result.names.Name(*picture, "picture");
 		design.lineWidth = static_cast<float>(reader.Number("width", 0.16, 0.01, 2));
 	}
-	if(const json *emblem = realm.Get("emblem", false)) {
-		Reader reader(*emblem, file, "emblem", result.problems);
+	if(auto emblem = realm.Get("emblem", false)) {
+		Reader reader(*emblem);
 		reader.Point("offset", design.emblemOffset, false);
 		design.emblemSize = static_cast<float>(reader.Number("size", design.emblemSize, 0.05, 5));
 	}
-	if(const json *label = realm.Get("label", false)) {
-		Reader reader(*label, file, "label", result.problems);
+	if(auto label = realm.Get("label", false)) {
+		Reader reader(*label);
 		reader.Point("offset", design.labelOffset, false);
 		design.labelFontSize = static_cast<float>(reader.Number("fontSize", 0.42, 0.05, 5));
 		ParseColourField(reader, "allyColor", design.labelAllyColor);
@@ -259,47 +153,37 @@ void ParseRealm(const json &data, const std::string &file, RealmLoader::Result &
 		design.labelOutlineWidth = static_cast<float>(reader.Number("outlineWidth", design.labelOutlineWidth, 0, 1, false));
 		ParseColourField(reader, "outlineColor", design.labelOutlineColor);
 	}
-	if(const json *registry = realm.Get("registry", true))
-		ParseRegistry(*registry, file, result);
-	if(const json *kingdoms = realm.Get("kingdoms", true)) {
-		if(kingdoms->is_array())
-			for(const auto &entry : *kingdoms) {
-				if(entry.is_string())
-					kingdomFiles.push_back(entry.get<std::string>());
-				else
-					realm.Report("an entry of 'kingdoms' is not a file name");
-			}
-		else
-			realm.Report("'kingdoms' is not a list of files");
-	}
+	if(auto registry = realm.Get("registry", true))
+		ParseRegistry(*registry, result);
+	if(auto kingdoms = realm.Get("kingdoms", true); kingdoms && kingdoms->ExpectList())
+		for(const DesignNode &entry : *kingdoms)
+			if(auto file = entry.Name(); !file.empty())
+				kingdomFiles.push_back(file);
 	linesFile = realm.String("lines");
-	if(const json *answers = realm.Get("upgradeAnswers", false)) {
-		if(!answers->is_array())
-			realm.Report("'upgradeAnswers' is not a list");
-		else
-			for(const auto &entry : *answers) {
-				Reader reader(entry, file, "upgrade answer", result.problems);
-				RealmDesign::UpgradeAnswer answer;
-				answer.name = reader.String("name");
-				if(const json *members = reader.Get("properties", true); members && members->is_array())
-					for(const auto &member : *members)
-						if(member.is_string())
-							answer.properties.push_back(member.get<std::string>());
-				design.upgradeAnswers.push_back(std::move(answer));
-			}
-	}
+	if(auto answers = realm.Get("upgradeAnswers", false); answers && answers->ExpectList())
+		for(const DesignNode &entry : *answers) {
+			Reader reader(entry);
+			RealmDesign::UpgradeAnswer answer;
+			answer.path = entry.Path();
+			answer.name = reader.String("name");
+			if(auto members = reader.Get("properties", true); members && members->ExpectList())
+				for(const DesignNode &member : *members)
+					if(auto name = member.Name(); !name.empty())
+						answer.properties.push_back(name);
+			design.upgradeAnswers.push_back(std::move(answer));
+		}
 }
 
-void ParseProduction(Reader &property, RealmDesign::Property &design, std::vector<ContentProblem> &problems)
+void ParseProduction(Reader &property, RealmDesign::Property &design)
 {
-	if(const json *production = property.Get("production", true)) {
-		Reader levels(*production, property.File(), property.Object() + " production", problems);
+	if(auto production = property.Get("production", true)) {
+		Reader levels(*production);
 		for(int level = 0; level < 3; ++level) {
 			std::string key = "level" + std::to_string(level + 1);
-			const json *entry = levels.Get(key, true);
+			auto entry = levels.Get(key, true);
 			if(!entry)
 				continue;
-			Reader reader(*entry, property.File(), property.Object() + " production " + key, problems);
+			Reader reader(*entry);
 			auto &yield = design.production[static_cast<std::size_t>(level)];
 			yield.gold = reader.Int("gold", 0, -1000, level == 1 ? 100 : 1000, true);
 			yield.food = reader.Int("food", 0, -1000, 1000, true);
@@ -307,14 +191,14 @@ void ParseProduction(Reader &property, RealmDesign::Property &design, std::vecto
 			yield.soldiers = reader.Int("soldiers", 0, 0, 1000, true);
 		}
 	}
-	if(const json *prices = property.Get("prices", true)) {
-		Reader levels(*prices, property.File(), property.Object() + " prices", problems);
+	if(auto prices = property.Get("prices", true)) {
+		Reader levels(*prices);
 		for(int level = 0; level < 2; ++level) {
 			std::string key = "level" + std::to_string(level + 2);
-			const json *entry = levels.Get(key, true);
+			auto entry = levels.Get(key, true);
 			if(!entry)
 				continue;
-			Reader reader(*entry, property.File(), property.Object() + " price of " + key, problems);
+			Reader reader(*entry);
 			auto &price = design.prices[static_cast<std::size_t>(level)];
 			price.gold = reader.Int("gold", 0, -1000, 1000, true);
 			price.food = reader.Int("food", 0, -1000, 1000, true);
@@ -323,33 +207,27 @@ void ParseProduction(Reader &property, RealmDesign::Property &design, std::vecto
 	}
 }
 
-bool ParseProperty(const json &data, const std::string &file, Kingdom kingdom, RealmLoader::Result &result)
+bool ParseProperty(const DesignNode &data, Kingdom kingdom, RealmLoader::Result &result)
 {
 	RealmDesign::Property design;
-	design.file = file;
+	design.file = data.File();
+	design.path = data.Path();
 	design.kingdom = kingdom;
-	std::string object = data.is_object() && data.contains("name") && data["name"].is_string()
-		? data["name"].get<std::string>()
-		: "property without a name";
-	std::size_t problemsBefore = result.problems.size();
-	bool sound = true;
+	bool sound = data.IsObject();
 	{
-		Reader reader(data, file, object, result.problems);
+		Reader reader(data);
 		design.name = reader.String("name");
-		if(const json *titles = reader.Get("titles", true)) {
-			Reader texts(*titles, file, object + " titles", result.problems);
+		if(auto titles = reader.Get("titles", true)) {
+			Reader texts(*titles);
 			design.portugueseTitle = texts.String("pt");
 			design.englishTitle = texts.String("en");
-			if(texts.Has("pt") && design.portugueseTitle.find_first_not_of(' ') == std::string::npos)
-				texts.Report("the Portuguese title is empty");
-			if(texts.Has("en") && design.englishTitle.find_first_not_of(' ') == std::string::npos)
-				texts.Report("the English title is empty");
 		}
 		auto typeName = reader.String("type");
 		if(auto type = PropertyTypeFromName(typeName))
 			design.type = *type;
 		else {
-			reader.Report("unknown type '" + typeName + "'");
+			if(!typeName.empty())
+				reader.Node().ReportAt("type", "unknown type '" + typeName + "'");
 			sound = false;
 		}
 		if(!reader.Point("position", design.position))
@@ -359,42 +237,39 @@ bool ParseProperty(const json &data, const std::string &file, Kingdom kingdom, R
 		design.dominated = reader.Bool("dominated", false);
 		design.level = reader.Int("level", 1, 1, 3);
 		design.happiness = static_cast<float>(reader.Number("happiness", 60, 0, 100));
-		ParseProduction(reader, design, result.problems);
-		if(const json *pictures = reader.Get("pictures", design.type == PropertyType::Other)) {
-			if(!pictures->is_array() || pictures->size() != 3)
-				reader.Report("'pictures' must list the three levels' pictures");
-			else
-				for(std::size_t i = 0; i < 3; ++i)
-					if((*pictures)[i].is_string())
-						design.pictures[i] = (*pictures)[i].get<std::string>();
+		ParseProduction(reader, design);
+		if(auto pictures = reader.Get("pictures", design.type == PropertyType::Other)) {
+			if(!pictures->IsList() || pictures->Size() != 3)
+				pictures->Report("must list the three levels' pictures");
+			else {
+				std::size_t i = 0;
+				for(const DesignNode &picture : *pictures)
+					design.pictures[i++] = result.names.Name(picture, "picture");
+			}
 		}
-		if(const json *neighbours = reader.Get("neighbours", true)) {
-			if(!neighbours->is_array())
-				reader.Report("'neighbours' is not a list");
-			else
-				for(const auto &entry : *neighbours) {
-					Reader neighbour(entry, file, object + " neighbour", result.problems);
-					RealmDesign::Neighbour parsed;
-					parsed.name = neighbour.String("name");
-					parsed.hasMarker = neighbour.Point("marker", parsed.marker, false);
-					if(!parsed.name.empty())
-						design.neighbours.push_back(parsed);
-				}
-		}
+		if(auto neighbours = reader.Get("neighbours", true); neighbours && neighbours->ExpectList())
+			for(const DesignNode &entry : *neighbours) {
+				Reader neighbour(entry);
+				RealmDesign::Neighbour parsed;
+				parsed.path = entry.Path();
+				parsed.name = neighbour.String("name");
+				parsed.hasMarker = neighbour.Point("marker", parsed.marker, false);
+				if(!parsed.name.empty())
+					design.neighbours.push_back(parsed);
+			}
 		design.invasion = reader.Bool("invasion", false);
-		if(const json *reinforcements = reader.Get("reinforcements", false)) {
-			Reader help(*reinforcements, file, object + " reinforcements", result.problems);
+		if(auto reinforcements = reader.Get("reinforcements", false)) {
+			Reader help(*reinforcements);
 			design.hasReinforcements = true;
 			if(design.type != PropertyType::Castle)
 				help.Report("only a castle asks for reinforcements");
-			if(const json *quarters = help.Get("quarters", true); quarters && quarters->is_array())
-				for(const auto &quarter : *quarters)
-					if(quarter.is_string())
-						design.reinforcementQuarters.push_back(quarter.get<std::string>());
+			if(auto quarters = help.Get("quarters", true); quarters && quarters->ExpectList())
+				for(const DesignNode &quarter : *quarters)
+					if(auto name = quarter.Name(); !name.empty())
+						design.reinforcementQuarters.push_back(name);
 			design.turnInterval = help.Int("turnInterval", 2, 1, 1000);
 		}
 	}
-	(void)problemsBefore;
 	if(design.name.empty())
 		sound = false;
 	if(sound)
@@ -416,42 +291,43 @@ void RealmLoader::Parse(const std::filesystem::path &mapFolder, Result &result)
 {
 	std::vector<std::string> kingdomFiles;
 	std::string linesFile;
-	auto realm = ReadJson(mapFolder / "realm.json", result.problems);
+	auto realm = DesignNode::Load(mapFolder / "realm.json", "map/realm.json", result.report);
 	if(!realm)
 		return;
-	ParseRealm(*realm, "realm.json", result, kingdomFiles, linesFile);
+	ParseRealm(*realm, result, kingdomFiles, linesFile);
 
 	for(const auto &file : kingdomFiles) {
-		auto data = ReadJson(mapFolder / file, result.problems);
+		auto data = DesignNode::Load(mapFolder / file, "map/" + file, result.report);
 		if(!data)
 			continue;
-		Reader reader(*data, file, "kingdom", result.problems);
+		Reader reader(*data);
 		auto kingdomName = reader.String("kingdom");
 		auto kingdom = KingdomFromName(kingdomName);
 		if(!kingdom) {
-			reader.Report("unknown kingdom '" + kingdomName + "'; its properties are left out");
+			if(!kingdomName.empty())
+				data->ReportAt("kingdom", "unknown kingdom '" + kingdomName + "'; its properties are left out");
 			reader.Get("properties", false);
 			continue;
 		}
-		const json *properties = reader.Get("properties", true);
-		if(!properties || !properties->is_array())
+		auto properties = reader.Get("properties", true);
+		if(!properties || !properties->ExpectList())
 			continue;
-		for(const auto &property : *properties)
-			ParseProperty(property, file, *kingdom, result);
+		for(const DesignNode &property : *properties)
+			ParseProperty(property, *kingdom, result);
 	}
 
 	if(linesFile.empty())
 		return;
-	auto lines = ReadJson(mapFolder / linesFile, result.problems);
+	auto lines = DesignNode::Load(mapFolder / linesFile, "map/" + linesFile, result.report);
 	if(!lines)
 		return;
-	Reader reader(*lines, linesFile, "lines", result.problems);
-	const json *entries = reader.Get("lines", true);
-	if(!entries || !entries->is_array())
+	Reader reader(*lines);
+	auto entries = reader.Get("lines", true);
+	if(!entries || !entries->ExpectList())
 		return;
-	for(const auto &entry : *entries) {
-		Reader line(entry, linesFile, "line", result.problems);
-		RealmDesign::Line parsed{linesFile, line.String("start"), line.String("end")};
+	for(const DesignNode &entry : *entries) {
+		Reader line(entry);
+		RealmDesign::Line parsed{entry.File(), entry.Path(), line.String("start"), line.String("end")};
 		if(!parsed.start.empty() && !parsed.end.empty())
 			result.design.lines.push_back(parsed);
 	}
@@ -460,7 +336,7 @@ void RealmLoader::Parse(const std::filesystem::path &mapFolder, Result &result)
 void RealmLoader::Resolve(Result &result)
 {
 	auto &design = result.design;
-	auto &problems = result.problems;
+	auto &problems = result.report;
 
 	// Names are the objects' identities: a second property of the same name
 	// is left out, since nothing could tell the two apart.
@@ -468,7 +344,7 @@ void RealmLoader::Resolve(Result &result)
 	std::vector<RealmDesign::Property> unique;
 	for(auto &property : design.properties) {
 		if(byName.contains(property.name)) {
-			problems.push_back({property.file, property.name, "a second property of this name; left out"});
+			problems.Add(property.file, property.path + ".name", "a second property named '" + property.name + "'; left out");
 			continue;
 		}
 		byName[property.name] = unique.size();
@@ -482,29 +358,28 @@ void RealmLoader::Resolve(Result &result)
 		std::set<std::string> seen;
 		for(const auto &neighbour : property.neighbours) {
 			if(!known(neighbour.name)) {
-				problems.push_back({property.file, property.name, "neighbour '" + neighbour.name + "' is never defined"});
+				problems.Add(property.file, neighbour.path, "neighbour '" + neighbour.name + "' is never defined");
 				continue;
 			}
 			if(neighbour.name == property.name) {
-				problems.push_back({property.file, property.name, "a property cannot be its own neighbour"});
+				problems.Add(property.file, neighbour.path, "a property cannot be its own neighbour");
 				continue;
 			}
 			if(!seen.insert(neighbour.name).second) {
-				problems.push_back({property.file, property.name, "neighbour '" + neighbour.name + "' is listed twice"});
+				problems.Add(property.file, neighbour.path, "neighbour '" + neighbour.name + "' is listed twice");
 				continue;
 			}
 			if(!neighbour.hasMarker)
-				problems.push_back({property.file, property.name,
-					"no arrow-direction marker toward '" + neighbour.name + "'"});
+				problems.Add(property.file, neighbour.path, "no arrow-direction marker toward '" + neighbour.name + "'");
 			kept.push_back(neighbour);
 		}
 		property.neighbours = std::move(kept);
 		std::vector<std::string> quarters;
 		for(const auto &quarter : property.reinforcementQuarters) {
 			if(!known(quarter))
-				problems.push_back({property.file, property.name, "reinforcing quarter '" + quarter + "' is never defined"});
+				problems.Add(property.file, property.path + ".reinforcements.quarters", "reinforcing quarter '" + quarter + "' is never defined");
 			else if(design.properties[byName[quarter]].type != PropertyType::quarter)
-				problems.push_back({property.file, property.name, "'" + quarter + "' is not a quarter"});
+				problems.Add(property.file, property.path + ".reinforcements.quarters", "'" + quarter + "' is not a quarter");
 			else
 				quarters.push_back(quarter);
 		}
@@ -519,8 +394,8 @@ void RealmLoader::Resolve(Result &result)
 	for(const auto &property : design.properties)
 		for(const auto &neighbour : property.neighbours)
 			if(!lists(neighbour.name, property.name))
-				problems.push_back({property.file, property.name,
-					"'" + neighbour.name + "' is a neighbour, but does not list this property back"});
+				problems.Add(property.file, neighbour.path, "'" + neighbour.name + "' is a neighbour of '" + property.name
+					+ "', but does not list it back");
 
 	// One line for each neighbour pair, and none between properties that are not neighbours.
 	std::map<std::pair<std::string, std::string>, int> linesPerPair;
@@ -528,16 +403,16 @@ void RealmLoader::Resolve(Result &result)
 	for(const auto &line : design.lines) {
 		std::string object = line.start + " - " + line.end;
 		if(!known(line.start) || !known(line.end)) {
-			problems.push_back({line.file, object, "joins a property that is never defined"});
+			problems.Add(line.file, line.path, object + " joins a property that is never defined");
 			continue;
 		}
 		auto pair = std::minmax(line.start, line.end);
 		if(++linesPerPair[{pair.first, pair.second}] > 1) {
-			problems.push_back({line.file, object, "a second line for this pair; left out"});
+			problems.Add(line.file, line.path, object + " is a second line for this pair; left out");
 			continue;
 		}
 		if(!lists(line.start, line.end) || !lists(line.end, line.start))
-			problems.push_back({line.file, object, "joins two properties that are not neighbours"});
+			problems.Add(line.file, line.path, object + " joins two properties that are not neighbours");
 		keptLines.push_back(line);
 	}
 	design.lines = std::move(keptLines);
@@ -545,7 +420,7 @@ void RealmLoader::Resolve(Result &result)
 		for(const auto &neighbour : property.neighbours)
 			if(property.name < neighbour.name && lists(neighbour.name, property.name)
 				&& !linesPerPair.contains({property.name, neighbour.name}))
-				problems.push_back({property.file, property.name, "no line toward neighbour '" + neighbour.name + "'"});
+				problems.Add(property.file, neighbour.path, "no line between '" + property.name + "' and its neighbour '" + neighbour.name + "'");
 
 	for(auto &answer : design.upgradeAnswers) {
 		std::vector<std::string> members;
@@ -553,13 +428,13 @@ void RealmLoader::Resolve(Result &result)
 			if(known(member))
 				members.push_back(member);
 			else
-				problems.push_back({"realm.json", answer.name, "property '" + member + "' is never defined"});
+				problems.Add("map/realm.json", answer.path + ".properties", "property '" + member + "' is never defined");
 		answer.properties = std::move(members);
 	}
 
 	// Every property must be reachable from the first one over the neighbours.
 	if(design.properties.empty()) {
-		problems.push_back({"realm.json", "realm", "the realm has no property"});
+		problems.Add("map/realm.json", "kingdoms", "the realm has no property");
 		return;
 	}
 	std::set<std::string> reached{design.properties.front().name};
@@ -574,12 +449,12 @@ void RealmLoader::Resolve(Result &result)
 	}
 	for(const auto &property : design.properties)
 		if(!reached.contains(property.name))
-			problems.push_back({property.file, property.name,
-				"cannot be reached from " + design.properties.front().name + " over the neighbours"});
+			problems.Add(property.file, property.path, "'" + property.name + "' cannot be reached from '"
+				+ design.properties.front().name + "' over the neighbours");
 
 	int mainProperties = 0;
 	for(const auto &property : design.properties)
 		mainProperties += property.mainProperty;
 	if(mainProperties == 0)
-		problems.push_back({"realm.json", "realm", "the realm has no main property, so it cannot be won"});
+		problems.Add("map/realm.json", "kingdoms", "the realm has no main property, so it cannot be won");
 }

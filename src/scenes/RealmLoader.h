@@ -1,13 +1,14 @@
 #pragma once
 
-#include "scenes/ContentProblem.h"
 #include "scenes/RealmDesign.h"
 
+#include "platform/design/DesignReferences.h"
+#include "platform/design/DesignReport.h"
+
 #include <filesystem>
-#include <vector>
 
 // Reads the realm from content/map in two phases, as every data file of the
-// game is read. Parse reads each file and reports the file, the object and
+// game is read. Parse reads each file and reports the file, the key path and
 // what is wrong: unknown keys, wrong kinds of value, values out of bounds,
 // missing texts. Resolve then checks the names between objects: neighbours,
 // lines and lists naming properties never defined, neighbours that are not
@@ -18,7 +19,9 @@ class RealmLoader {
 public:
 	struct Result {
 		RealmDesign design;
-		std::vector<ContentProblem> problems;
+		platform::DesignReport report;
+		// The pictures it names, for the check that they exist.
+		platform::DesignReferences names;
 	};
 
 	static Result Load(const std::filesystem::path &mapFolder);

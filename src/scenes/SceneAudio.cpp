@@ -3,9 +3,9 @@
 #include "audio/AudioPlayer.h"
 #include "audio/VolumeManager.h"
 
-void AddSceneAudio(platform::Engine &engine, const std::filesystem::path &contentFolder)
+void AddSceneAudio(platform::Engine &engine, const std::vector<AudioPlayer::Audio> &audios)
 {
 	auto &object = engine.CreateObject("Audio");
-	object.AddComponent<AudioPlayer>().audios = AudioPlayer::ReadAudios(contentFolder / "audio" / "audio-player.json");
+	object.AddComponent<AudioPlayer>().audios = audios;
 	object.AddComponent<VolumeManager>();
 }

@@ -2,8 +2,10 @@
 
 #include "platform/Engine.h"
 
-#include <filesystem>
+#include "audio/AudioPlayer.h"
+
+#include <vector>
 
 // The sound objects every scene holds: the audio player with its entries and
 // the volume manager.
-void AddSceneAudio(platform::Engine &engine, const std::filesystem::path &contentFolder);
+void AddSceneAudio(platform::Engine &engine, const std::vector<AudioPlayer::Audio> &audios);

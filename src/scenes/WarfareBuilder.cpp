@@ -3,14 +3,12 @@
 #include "camera/CameraMovement.h"
 #include "core/GameManager.h"
 #include "map/Property.h"
-#include "scenes/SceneData.h"
 #include "warfare/ArrowTemplate.h"
 #include "warfare/BattleManager.h"
 #include "warfare/EnemyUpgradeBehaviour.h"
 #include "warfare/InvasionBehaviour.h"
 #include "warfare/RequestReinforcements.h"
 
-#include "platform/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 
 namespace {
@@ -21,60 +19,15 @@ Property *Find(const RealmBuilder::Built &realm, const std::string &name)
 	return object ? object->GetComponent<Property>() : nullptr;
 }
 
-platform::Color ReadColour(const nlohmann::json &data, const std::string &key, platform::Color fallback)
-{
-	auto found = data.find(key);
-	if(found == data.end() || !found->is_string() || found->get<std::string>().size() != 7)
-		return fallback;
-	auto hex = found->get<std::string>();
-	auto channel = [&](int at) { return static_cast<float>(std::stoi(hex.substr(static_cast<std::size_t>(at), 2), nullptr, 16)) / 255.0f; };
-	try {
-		return {channel(1), channel(3), channel(5), 1};
-	}
-	catch(const std::exception &) {
-		return fallback;
-	}
-}
-
-ArrowTemplate::Look ReadArrowLook(const nlohmann::json &data)
-{
-	ArrowTemplate::Look look;
-	auto pictures = data.value("pictures", nlohmann::json::object());
-	look.arrowPicture = pictures.value("Arrow", look.arrowPicture);
-	look.battlePicture = pictures.value("Battle", look.battlePicture);
-	look.abortPicture = pictures.value("Abort", look.abortPicture);
-	look.numberPlate = pictures.value("NumberPlate", look.numberPlate);
-	if(auto size = data.find("size"); size != data.end() && size->is_array() && size->size() == 2)
-		look.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
-	look.numberSize = data.value("numberSize", look.numberSize);
-	look.numberColor = ReadColour(data, "numberColor", look.numberColor);
-	look.sortingOrder = data.value("sortingOrder", look.sortingOrder);
-	return look;
-}
-
 } // namespace
 
-void WarfareBuilder::Build(platform::Engine &engine, const std::filesystem::path &contentFolder,
-	const RealmDesign &design, const RealmBuilder::Built &realm, GameManager &game, platform::GameObject &mainCamera)
+void WarfareBuilder::Build(platform::Engine &engine, const TroopsDesign &troops, const RealmDesign &design,
+	const RealmBuilder::Built &realm, GameManager &game, platform::GameObject &mainCamera)
 {
-	auto data = ReadSceneData(contentFolder / "warfare" / "troops.json");
-	try {
-		game.arrowTemplate = ArrowTemplate::Make(ReadArrowLook(data.value("arrow", nlohmann::json::object())));
-	}
-	catch(const nlohmann::json::exception &problem) {
-		platform::Log::Error(std::string("troops.json arrow: ") + problem.what() + "; using the default arrows.");
-		game.arrowTemplate = ArrowTemplate::Make({});
-	}
-
-	auto dice = data.value("dice", nlohmann::json::object());
+	game.arrowTemplate = ArrowTemplate::Make(troops.arrow);
 	auto &battles = engine.CreateObject("BattleManager").AddComponent<BattleManager>();
-	battles.minDiceNumber = ReadInt(dice, "min", 1, "troops.json dice");
-	battles.maxDiceNumber = ReadInt(dice, "max", 6, "troops.json dice");
-	if(battles.minDiceNumber > battles.maxDiceNumber) {
-		platform::Log::Error("troops.json dice: min is above max; using 1 to 6.");
-		battles.minDiceNumber = 1;
-		battles.maxDiceNumber = 6;
-	}
+	battles.minDiceNumber = troops.minDice;
+	battles.maxDiceNumber = troops.maxDice;
 
 	// The camera keeps its view inside the world's box.
 	auto &world = engine.CreateObject("World");

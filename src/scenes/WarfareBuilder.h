@@ -3,10 +3,9 @@
 #include "core/Kingdom.h"
 #include "scenes/RealmBuilder.h"
 #include "scenes/RealmDesign.h"
+#include "scenes/TroopsDesign.h"
 
 #include "platform/Engine.h"
-
-#include <filesystem>
 
 class GameManager;
 
@@ -16,7 +15,7 @@ class GameManager;
 // design marks (invasions, reinforcements, answers to the player's upgrades).
 class WarfareBuilder {
 public:
-	static void Build(platform::Engine &engine, const std::filesystem::path &contentFolder, const RealmDesign &design,
+	static void Build(platform::Engine &engine, const TroopsDesign &troops, const RealmDesign &design,
 		const RealmBuilder::Built &realm, GameManager &game, platform::GameObject &mainCamera);
 	// The answers need the player's kingdom, so they are wired once it is
 	// known: after the draw of a new game.

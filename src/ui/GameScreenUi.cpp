@@ -14,13 +14,13 @@
 #include "platform/ui/Canvas.h"
 
 void GameScreenUi::Install(platform::Engine &engine, PropertyManager &registry, TimerPanel &clock,
-	const std::filesystem::path &contentFolder, Options options)
+	const Screens &screens, Options options)
 {
 	auto &topCanvas = engine.CreateObject("CanvasTopBar");
 	auto &topBarCanvas = topCanvas.AddComponent<platform::Canvas>();
 	topBarCanvas.sortingOrder = options.topBarSortingOrder;
 	topBarCanvas.keepToSafeArea = true;
-	auto parts = TopBar::Build(topCanvas, contentFolder);
+	auto parts = TopBar::Build(topCanvas, screens.topBar, screens.texts);
 	if(parts.dayBar)
 		clock.passedTime = parts.dayBar;
 	if(parts.hud)
@@ -31,7 +31,7 @@ void GameScreenUi::Install(platform::Engine &engine, PropertyManager &registry, 
 	windowCanvas.sortingOrder = options.windowSortingOrder;
 	windowCanvas.keepToSafeArea = true;
 	registry.canvasParent = &windows;
-	registry.propertyWindowTemplate = PropertyWindowTemplate::Load(contentFolder);
+	registry.propertyWindowTemplate = PropertyWindowTemplate::Make(screens.propertyWindow, screens.texts);
 	registry.OnPropertyTapped.Subscribe<&GameScreenUi::OpenPropertyWindow>();
 
 	engine.CreateObject("WorldMapController").AddComponent<WorldMapController>();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/Engine.h"
+#include "i18n/TextCatalog.h"
+#include "ui/UiLayout.h"
 
-#include <filesystem>
+#include "platform/Engine.h"
 
 class Property;
 class PropertyManager;
@@ -23,12 +24,19 @@ public:
 		int windowSortingOrder = 20;
 	};
 
+	// The design data of the two screens.
+	struct Screens {
+		const UiLayout &topBar;
+		const UiLayout &propertyWindow;
+		const TextCatalog &texts;
+	};
+
 	static void Install(platform::Engine &engine, PropertyManager &registry, TimerPanel &clock,
-		const std::filesystem::path &contentFolder, Options options);
+		const Screens &screens, Options options);
 	static void Install(platform::Engine &engine, PropertyManager &registry, TimerPanel &clock,
-		const std::filesystem::path &contentFolder)
+		const Screens &screens)
 	{
-		Install(engine, registry, clock, contentFolder, Options{});
+		Install(engine, registry, clock, screens, Options{});
 	}
 
 	// The registry's tap handler.

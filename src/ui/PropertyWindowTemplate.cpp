@@ -10,37 +10,15 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-bool HasNode(const UiLayout::Node &node, const std::string &name)
-{
-	if(node.name == name)
-		return true;
-	for(const auto &child : node.children)
-		if(HasNode(child, name))
-			return true;
-	return false;
-}
-
-} // namespace
-
-platform::Template PropertyWindowTemplate::Load(const std::filesystem::path &contentFolder)
+platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const TextCatalog &texts)
 {
 	struct Data {
 		UiLayout layout;
 		TextCatalog texts;
 	};
-	auto data = std::make_shared<Data>();
-	data->layout = UiLayout::Load(contentFolder / "ui" / "property-window.json");
-	data->texts.Read(contentFolder / "ui" / "texts.json");
+	auto data = std::make_shared<Data>(Data{layout, texts});
 	// The window starts transparent whatever the layout says: Open fades it in.
 	data->layout.root.groupAlpha = 0.0f;
-	for(const char *name : {"propertyName", "icon", "propertyLevel", "riqResource", "aliResource", "conResource",
-			"priceRow", "riqPrice", "aliPrice", "conPrice", "highestLevel", "titleBand", "levelBadge", "upgradeButton",
-			"giveUpButton"})
-		if(!HasNode(data->layout.root, name))
-			platform::Log::Warning(std::string("property-window.json: there is no widget named '") + name
-				+ "'; the window goes without it.");
 	if(!data->layout.root.hasRect)
 		platform::Log::Warning("property-window.json: the window has no rectangle; no touch can fall outside it.");
 

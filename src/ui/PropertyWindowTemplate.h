@@ -1,12 +1,13 @@
 #pragma once
 
+#include "i18n/TextCatalog.h"
+#include "ui/UiLayout.h"
+
 #include "platform/Scene.h"
 
-#include <filesystem>
-
 // The property-window template of the game scene, made from design data:
-// content/ui/property-window.json (the layout and the fade time) and
-// content/ui/texts.json (its fixed texts). The scene builder hands the
+// the layout of content/ui/property-window.json (with its fade time) and
+// the fixed texts. The scene builder hands the
 // result to the property registry (propertyWindowTemplate); each tap on a
 // property instantiates it under the registry's canvasParent.
 //
@@ -14,8 +15,8 @@
 // needs a rectangle and a group), "propertyName", "icon", "propertyLevel",
 // "riqResource", "aliResource" and "conResource" are bound to the window's
 // fields, and the buttons "upgradeButton" and "giveUpButton" to its actions.
-// A name the layout lacks is logged once, when the template is made.
+// The content check reports a name the layout lacks; the window goes without it.
 class PropertyWindowTemplate {
 public:
-	static platform::Template Load(const std::filesystem::path &contentFolder);
+	static platform::Template Make(const UiLayout &layout, const TextCatalog &texts);
 };

@@ -8,8 +8,6 @@
 #include "platform/Sequence.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,17 +25,6 @@
 // it) and TutorialSection is where the tutorial starts and ends.
 class SectionManager : public platform::Component {
 public:
-	// The strip, its pages and its tab bar under the interface canvas, from
-	// content/ui/sections.json (missing or bad values are logged and take
-	// their defaults). The soldier panel gets the battle canvas and the
-	// layer of arrows, whose group it adds when the layer has none.
-	// The list sections (event, history, property) come from `makeList`
-	// given their page and kind; without it, or when it gives none, the
-	// page stays empty.
-	using ListMaker = std::function<Section *(platform::GameObject &page, const std::string &kind)>;
-	static SectionManager &Build(platform::GameObject &canvasHUD, const std::filesystem::path &contentFolder,
-		platform::GameObject *canvasBattle, platform::GameObject *editButtons, const ListMaker &makeList = {});
-
 	static constexpr std::int32_t SoldierSection = 4;
 	static constexpr std::int32_t TutorialSection = 1;
 

@@ -9,12 +9,8 @@
 
 #include <string>
 
-TopBar::Parts TopBar::Build(platform::GameObject &canvas, const std::filesystem::path &contentFolder)
+TopBar::Parts TopBar::Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts)
 {
-	auto layout = UiLayout::Load(contentFolder / "ui" / "top-bar.json");
-	TextCatalog texts;
-	texts.Read(contentFolder / "ui" / "texts.json");
-
 	auto &root = canvas.engine().CreateObject(layout.root.name.empty() ? "TopBar" : layout.root.name, &canvas);
 	layout.Build(root, texts);
 

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "i18n/TextCatalog.h"
+#include "ui/UiLayout.h"
+
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 
-#include <filesystem>
-
 class HudInfoManager;
 
-// Builds the top bar of the game screen from design data
-// (content/ui/top-bar.json and content/ui/texts.json) under a canvas: the
+// Builds the top bar of the game screen from its layout
+// (content/ui/top-bar.json) and the fixed texts under a canvas: the
 // HudInfoManager on its root with every label bound by name ("currentDate",
 // "currentHappiness", "currentPopulation", "currentRiq", "nextRiq",
 // "currentCon", "nextCon", "currentAli", "nextAli"), and the day bar
@@ -20,5 +21,5 @@ public:
 		platform::Image *dayBar = nullptr;
 	};
 
-	static Parts Build(platform::GameObject &canvas, const std::filesystem::path &contentFolder);
+	static Parts Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts);
 };

@@ -4,6 +4,8 @@
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/design/DesignNode.h"
+#include "platform/design/DesignReferences.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,9 +20,12 @@
 //     {"name": "gold", "anchor": [0, 0], "pivot": [0, 0.5], "position": [80, 0],
 //      "size": [150, 48], "text": {"fontSize": 34, "bold": true, "color": "#f7ecd0"}}
 //
-// Loading reads the whole file and logs unknown keys and bad values with the
-// node's path; a file that cannot be read gives an empty layout, which builds
-// nothing but its root. The game never stops on it.
+// Read takes the file's root node (platform::DesignNode): unknown keys and
+// bad values are reported with their key path and keep their defaults, and
+// the pictures and text keys are gathered for the check that they exist.
+// Load and Parse do the same for one file on its own and log what they find;
+// a file that cannot be read gives an empty layout, which builds nothing but
+// its root.
 class UiLayout {
 public:
 	struct ImageData {
@@ -51,6 +56,7 @@ public:
 		std::vector<Node> children;
 	};
 
+	static UiLayout Read(const platform::DesignNode &file, platform::DesignReferences &names);
 	static UiLayout Load(const std::filesystem::path &file);
 	static UiLayout Parse(const std::string &json, const std::string &sourceName);
 

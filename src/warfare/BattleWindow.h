@@ -15,7 +15,6 @@
 #include "platform/ui/Text.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,10 +36,6 @@ class Engine;
 // and the loser's dimmed, so the outcome reads at a glance.
 class BattleWindow : public BattleView {
 public:
-	// The window with its art and its four sword clips, on a canvas of its
-	// own over the game screen, from content/warfare/battle-window.json
-	// (missing or bad values are logged and take their defaults).
-	static BattleWindow &Build(platform::Engine &engine, const std::filesystem::path &contentFolder);
 
 	void Show(std::int32_t attackerSoldiers, std::int32_t defenderSoldiers, std::int32_t attackerBattlePoints,
 		std::int32_t defenderBattlePoints, const BattleInformation &battleInformation,
@@ -83,12 +78,15 @@ public:
 	bool playerIsAttacking = false;
 	platform::SequenceHandle currentBattle;
 
+	// The swords clear, the numbers shrunk to nothing, the flags hidden: the
+	// state each presentation starts from.
+	void InitializeAllValues();
+
 private:
 	void SetUpFlags(const BattleInformation &battleInformation);
 	void DressSide(Side &side, Kingdom kingdom);
 	// Lights the winner's side and dims the loser's over `duration`.
 	void ShowOutcome(Side &winner, Side &loser, float duration);
-	void InitializeAllValues();
 	platform::Sequence ShowBattleScene();
 	platform::Sequence ShowSwordsCrossing();
 	platform::Sequence ShowNumberOfSoldiers();

@@ -1,3 +1,4 @@
+#include "scenes/AudioEntries.h"
 #include "AudioTestWorld.h"
 #include "audio/GameplayMusicManager.h"
 #include "audio/MenuMusicManager.h"
@@ -155,13 +156,13 @@ TEST_F(AudioPlayerTest, BrokenEntriesFileGivesNoEntriesAndALogLine)
 	auto file = dataFolder / "entries.json";
 	std::ofstream(file) << R"({"audios": [{"name": "ok", "eventPath": "event:/sfx/arrow"}, {"eventPath": "x"}, 5]})";
 	LogCapture log;
-	auto read = AudioPlayer::ReadAudios(file);
+	auto read = AudioEntries::Load(file);
 	ASSERT_EQ(read.size(), 1u);
 	EXPECT_EQ(read[0].name, "ok");
 	EXPECT_EQ(log.Lines().size(), 2u);
 
 	std::ofstream(file) << "{ not json";
-	EXPECT_TRUE(AudioPlayer::ReadAudios(file).empty());
+	EXPECT_TRUE(AudioEntries::Load(file).empty());
 	EXPECT_TRUE(log.Contains("plays no sound"));
 }
 

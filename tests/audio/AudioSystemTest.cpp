@@ -164,7 +164,7 @@ TEST(AudioProjectTest, BrokenEventsAreLoggedAndSkippedOrMended)
 	EXPECT_EQ(a->sounds.front(), "a");
 	EXPECT_EQ(project.FindEvent("event:/b")->selector, "");
 	EXPECT_FALSE(project.HasBus("nope"));
-	EXPECT_TRUE(log.Contains("unknown key 'fadeout'"));
+	EXPECT_TRUE(log.Contains("test.json: events[2].fadeout: unknown key"));
 	EXPECT_TRUE(log.Contains("already taken"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/AudioEntries.h"
 #include "TestWorld.h"
 #include "audio/AudioPlayer.h"
 #include "platform/audio/AudioSystem.h"
@@ -16,7 +17,7 @@ protected:
 		engine->Audio().SetProject(platform::AudioProject::Load(ContentFolder() / "audio" / "project.json"));
 		auto &holder = Create("Audio Player");
 		player = &holder.AddComponent<AudioPlayer>();
-		player->audios = AudioPlayer::ReadAudios(ContentFolder() / "audio" / "audio-player.json");
+		player->audios = AudioEntries::Load(ContentFolder() / "audio" / "audio-player.json");
 	}
 
 	static std::filesystem::path ContentFolder() { return FB_CONTENT_DIR; }

@@ -1,6 +1,5 @@
 #include "scenes/GameScene.h"
 #include "scenes/StartOrder.h"
-#include "ui/SendTroopsDialog.h"
 #include "warfare/SendTroopsBox.h"
 
 #include "core/GameManager.h"
@@ -100,8 +99,7 @@ private:
 
 // The game scene, in the game's own window and loop, with a report of every
 // battle in the log, for the end-to-end test of one attack (attack_run.sh)
-// and for looking at the dialog by eye. The send-troops dialog is added here
-// only while the game scene does not make one itself.
+// and for looking at the dialog by eye.
 int main(int argc, char **argv)
 {
 	CLI::App app{"Five Banners: game scene with the send-troops dialog"};
@@ -128,13 +126,8 @@ int main(int argc, char **argv)
 		unattended.autoAnswer = 1;
 		GameScene::Build(built, contentFolder, unattended);
 		built.CreateObject("AttackReport").AddComponent<AttackReport>();
-		auto *game = built.FindObjectOfType<GameManager>();
-		if(built.FindObjectOfType<SendTroopsBox>())
-			return;
-		if(game && game->CanvasHUD)
-			SendTroopsDialog::Build(built, *game->CanvasHUD, contentFolder);
-		else
-			platform::Log::Error("attack: the game scene has no interface canvas for the send-troops dialog.");
+		if(!built.FindObjectOfType<SendTroopsBox>())
+			platform::Log::Error("attack: the game scene has no send-troops dialog.");
 	});
 	engine.LoadScene("AttackGameScene");
 	return platform::Launcher::Run(engine, launch);

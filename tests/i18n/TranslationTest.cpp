@@ -138,9 +138,9 @@ TEST_F(TranslationTest, LanguageToggleShowsTheCurrentLanguageAsCheckedAndKeepsIt
 
 TEST_F(TranslationTest, ShippedTextsHaveBothLanguages)
 {
-	platform::LogCapture log;
-	auto catalog = TextCatalog::Load(std::filesystem::path(FB_CONTENT_DIR) / "texts");
-	EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+	platform::DesignReport report;
+	auto catalog = TextCatalog::Load(std::filesystem::path(FB_CONTENT_DIR) / "texts", "texts", report);
+	EXPECT_TRUE(report.Empty()) << report.Problems().front().Describe();
 	EXPECT_FALSE(catalog.Entries().empty());
 	for(const auto &[key, entry] : catalog.Entries()) {
 		EXPECT_FALSE(entry.portuguese.empty()) << key;
@@ -163,7 +163,7 @@ TEST_F(TranslationTest, CatalogFillsAMissingLanguageFromTheOtherAndSaysSo)
 	EXPECT_EQ(catalog.Get("missing", Language::Portuguese), "missing");
 	EXPECT_EQ(catalog.Find("missing"), nullptr);
 	EXPECT_TRUE(log.Contains("lacks its English version"));
-	EXPECT_TRUE(log.Contains("unknown language 'fr'"));
+	EXPECT_TRUE(log.Contains("texts.json: odd.fr: unknown language (pt or en)"));
 	EXPECT_EQ(log.Count(platform::Log::Level::Error, "There is no text 'missing' in content/texts."), 1)
 		<< "once, however often it is asked for";
 }

@@ -17,7 +17,7 @@ namespace {
 const std::filesystem::path content = FB_CONTENT_DIR;
 const std::filesystem::path assets = content.parent_path() / "assets";
 
-std::string Problems(const std::vector<ContentProblem> &problems)
+std::string Problems(const std::vector<platform::DesignProblem> &problems)
 {
 	std::string all;
 	for(const auto &problem : problems)
@@ -41,7 +41,7 @@ TEST(ShippedRealm, TheValidatorReportsAPictureLargerThanTheGameDraws)
 		<< std::string("\0\0\x3e\x80\0\0\x3e\x80", 8);
 	auto problems = Problems(ContentValidator::Validate(content, folder));
 	std::filesystem::remove_all(folder);
-	EXPECT_THAT(problems, testing::HasSubstr("background: picture '" + background
+	EXPECT_THAT(problems, testing::HasSubstr("map/realm.json: background.picture: the picture '" + background
 		+ "' is 16000x16000 pixels, larger than the 4096x4096 a picture may be"));
 }
 
@@ -135,8 +135,8 @@ protected:
 		Write("lines.json", R"({"lines": [)" + lines + "]}");
 		auto result = RealmLoader::Load(folder);
 		std::vector<std::string> found;
-		for(const auto &problem : result.problems)
-			if(problem.file != "realm.json" || problem.object.rfind("registry", 0) != 0)
+		for(const auto &problem : result.report.Problems())
+			if(problem.file != "map/realm.json" || problem.path.rfind("registry", 0) != 0)
 				found.push_back(problem.Describe());
 		return found;
 	}
@@ -144,7 +144,7 @@ protected:
 	std::filesystem::path folder;
 };
 
-TEST_F(BrokenRealm, ReportsEachFaultWithFileObjectAndReason)
+TEST_F(BrokenRealm, ReportsEachFaultWithFileKeyPathAndReason)
 {
 	const std::string a = R"({"name": "A", "marker": [1, 1]})";
 	const std::string b = R"({"name": "B", "marker": [1, 1]})";
@@ -156,30 +156,30 @@ TEST_F(BrokenRealm, ReportsEachFaultWithFileObjectAndReason)
 	std::vector<Case> cases{
 		{"sound", Property("A", b) + "," + Property("B", a), ab, ""},
 		{"asymmetric", Property("A", b) + "," + Property("B", ""), ab,
-			"k.json: A: 'B' is a neighbour, but does not list this property back"},
-		{"missing line", Property("A", b) + "," + Property("B", a), "", "k.json: A: no line toward neighbour 'B'"},
+			"map/k.json: properties[0].neighbours[0]: 'B' is a neighbour of 'A', but does not list it back"},
+		{"missing line", Property("A", b) + "," + Property("B", a), "", "map/k.json: properties[0].neighbours[0]: no line between 'A' and its neighbour 'B'"},
 		{"doubled line", Property("A", b) + "," + Property("B", a), ab + "," + R"({"start": "B", "end": "A"})",
-			"lines.json: B - A: a second line for this pair; left out"},
+			"map/lines.json: lines[1]: B - A is a second line for this pair; left out"},
 		{"missing marker", Property("A", R"({"name": "B"})") + "," + Property("B", a), ab,
-			"k.json: A: no arrow-direction marker toward 'B'"},
+			"map/k.json: properties[0].neighbours[0]: no arrow-direction marker toward 'B'"},
 		{"unknown neighbour", Property("A", b + "," + R"({"name": "Z", "marker": [0, 0]})") + "," + Property("B", a),
-			ab, "k.json: A: neighbour 'Z' is never defined"},
+			ab, "map/k.json: properties[0].neighbours[1]: neighbour 'Z' is never defined"},
 		{"unknown key", Property("A", b, R"(, "colour": "red")") + "," + Property("B", a), ab,
-			"k.json: A: unknown key 'colour'"},
+			"map/k.json: properties[0].colour: unknown key"},
 		{"out of bounds", Property("A", b, R"(, "happiness": 140)") + "," + Property("B", a), ab,
-			"k.json: A: 'happiness' is 140, outside 0 to 100"},
+			"map/k.json: properties[0].happiness: 140 is outside 0 to 100; 60 is used"},
 		{"level above 3", Property("A", b, R"(, "level": 4)") + "," + Property("B", a), ab,
-			"k.json: A: 'level' is 4, outside 1 to 3"},
+			"map/k.json: properties[0].level: 4 is outside 1 to 3; 1 is used"},
 		{"level 0", Property("A", b, R"(, "level": 0)") + "," + Property("B", a), ab,
-			"k.json: A: 'level' is 0, outside 1 to 3"},
+			"map/k.json: properties[0].level: 0 is outside 1 to 3; 1 is used"},
 		{"fractional level", Property("A", b, R"(, "level": 1.5)") + "," + Property("B", a), ab,
-			"k.json: A: 'level' is not a whole number"},
+			"map/k.json: properties[0].level: must be a whole number, not 1.5"},
 		{"missing English", Property("A", b) + "," + Property("B", a).replace(Property("B", a).find("\"en\": \"B\""), 9, "\"en\": \" \""),
-			ab, "k.json: B titles: the English title is empty"},
+			ab, "map/k.json: properties[1].titles.en: must be a name, not \" \""},
 		{"unreachable", Property("A", b) + "," + Property("B", a) + "," + Property("C", ""), ab,
-			"k.json: C: cannot be reached from A over the neighbours"},
+			"map/k.json: properties[2]: 'C' cannot be reached from 'A' over the neighbours"},
 		{"line to nowhere", Property("A", b) + "," + Property("B", a), ab + "," + R"({"start": "A", "end": "Q"})",
-			"lines.json: A - Q: joins a property that is never defined"},
+			"map/lines.json: lines[1]: A - Q joins a property that is never defined"},
 	};
 	(void)c;
 	for(const auto &test : cases) {
@@ -191,16 +191,18 @@ TEST_F(BrokenRealm, ReportsEachFaultWithFileObjectAndReason)
 	}
 }
 
-TEST_F(BrokenRealm, AMissingOrUnreadableFileIsReportedNotFatal)
+TEST_F(BrokenRealm, AMissingOrUnreadableFileIsReportedAsUnreadable)
 {
 	auto missing = RealmLoader::Load(folder / "nowhere");
-	ASSERT_FALSE(missing.problems.empty());
-	EXPECT_EQ(missing.problems.front().Describe(), "realm.json: -: the file is missing");
+	ASSERT_FALSE(missing.report.Empty());
+	EXPECT_EQ(missing.report.Problems().front().Describe(), "map/realm.json: the file is missing");
+	EXPECT_EQ(missing.report.Unreadable().size(), 1u);
 
 	Write("realm.json", "{ not json");
 	auto broken = RealmLoader::Load(folder);
-	ASSERT_FALSE(broken.problems.empty());
-	EXPECT_NE(broken.problems.front().reason.find("cannot be read"), std::string::npos);
+	ASSERT_FALSE(broken.report.Empty());
+	EXPECT_NE(broken.report.Problems().front().reason.find("not valid JSON"), std::string::npos);
+	EXPECT_EQ(broken.report.Unreadable().size(), 1u);
 	EXPECT_TRUE(broken.design.properties.empty());
 }
 

@@ -1,5 +1,8 @@
 #include "map/MapWorld.h"
 
+#include "ShippedContent.h"
+#include "scenes/SectionsBuilder.h"
+
 #include "core/HudInfoManager.h"
 #include "ui/GameScreenUi.h"
 #include "ui/Section.h"
@@ -26,7 +29,8 @@ TEST_F(GameScreenUiTest, InstallWiresTheTopBarTheWindowsAndTheMapSurface)
 	auto &clock = Create("TimerPanel").AddComponent<TimerPanel>();
 	clock.dayLength = 10;
 	auto &farm = Add("Farm", Kingdom::Blue, PropertyType::Farm, true);
-	GameScreenUi::Install(*engine, *registry, clock, FB_CONTENT_DIR);
+	const auto &content = ShippedContent();
+	GameScreenUi::Install(*engine, *registry, clock, {content.topBar, content.propertyWindow, content.texts});
 	Frames(1);
 
 	auto *hud = engine->FindObjectOfType<HudInfoManager>();
@@ -59,10 +63,10 @@ TEST_F(GameScreenUiTest, TheBarsHoldTheEdgesOfTheSafeAreaOnEveryScreen)
 	};
 	auto &clock = Create("TimerPanel").AddComponent<TimerPanel>();
 	auto &farm = Add("Farm", Kingdom::Blue, PropertyType::Farm, true);
-	GameScreenUi::Install(*engine, *registry, clock, FB_CONTENT_DIR);
+	GameScreenUi::Install(*engine, *registry, clock, {ShippedContent().topBar, ShippedContent().propertyWindow, ShippedContent().texts});
 	auto &hudCanvas = Create("CanvasHUD");
 	hudCanvas.AddComponent<platform::Canvas>().keepToSafeArea = true;
-	auto &sections = SectionManager::Build(hudCanvas, FB_CONTENT_DIR, nullptr, nullptr);
+	auto &sections = SectionsBuilder::Build(hudCanvas, ShippedContent().sections, nullptr, nullptr);
 	Frames(1);
 	registry->OnPropertyTapped.Raise(farm);
 	auto *window = engine->FindObjectOfType<PropertyWindow>();

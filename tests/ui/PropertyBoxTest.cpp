@@ -1,3 +1,4 @@
+#include "scenes/AudioEntries.h"
 #include "map/MapWorld.h"
 
 #include "audio/AudioPlayer.h"
@@ -31,7 +32,7 @@ protected:
 		engine->Audio().SetProject(
 			platform::AudioProject::Load(std::filesystem::path(FB_CONTENT_DIR) / "audio" / "project.json"));
 		Create("Audio Player").AddComponent<AudioPlayer>().audios
-			= AudioPlayer::ReadAudios(std::filesystem::path(FB_CONTENT_DIR) / "audio" / "audio-player.json");
+			= AudioEntries::Load(std::filesystem::path(FB_CONTENT_DIR) / "audio" / "audio-player.json");
 		registry->FarmLevel2 = "farm-2";
 		registry->FarmLevel3 = "farm-3";
 		castle = &Add("Castle", Kingdom::Blue, PropertyType::Castle, true);

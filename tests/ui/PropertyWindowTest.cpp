@@ -1,3 +1,4 @@
+#include "scenes/AudioEntries.h"
 #include "map/MapWorld.h"
 
 #include "audio/AudioPlayer.h"
@@ -39,7 +40,7 @@ protected:
 		engine->Audio().SetProject(platform::AudioProject::Load(std::filesystem::path(FB_CONTENT_DIR) / "audio" / "project.json"));
 		auto &audioObject = Create("Audio Player");
 		audioObject.AddComponent<AudioPlayer>().audios
-			= AudioPlayer::ReadAudios(std::filesystem::path(FB_CONTENT_DIR) / "audio" / "audio-player.json");
+			= AudioEntries::Load(std::filesystem::path(FB_CONTENT_DIR) / "audio" / "audio-player.json");
 
 		auto &canvas = Create("Canvas");
 		canvas.AddComponent<platform::Canvas>();

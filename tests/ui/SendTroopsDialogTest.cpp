@@ -1,8 +1,10 @@
 #include "warfare/WarfareWorld.h"
 
+#include "ShippedContent.h"
+#include "scenes/SendTroopsDialogBuilder.h"
+
 #include "i18n/TranslationManager.h"
 #include "ui/SendTroopsCaption.h"
-#include "ui/SendTroopsDialog.h"
 #include "ui/UiLayout.h"
 
 #include "platform/Log.h"
@@ -20,8 +22,6 @@
 
 namespace {
 
-const std::filesystem::path ShippedContent = FB_CONTENT_DIR;
-
 // The dialog built from content on the game screen's canvas, over a small
 // realm: the player's Home (garrison 14) next to the computer's Camp.
 class SendTroopsDialogTest : public WarfareWorld {
@@ -38,9 +38,10 @@ protected:
 	}
 	void TearDown() override { TranslationManager::ResetLanguage(); }
 
-	SendTroopsBox &Build(const std::filesystem::path &content = ShippedContent)
+	SendTroopsBox &Build(const TroopsDesign &troops = ShippedContent().troops,
+		const SendTroopsDesign &design = ShippedContent().sendTroops, const TextCatalog &texts = ShippedContent().texts)
 	{
-		box = &SendTroopsDialog::Build(*engine, *hud, content);
+		box = &SendTroopsDialogBuilder::Build(*engine, *hud, design, troops, texts);
 		Frames(1);
 		SetGarrison(*home, 14);
 		return *box;
@@ -178,13 +179,14 @@ TEST_F(SendTroopsDialogTest, CaptionFollowsTheArrowsKindAndTheLanguage)
 // Steps come from troops.json in their order; a step of 0 makes no button.
 TEST_F(SendTroopsDialogTest, StepButtonsFollowTheDesignData)
 {
-	auto content = dataFolder / "content";
-	for(const char *folder : {"ui", "texts", "warfare"})
-		std::filesystem::create_directories(content / folder);
-	std::filesystem::copy_file(ShippedContent / "ui" / "send-troops.json", content / "ui" / "send-troops.json");
-	std::filesystem::copy_file(ShippedContent / "texts" / "send-troops.json", content / "texts" / "send-troops.json");
-	std::ofstream(content / "warfare" / "troops.json") << R"({"sendTroops": {"fadeDuration": 0.5, "steps": [-5, 0, 3]}})";
-	Build(content);
+	platform::DesignReport report;
+	platform::DesignReferences names;
+	TroopsDesign troops;
+	troops.Read(*platform::DesignNode::Parse(R"({"sendTroops": {"fadeDuration": 0.5, "steps": [-5, 0, 3]}})",
+		"warfare/troops.json", report), names);
+	ASSERT_EQ(report.Problems().size(), 1u);
+	EXPECT_EQ(report.Problems()[0].Describe(), "warfare/troops.json: sendTroops.steps[1]: a step of 0 does nothing; left out");
+	Build(troops);
 
 	std::vector<std::string> labels;
 	for(const auto &child : Widget("steps").Children())
@@ -199,13 +201,11 @@ TEST_F(SendTroopsDialogTest, StepButtonsFollowTheDesignData)
 	EXPECT_EQ(box->NumberOfSoldiers(), 1);
 }
 
-// Without any design data the dialog is still made and still works, with
-// the usual steps; the problems are logged.
-TEST_F(SendTroopsDialogTest, MissingDesignDataStillGivesAWorkingDialog)
+// With the default design (no layout, no texts) the dialog is still made and
+// still works, with the usual steps.
+TEST_F(SendTroopsDialogTest, TheDefaultDesignStillGivesAWorkingDialog)
 {
-	platform::LogCapture log;
-	Build(dataFolder / "no-content");
-	EXPECT_TRUE(log.Contains("send-troops.json cannot be read"));
+	Build(TroopsDesign{}, SendTroopsDesign{}, TextCatalog{});
 	EXPECT_EQ(Group().alpha, 0);
 	ArrowBetween(*home, *camp).OnClick();
 	for(int step : {-10, -1, 1, 10})

@@ -1,5 +1,7 @@
 #include "map/MapWorld.h"
 
+#include "ShippedContent.h"
+
 #include "core/HudInfoManager.h"
 #include "i18n/TranslationManager.h"
 #include "ui/PropertyWindow.h"
@@ -35,10 +37,10 @@ TEST_F(UiLayoutTest, BadDataIsReportedWithItsPlaceAndSkipped)
 	auto layout = UiLayout::Parse(R"({"root": {"name": "Root", "size": [10, 20], "colour": 3,
 		"children": [{"name": "Label", "text": {"color": "red", "fontSize": "big"}}, 7]}})", "test.json");
 
-	EXPECT_TRUE(log.Contains("test.json /Root: unknown key 'colour'"));
-	EXPECT_TRUE(log.Contains("test.json /Root/Label text: a colour must read"));
-	EXPECT_TRUE(log.Contains("test.json /Root/Label text: 'fontSize' has the wrong kind of value"));
-	EXPECT_TRUE(log.Contains("a widget must be an object"));
+	EXPECT_TRUE(log.Contains("test.json: root.colour: unknown key"));
+	EXPECT_TRUE(log.Contains("test.json: root.children[0].text.color: must be a colour \"#rrggbb\" or \"#rrggbbaa\", not \"red\""));
+	EXPECT_TRUE(log.Contains("test.json: root.children[0].text.fontSize: must be a number, not \"big\""));
+	EXPECT_TRUE(log.Contains("test.json: root.children[1]: must be an object, not 7"));
 	ASSERT_EQ(layout.root.children.size(), 2u);
 	EXPECT_EQ(layout.root.children[0].text->fontSize, 32);
 
@@ -83,7 +85,7 @@ TEST_F(UiLayoutTest, TheShippedTopBarBindsEveryLabelAndTheDayBar)
 	platform::LogCapture log;
 	auto &canvas = Create("Canvas");
 	canvas.AddComponent<platform::Canvas>();
-	auto parts = TopBar::Build(canvas, content);
+	auto parts = TopBar::Build(canvas, ShippedContent().topBar, ShippedContent().texts);
 	EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 	ASSERT_NE(parts.hud, nullptr);
 	ASSERT_NE(parts.dayBar, nullptr);
@@ -102,7 +104,7 @@ TEST_F(UiLayoutTest, TheShippedWindowsButtonsUpgradeAndGiveUp)
 	auto &canvas = Create("Canvas");
 	canvas.AddComponent<platform::Canvas>();
 	registry->canvasParent = &canvas;
-	registry->propertyWindowTemplate = PropertyWindowTemplate::Load(content);
+	registry->propertyWindowTemplate = PropertyWindowTemplate::Make(ShippedContent().propertyWindow, ShippedContent().texts);
 	EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 
 	auto &village = Add("Village", Kingdom::Blue, PropertyType::Village, true);
@@ -150,7 +152,7 @@ TEST_F(UiLayoutTest, TheShippedWindowReadsTheLevelWordFirst)
 	auto &canvas = Create("Canvas");
 	canvas.AddComponent<platform::Canvas>();
 	registry->canvasParent = &canvas;
-	registry->propertyWindowTemplate = PropertyWindowTemplate::Load(content);
+	registry->propertyWindowTemplate = PropertyWindowTemplate::Make(ShippedContent().propertyWindow, ShippedContent().texts);
 	auto &village = Add("Village", Kingdom::Blue, PropertyType::Village, true);
 	village.SetLevel(Level::Level2);
 	Frames(1);

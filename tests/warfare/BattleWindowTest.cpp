@@ -1,7 +1,10 @@
 #include "audio/AudioTestWorld.h"
+#include "scenes/BattleWindowBuilder.h"
 #include "warfare/BattleWindow.h"
 
 #include "map/PropertyManager.h"
+
+#include "ShippedContent.h"
 
 #include "platform/Log.h"
 
@@ -17,7 +20,7 @@ constexpr float Frame = 0.05f;
 // The shipped battle window on the headless engine, with the shipped sounds.
 class BattleWindowTest : public AudioTestWorld {
 protected:
-	BattleWindowTest() : window(BattleWindow::Build(*engine, ContentFolder()))
+	BattleWindowTest() : window(BattleWindowBuilder::Build(*engine, ShippedContent().battleWindow))
 	{
 		Frames(1, Frame);
 		Journal().Clear();
@@ -222,11 +225,9 @@ TEST_F(BattleWindowTest, TheWinnersSideIsLitAndTheLosersDimmed)
 	}
 }
 
-TEST_F(BattleWindowTest, AMissingDesignFileStillMakesAWorkingWindow)
+TEST_F(BattleWindowTest, TheDefaultDesignMakesAWorkingWindow)
 {
-	platform::LogCapture log;
-	auto &fallback = BattleWindow::Build(*engine, dataFolder / "nowhere");
-	EXPECT_TRUE(log.Contains("battle-window.json not found"));
+	auto &fallback = BattleWindowBuilder::Build(*engine, BattleWindowDesign{});
 	EXPECT_EQ(fallback.scoreFlags.size(), 2u);
 	fallback.Show(1, 0, 4, 0, BattleInformation(Kingdom::Red, Kingdom::Blue, 1, 0), 1, 0, false);
 	EXPECT_EQ(fallback.scoreFlags[0]->picture, "warfare/battle/flag-red.svg");

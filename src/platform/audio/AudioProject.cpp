@@ -5,182 +5,174 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <set>
-#include <sstream>
 
 namespace platform {
 namespace {
 
-// Warns about keys that nobody reads, so a misspelt "fadeout" does not pass
-// silently as "no fade".
-void WarnUnknownKeys(const nlohmann::json &object, const std::set<std::string> &known, const std::string &where)
-{
-	for(const auto &[key, value] : object.items())
-		if(!known.contains(key))
-			Log::Warning(where + ": unknown key '" + key + "' is ignored.");
-}
-
-std::vector<std::string> ReadPaths(const nlohmann::json &data, const char *key, const std::string &prefix,
-	const std::string &where)
+std::vector<std::string> ReadPaths(const DesignNode &list, const std::string &prefix)
 {
 	std::vector<std::string> paths;
-	auto found = data.find(key);
-	if(found == data.end())
+	if(!list.ExpectList())
 		return paths;
-	if(!found->is_array()) {
-		Log::Error(where + ": '" + key + "' must be a list of paths.");
-		return paths;
-	}
-	for(const auto &entry : *found) {
-		if(!entry.is_string() || !entry.get<std::string>().starts_with(prefix)) {
-			Log::Error(where + ": '" + key + "' holds " + entry.dump() + ", which is not a path starting with \""
-				+ prefix + "\".");
+	for(const DesignNode &entry : list) {
+		auto path = entry.Name();
+		if(path.empty())
 			continue;
-		}
-		paths.push_back(entry.get<std::string>());
+		if(!path.starts_with(prefix))
+			entry.Report("a path must start with \"" + prefix + "\"; left out");
+		else
+			paths.push_back(path);
 	}
 	return paths;
 }
 
-float ReadNumber(const nlohmann::json &object, const char *key, float fallback, const std::string &where)
+ParameterDescription ReadParameter(const DesignNode &data)
 {
-	auto found = object.find(key);
-	if(found == object.end())
-		return fallback;
-	if(!found->is_number()) {
-		Log::Error(where + ": '" + key + "' must be a number; using " + Log::Number(fallback) + ".");
-		return fallback;
+	ParameterDescription described;
+	data.Require({"name"});
+	for(const DesignNode &child : data) {
+		if(child.Key() == "name")
+			described.name = child.Name();
+		else if(child.Key() == "min")
+			described.minimum = child.Float(-1e6f, 1e6f, described.minimum);
+		else if(child.Key() == "max")
+			described.maximum = child.Float(-1e6f, 1e6f, described.maximum);
+		else if(child.Key() != "default")
+			child.ReportUnknown();
 	}
-	return found->get<float>();
+	if(described.maximum < described.minimum) {
+		data.Report("'max' is below 'min'; the range is the one value 'min'");
+		described.maximum = described.minimum;
+	}
+	described.defaultValue = described.minimum;
+	if(auto value = data.Find("default"))
+		described.defaultValue = value->Float(described.minimum, described.maximum, described.minimum);
+	return described;
 }
 
-std::string ReadString(const nlohmann::json &object, const char *key, const std::string &fallback, const std::string &where)
+// The event, or none when it cannot be kept.
+std::optional<EventDescription> ReadEvent(const DesignNode &data, const AudioProject &project)
 {
-	auto found = object.find(key);
-	if(found == object.end())
-		return fallback;
-	if(!found->is_string()) {
-		Log::Error(where + ": '" + key + "' must be a text.");
-		return fallback;
+	if(!data.ExpectObject())
+		return std::nullopt;
+	auto pathNode = data.Find("path");
+	if(!pathNode) {
+		data.ReportAt("path", "is missing; the event is left out");
+		return std::nullopt;
 	}
-	return found->get<std::string>();
+	EventDescription event;
+	event.path = pathNode->Name();
+	if(!event.path.starts_with("event:/")) {
+		pathNode->Report("an event path starts with \"event:/\"; the event is left out");
+		return std::nullopt;
+	}
+	if(project.FindEvent(event.path)) {
+		pathNode->Report("the path is already taken by an earlier event; this one is left out");
+		return std::nullopt;
+	}
+	std::optional<DesignNode> selector;
+	for(const DesignNode &child : data) {
+		const auto &key = child.Key();
+		if(key == "path")
+			continue;
+		else if(key == "sounds") {
+			if(child.ExpectList())
+				for(const DesignNode &sound : child)
+					if(auto name = sound.Name(); !name.empty())
+						event.sounds.push_back(name);
+		}
+		else if(key == "bus") {
+			event.bus = child.Name("bus:/");
+			if(!project.HasBus(event.bus)) {
+				child.Report("\"" + event.bus + "\" is not one of the project's buses; \"bus:/\" is used");
+				event.bus = "bus:/";
+			}
+		}
+		else if(key == "vca") {
+			event.vca = child.Name();
+			if(!event.vca.empty() && !project.HasVca(event.vca)) {
+				child.Report("\"" + event.vca + "\" is not one of the project's volume groups; the event follows none");
+				event.vca.clear();
+			}
+		}
+		else if(key == "loop")
+			event.loop = child.Bool();
+		else if(key == "fadeOut")
+			event.fadeOut = child.Duration(60, 0);
+		else if(key == "volume")
+			event.volume = child.Float(0, 1, 1);
+		else if(key == "parameters") {
+			if(child.ExpectList())
+				for(const DesignNode &parameter : child)
+					if(parameter.ExpectObject())
+						event.parameters.push_back(ReadParameter(parameter));
+		}
+		else if(key == "selector")
+			selector = child;
+		else
+			child.ReportUnknown();
+	}
+	if(event.sounds.empty())
+		data.Report("the event has no sounds and stays silent");
+	if(selector) {
+		event.selector = selector->Name();
+		if(!event.selector.empty() && !event.FindParameter(event.selector)) {
+			selector->Report("\"" + event.selector + "\" is not a parameter of the event; each start picks a sound "
+				"at random instead");
+			event.selector.clear();
+		}
+	}
+	return event;
 }
 
 } // namespace
 
+AudioProject AudioProject::Read(const DesignNode &file, const std::filesystem::path &baseFolder)
+{
+	AudioProject project;
+	project.soundsFolder = baseFolder;
+	// Buses and groups first, whatever the order of the file: events name them.
+	if(auto sounds = file.Find("sounds"))
+		project.soundsFolder = baseFolder / sounds->Name(".");
+	if(auto buses = file.Find("buses"))
+		for(auto &bus : ReadPaths(*buses, "bus:/"))
+			if(!project.HasBus(bus))
+				project.buses.push_back(std::move(bus));
+	if(auto vcas = file.Find("vcas"))
+		project.vcas = ReadPaths(*vcas, "vca:/");
+	file.Require({"events"});
+	for(const DesignNode &child : file) {
+		if(child.Key() == "events") {
+			if(child.ExpectList())
+				for(const DesignNode &entry : child)
+					if(auto event = ReadEvent(entry, project))
+						project.events.push_back(std::move(*event));
+		}
+		else if(child.Key() != "sounds" && child.Key() != "buses" && child.Key() != "vcas")
+			child.ReportUnknown();
+	}
+	return project;
+}
+
 AudioProject AudioProject::Load(const std::filesystem::path &file)
 {
-	std::ifstream in(file, std::ios::binary);
-	if(!in) {
-		Log::Error("The audio project " + file.string() + " could not be opened; the game runs without sound.");
-		return {};
-	}
-	std::ostringstream text;
-	text << in.rdbuf();
-	try {
-		return Parse(nlohmann::json::parse(text.str()), file.filename().string(), file.parent_path());
-	}
-	catch(const nlohmann::json::exception &problem) {
-		Log::Error("The audio project " + file.string() + " is not valid JSON (" + problem.what()
-			+ "); the game runs without sound.");
-		return {};
-	}
+	DesignReport report;
+	AudioProject project;
+	if(auto root = DesignNode::Load(file, file.filename().string(), report))
+		project = Read(*root, file.parent_path());
+	else
+		Log::Error("The audio project " + file.string() + " cannot be read; the game runs without sound.");
+	report.Log("");
+	return project;
 }
 
 AudioProject AudioProject::Parse(const nlohmann::json &data, const std::string &where, const std::filesystem::path &baseFolder)
 {
+	DesignReport report;
 	AudioProject project;
-	if(!data.is_object()) {
-		Log::Error(where + ": the audio project must be an object.");
-		return project;
-	}
-	WarnUnknownKeys(data, {"description", "sounds", "buses", "vcas", "events"}, where);
-	project.soundsFolder = baseFolder / ReadString(data, "sounds", ".", where);
-	for(auto &bus : ReadPaths(data, "buses", "bus:/", where))
-		if(!project.HasBus(bus))
-			project.buses.push_back(std::move(bus));
-	project.vcas = ReadPaths(data, "vcas", "vca:/", where);
-
-	auto events = data.find("events");
-	if(events == data.end() || !events->is_array()) {
-		Log::Error(where + ": 'events' must be a list of events.");
-		return project;
-	}
-	for(std::size_t i = 0; i < events->size(); ++i) {
-		const auto &entry = (*events)[i];
-		std::string at = where + " event " + std::to_string(i);
-		if(!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) {
-			Log::Error(at + ": an event needs a \"path\"; skipped.");
-			continue;
-		}
-		EventDescription event;
-		event.path = entry["path"].get<std::string>();
-		at += " (" + event.path + ")";
-		if(!event.path.starts_with("event:/")) {
-			Log::Error(at + ": an event path starts with \"event:/\"; skipped.");
-			continue;
-		}
-		if(project.FindEvent(event.path)) {
-			Log::Error(at + ": the path is already taken by an earlier event; skipped.");
-			continue;
-		}
-		WarnUnknownKeys(entry, {"path", "description", "sounds", "selector", "bus", "vca", "loop", "fadeOut",
-			"volume", "parameters"}, at);
-
-		if(auto sounds = entry.find("sounds"); sounds != entry.end() && sounds->is_array())
-			for(const auto &sound : *sounds) {
-				if(sound.is_string())
-					event.sounds.push_back(sound.get<std::string>());
-				else
-					Log::Error(at + ": a sound is named by a text, not " + sound.dump() + ".");
-			}
-		if(event.sounds.empty())
-			Log::Warning(at + ": the event has no sounds and stays silent.");
-
-		event.bus = ReadString(entry, "bus", "bus:/", at);
-		if(!project.HasBus(event.bus)) {
-			Log::Error(at + ": the bus \"" + event.bus + "\" is not one of the project's buses; using \"bus:/\".");
-			event.bus = "bus:/";
-		}
-		event.vca = ReadString(entry, "vca", "", at);
-		if(!event.vca.empty() && !project.HasVca(event.vca)) {
-			Log::Error(at + ": the volume group \"" + event.vca + "\" is not one of the project's groups; the event "
-				"follows none.");
-			event.vca.clear();
-		}
-		if(auto loop = entry.find("loop"); loop != entry.end()) {
-			if(loop->is_boolean())
-				event.loop = loop->get<bool>();
-			else
-				Log::Error(at + ": 'loop' must be true or false.");
-		}
-		event.fadeOut = std::max(0.0f, ReadNumber(entry, "fadeOut", 0, at));
-		event.volume = std::clamp(ReadNumber(entry, "volume", 1, at), 0.0f, 1.0f);
-
-		if(auto parameters = entry.find("parameters"); parameters != entry.end() && parameters->is_array())
-			for(const auto &parameter : *parameters) {
-				if(!parameter.is_object() || !parameter.contains("name") || !parameter["name"].is_string()) {
-					Log::Error(at + ": a parameter needs a \"name\"; skipped.");
-					continue;
-				}
-				WarnUnknownKeys(parameter, {"name", "default", "min", "max"}, at);
-				ParameterDescription described;
-				described.name = parameter["name"].get<std::string>();
-				described.minimum = ReadNumber(parameter, "min", 0, at);
-				described.maximum = std::max(described.minimum, ReadNumber(parameter, "max", 1, at));
-				described.defaultValue = std::clamp(ReadNumber(parameter, "default", described.minimum, at),
-					described.minimum, described.maximum);
-				event.parameters.push_back(std::move(described));
-			}
-		event.selector = ReadString(entry, "selector", "", at);
-		if(!event.selector.empty() && !event.FindParameter(event.selector)) {
-			Log::Error(at + ": the selector \"" + event.selector + "\" is not a parameter of the event; each start "
-				"picks a sound at random instead.");
-			event.selector.clear();
-		}
-		project.events.push_back(std::move(event));
-	}
+	if(auto root = DesignNode::Parse(data.dump(), where, report))
+		project = Read(*root, baseFolder);
+	report.Log("");
 	return project;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/audio/EventDescription.h"
 
+#include "platform/design/DesignNode.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
@@ -15,11 +17,14 @@ namespace platform {
 // play on and the volume-control groups that scale them, and the folder of
 // the sound recipes. Read from one JSON file of content/.
 //
-// Loading never fails: a broken file gives an empty project, a broken event
+// Reading never fails: a broken file gives an empty project, a broken event
 // is skipped and an event that names an unknown bus, group or parameter is
-// kept with that part dropped; each problem is logged with its place.
+// kept with that part dropped; each problem is reported with its place.
 class AudioProject {
 public:
+	// `baseFolder` resolves the relative folder of the recipes.
+	static AudioProject Read(const DesignNode &file, const std::filesystem::path &baseFolder);
+	// Read for one file on its own, logging its problems.
 	static AudioProject Load(const std::filesystem::path &file);
 	// `where` names the source in log lines; `baseFolder` resolves the
 	// relative folder of the recipes.

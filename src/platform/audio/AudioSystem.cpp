@@ -19,7 +19,12 @@ AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::Open(const std::filesystem::path &projectFile, Output output)
 {
-	SetProject(AudioProject::Load(projectFile));
+	Open(AudioProject::Load(projectFile), output);
+}
+
+void AudioSystem::Open(AudioProject newProject, Output output)
+{
+	SetProject(std::move(newProject));
 	if(output == Output::Silent) {
 		SetBackend(std::make_unique<NullAudioBackend>());
 		return;

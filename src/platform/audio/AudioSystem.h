@@ -33,6 +33,7 @@ public:
 	// no device the game carries on silently on the null backend, and the log
 	// says once why.
 	void Open(const std::filesystem::path &projectFile, Output output = Output::Device);
+	void Open(AudioProject project, Output output = Output::Device);
 	// Replaces the project; instances of the old one stop being valid.
 	void SetProject(AudioProject project);
 	void SetBackend(std::unique_ptr<AudioBackend> backend);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "audio/AudioPlayer.h"
+#include "events/KEventManager.h"
+#include "events/KHappeningManager.h"
+#include "i18n/TextCatalog.h"
+#include "scenes/BattleWindowDesign.h"
+#include "scenes/GameSceneDesign.h"
+#include "scenes/HistoryMoments.h"
+#include "scenes/RealmDesign.h"
+#include "scenes/SectionsDesign.h"
+#include "scenes/SendTroopsDesign.h"
+#include "scenes/TroopsDesign.h"
+#include "ui/UiLayout.h"
+
+#include "platform/audio/AudioProject.h"
+#include "platform/design/DesignReport.h"
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+// Every design file of content/, read once and in two phases: each file is
+// parsed into its typed design (unknown keys, wrong kinds and values out of
+// range reported with their key path, the default kept), then every name is
+// looked up among everything loaded (pictures in assets/, texts of texts/ in
+// both languages, audio events and their sounds, the widgets a screen's
+// builder binds, the properties of the realm). Scenes are built from this,
+// never from the files.
+struct GameContent {
+	// Where the content was read from, for the builders that still read
+	// their own layouts (the list sections, the end screens).
+	std::filesystem::path folder;
+	GameSceneDesign scene;
+	RealmDesign realm;
+	TroopsDesign troops;
+	SectionsDesign sections;
+	SendTroopsDesign sendTroops;
+	BattleWindowDesign battleWindow;
+	UiLayout topBar;
+	UiLayout propertyWindow;
+	// Every other layout of ui/, by file name.
+	std::map<std::string, UiLayout> layouts;
+	std::vector<SOMoment> history;
+	TextCatalog texts;
+	KEventManager::Catalogue events;
+	KHappeningManager::Catalogue happenings;
+	std::vector<AudioPlayer::Audio> audios;
+	platform::AudioProject audioProject;
+
+	// Every problem of both phases, in the order found.
+	platform::DesignReport report;
+
+	static GameContent Load(const std::filesystem::path &contentFolder, const std::filesystem::path &assetsFolder);
+	// The shipped content's assets folder: assets/ beside content/.
+	static std::filesystem::path AssetsBeside(const std::filesystem::path &contentFolder);
+};

@@ -1,0 +1,156 @@
+#include "scenes/GameContent.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Shipped = FB_CONTENT_DIR;
+const fs::path Assets = Shipped.parent_path() / "assets";
+
+std::string Listed(const platform::DesignReport &report)
+{
+	std::string all;
+	for(const auto &problem : report.Problems())
+		all += problem.Describe() + "\n";
+	return all;
+}
+
+TEST(ShippedContent, ValidatesClean)
+{
+	auto content = GameContent::Load(Shipped, Assets);
+	EXPECT_TRUE(content.report.Empty()) << Listed(content.report);
+	EXPECT_EQ(content.sections.sections.size(), 5u);
+	EXPECT_FALSE(content.texts.Entries().empty());
+	EXPECT_FALSE(content.realm.properties.empty());
+}
+
+// A copy of the shipped content beside the shipped assets, one file changed
+// at a time.
+class BadContent : public ::testing::Test {
+protected:
+	BadContent()
+	{
+		root = fs::temp_directory_path() / ("fivebanners-content-" + std::to_string(std::random_device{}()));
+		fs::create_directories(root);
+		fs::create_directory_symlink(Assets, root / "assets");
+		folder = root / "content";
+		Reset();
+	}
+	~BadContent() override { fs::remove_all(root); }
+
+	void Reset()
+	{
+		fs::remove_all(folder);
+		fs::copy(Shipped, folder, fs::copy_options::recursive);
+	}
+
+	// Replaces the first `from` of the file with `to`.
+	void Change(const std::string &file, const std::string &from, const std::string &to)
+	{
+		std::ifstream in(folder / file);
+		std::stringstream text;
+		text << in.rdbuf();
+		std::string changed = text.str();
+		auto at = changed.find(from);
+		ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+		changed.replace(at, from.size(), to);
+		std::ofstream(folder / file) << changed;
+	}
+
+	fs::path root;
+	fs::path folder;
+};
+
+TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
+{
+	struct Case {
+		const char *what, *file, *from, *to, *problem;
+		bool unreadable = false;
+	};
+	const std::vector<Case> cases{
+		{"malformed JSON", "ui/sections.json", "\"top\": 170,", "\"top\": 170,,",
+			"ui/sections.json: the file is not valid JSON (parse error at line 6", true},
+		{"not an object", "ui/top-bar.json", "{", "[{", "ui/top-bar.json: the file is not valid JSON", true},
+		{"missing file", "warfare/battle-window.json", "", "", "warfare/battle-window.json: the file is missing", true},
+		{"unknown key", "warfare/troops.json", "\"sortingOrder\":", "\"glow\": true, \"sortingOrder\":",
+			"warfare/troops.json: arrow.glow: unknown key"},
+		{"misspelt key", "ui/sections.json", "\"tabHeight\"", "\"tabHieght\"", "ui/sections.json: tabHieght: unknown key"},
+		{"misspelt key in a list", "ui/top-bar.json", "\"name\": \"dayIcon\"", "\"name\": \"dayIcon\", \"mni\": 1",
+			"ui/top-bar.json: root.children[0].mni: unknown key"},
+		{"wrong type", "game-scene.json", "\"dayLength\": 30", "\"dayLength\": \"30\"",
+			"game-scene.json: timerPanel.dayLength: must be a number, not \"30\""},
+		{"bad colour", "warfare/troops.json", "\"#fff5d8\"", "\"#zzzzzz\"",
+			"warfare/troops.json: arrow.numberColor: must be a colour \"#rrggbb\" or \"#rrggbbaa\", not \"#zzzzzz\""},
+		{"colour in another notation", "ui/sections.json", "\"#5cc757\"", "[0.36, 0.78, 0.34, 1.0]",
+			"ui/sections.json: sections[4].editEnabledColor: must be a colour \"#rrggbb\" or \"#rrggbbaa\", not a list"},
+		{"missing picture", "ui/sections.json", "ui/sections/tab-bar.svg", "ui/sections/tab-bra.svg",
+			"ui/sections.json: tabBar: the picture 'ui/sections/tab-bra.svg' is not in assets/"},
+		{"missing text in one language", "texts/send-troops.json", "\"pt\": \"Confirmar\", ", "",
+			"texts/send-troops.json: sendTroops.confirm: the text lacks its Portuguese version; the other is shown"},
+		{"dangling text key", "ui/send-troops.json", "\"key\": \"sendTroops.cancel\"", "\"key\": \"sendTroops.cancle\"",
+			"text.key: there is no text 'sendTroops.cancle' in texts/ or ui/texts.json"},
+		{"dangling audio event", "audio/audio-player.json", "\"event:/sfx/whoosh\"", "\"event:/sfx/woosh\"",
+			"audio/audio-player.json: audios[5].eventPath: there is no audio event 'event:/sfx/woosh' in audio/project.json"},
+		{"dangling widget", "ui/top-bar.json", "\"name\": \"passedTime\"", "\"name\": \"passedTim\"",
+			"ui/top-bar.json: root: there is no widget named 'passedTime', which the screen needs"},
+		{"duplicate name", "audio/audio-player.json", "{\"name\": \"whoosh\"", "{\"name\": \"arrow\"",
+			"audio/audio-player.json: audios[5]: a second entry named \"arrow\"; left out"},
+		{"duplicate key", "warfare/troops.json", "\"min\": 1,", "\"min\": 1, \"min\": 2,",
+			"warfare/troops.json: min: the key is given twice in one object; the second value is used"},
+		{"out-of-range day", "game-scene.json", "\"currentDay\": 1", "\"currentDay\": 2147483647",
+			"game-scene.json: timerPanel.currentDay: 2147483647 is outside 1 to 100000; 1 is used"},
+		{"out-of-range coefficient", "game-scene.json", "\"foodInfluenceOverPopulationCoefficient\": 0.1",
+			"\"foodInfluenceOverPopulationCoefficient\": 1e30",
+			"game-scene.json: gameManager.foodInfluenceOverPopulationCoefficient: 1e+30 is outside 0 to 1; 0.1 is used"},
+		{"out-of-range step", "warfare/troops.json", "[-10, -1, 1, 10]", "[-10, -1, 1, 2147483648]",
+			"warfare/troops.json: sendTroops.steps[3]: 2147483648 is outside -1000 to 1000; 0 is used"},
+		{"soldier section moved", "ui/sections.json", "\"kind\": \"soldier\"", "\"kind\": \"map\"",
+			"ui/sections.json: sections[4]: must be the soldier section"},
+		{"file nobody reads", "warfare/extra.json", "", "{}", "warfare/extra.json: no part of the game reads this file"},
+		{"layout without a root", "ui/extra.json", "", "{}", "ui/extra.json: root: is missing"},
+	};
+	for(const auto &test : cases) {
+		SCOPED_TRACE(test.what);
+		Reset();
+		if(std::string(test.from).empty())
+			std::string(test.to).empty() ? (void)fs::remove(folder / test.file) : (void)(std::ofstream(folder / test.file) << test.to);
+		else
+			Change(test.file, test.from, test.to);
+		auto content = GameContent::Load(folder, Assets);
+		const auto &problems = content.report.Problems();
+		auto found = std::find_if(problems.begin(), problems.end(), [&test](const platform::DesignProblem &problem) {
+			return problem.Describe().find(test.problem) != std::string::npos;
+		});
+		ASSERT_NE(found, problems.end()) << "expected " << test.problem << "\nfound\n" << Listed(content.report);
+		EXPECT_EQ(found->unreadable, test.unreadable);
+		EXPECT_EQ(content.report.Unreadable().empty(), !test.unreadable);
+		if(!test.unreadable) {
+			EXPECT_LE(problems.size(), 2u) << Listed(content.report);
+		}
+	}
+}
+
+// A refused value keeps the default, and the rest of the file is still read.
+TEST_F(BadContent, ARefusedValueKeepsItsDefault)
+{
+	Change("game-scene.json", "\"currentDay\": 1", "\"currentDay\": 2147483647");
+	Change("game-scene.json", "\"foodInfluenceOverPopulationCoefficient\": 0.1", "\"foodInfluenceOverPopulationCoefficient\": 1e30");
+	Change("warfare/troops.json", "[-10, -1, 1, 10]", "[-2147483648, -1, 1, 2147483647]");
+	Change("warfare/troops.json", "\"#fff5d8\"", "\"#zzzzzz\"");
+	auto content = GameContent::Load(folder, Assets);
+	EXPECT_EQ(content.scene.currentDay, 1);
+	EXPECT_FLOAT_EQ(content.scene.foodInfluenceOverPopulationCoefficient, 0.1f);
+	EXPECT_FLOAT_EQ(content.scene.orthographicSize, 7);
+	EXPECT_EQ(content.troops.steps, (std::vector<std::int32_t>{-1, 1}));
+	EXPECT_EQ(content.troops.arrow.numberColor, ArrowTemplate::Look{}.numberColor);
+	EXPECT_EQ(content.report.Problems().size(), 5u) << Listed(content.report);
+}
+
+} // namespace
