@@ -81,26 +81,30 @@ BattleList *PropertyManager::Battles()
 	return dynamic_cast<BattleList *>(battleListHolder.Get());
 }
 
-const platform::Color *PropertyManager::OutlineOf(Kingdom kingdom) const
+namespace {
+
+// One of five settings named after the kingdoms; none for a value outside them.
+template <class T>
+const T *OfKingdom(Kingdom kingdom, const T &blue, const T &red, const T &purple, const T &green, const T &orange)
 {
 	switch(kingdom) {
-	case Kingdom::Blue: return &BlueOutline;
-	case Kingdom::Red: return &RedOutline;
-	case Kingdom::Purple: return &PurpleOutline;
-	case Kingdom::Green: return &GreenOutline;
-	case Kingdom::Orange: return &OrangeOutline;
+	case Kingdom::Blue: return &blue;
+	case Kingdom::Red: return &red;
+	case Kingdom::Purple: return &purple;
+	case Kingdom::Green: return &green;
+	case Kingdom::Orange: return &orange;
 	}
 	return nullptr;
 }
 
+} // namespace
+
+const platform::Color *PropertyManager::OutlineOf(Kingdom kingdom) const
+{
+	return OfKingdom(kingdom, BlueOutline, RedOutline, PurpleOutline, GreenOutline, OrangeOutline);
+}
+
 const std::string *PropertyManager::EmblemOf(Kingdom kingdom) const
 {
-	switch(kingdom) {
-	case Kingdom::Blue: return &BlueEmblem;
-	case Kingdom::Red: return &RedEmblem;
-	case Kingdom::Purple: return &PurpleEmblem;
-	case Kingdom::Green: return &GreenEmblem;
-	case Kingdom::Orange: return &OrangeEmblem;
-	}
-	return nullptr;
+	return OfKingdom(kingdom, BlueEmblem, RedEmblem, PurpleEmblem, GreenEmblem, OrangeEmblem);
 }

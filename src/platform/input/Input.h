@@ -20,7 +20,8 @@ namespace platform {
 //
 // The mouse is the first finger (id 0) and the first finger held is the
 // primary button, so one finger and one mouse behave alike. Positions are in
-// reference pixels (720x1280, y down).
+// reference pixels of the screen (Viewport; 720x1280 unless the window is
+// taller or wider), y down.
 class Input {
 public:
 	static Input &Current(); // the current engine's

@@ -34,7 +34,7 @@ struct ScriptedPointer {
 //     41       up      300  200  finger 1
 //
 // `when` is a frame number (the first frame is 1) or seconds with an `s`.
-// Coordinates are pixels of the 720x1280 reference screen, y down. Without
+// Coordinates are reference pixels of the screen (Viewport), y down. Without
 // `finger` the event is the mouse's. Bad lines are left out and listed in
 // Problems(), each with its file and line, so that a run can refuse a
 // script it would not play as written.

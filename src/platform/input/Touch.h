@@ -7,7 +7,7 @@ namespace platform {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // One finger (or the mouse, which counts as the first finger) as seen in one
-// frame. Positions are in pixels of the 720x1280 reference screen, y down,
+// frame. Positions are in reference pixels of the screen (Viewport), y down,
 // whatever the window's real size.
 struct Touch {
 	int fingerId = 0;

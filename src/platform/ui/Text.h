@@ -13,7 +13,7 @@ enum class TextVerticalAlignment { Top, Middle, Bottom };
 // wrapped at the rectangle's width when `wrap` is set, aligned horizontally
 // and vertically. Outside any canvas it is drawn in the world, centred on its
 // object's position, over sprites of a lower sorting order.
-// `fontSize` is in reference pixels (of the 720x1280 UI) for UI text and in
+// `fontSize` is in reference pixels (of the screen, see Viewport) for UI text and in
 // world units for world text. Texts do not catch presses unless asked.
 // An outline (same units as the font size) rings every glyph in its own
 // colour, so a label reads on whatever lies under it.
