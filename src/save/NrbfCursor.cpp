@@ -10,27 +10,9 @@ void NrbfCursor::Fail(const std::string &reason) const
 	throw NrbfError("at byte " + std::to_string(at) + ": " + reason);
 }
 
-void NrbfCursor::Need(std::size_t count) const
+void NrbfCursor::Cut() const
 {
-	if(count > Remaining())
-		Fail("the stream ends in the middle of a record");
-}
-
-std::uint8_t NrbfCursor::Byte()
-{
-	Need(1);
-	return static_cast<std::uint8_t>(bytes[at++]);
-}
-
-std::int32_t NrbfCursor::Int32()
-{
-	Need(4);
-	std::uint32_t value = 0;
-	std::memcpy(&value, bytes.data() + at, 4);
-	at += 4;
-	if constexpr(std::endian::native == std::endian::big)
-		value = (value >> 24) | ((value >> 8) & 0xFF00) | ((value << 8) & 0xFF0000) | (value << 24);
-	return static_cast<std::int32_t>(value);
+	Fail("the stream ends in the middle of a record");
 }
 
 float NrbfCursor::Single()

@@ -2,7 +2,9 @@
 
 #include "save/Nrbf.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,8 +19,22 @@ public:
 	std::size_t Remaining() const { return bytes.size() - at; }
 	bool AtEnd() const { return at == bytes.size(); }
 
-	std::uint8_t Byte();
-	std::int32_t Int32();
+	// Inline: the reader calls these for nearly every byte of the stream.
+	std::uint8_t Byte()
+	{
+		Need(1);
+		return static_cast<std::uint8_t>(bytes[at++]);
+	}
+	std::int32_t Int32()
+	{
+		Need(4);
+		std::uint32_t value = 0;
+		std::memcpy(&value, bytes.data() + at, 4);
+		at += 4;
+		if constexpr(std::endian::native == std::endian::big)
+			value = (value >> 24) | ((value >> 8) & 0xFF00) | ((value << 8) & 0xFF0000) | (value << 24);
+		return static_cast<std::int32_t>(value);
+	}
 	float Single();
 	// A 32-bit count that must be 0 or more and no larger than `perItem`-byte
 	// items the rest of the stream could hold: so no count can make the
@@ -33,7 +49,12 @@ public:
 	static bool IsValidUtf8(std::string_view text);
 
 private:
-	void Need(std::size_t count) const;
+	void Need(std::size_t count) const
+	{
+		if(count > Remaining()) [[unlikely]]
+			Cut();
+	}
+	[[noreturn]] void Cut() const;
 
 	std::string_view bytes;
 	std::size_t at = 0;

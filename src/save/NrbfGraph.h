@@ -36,7 +36,11 @@ public:
 		std::uint32_t count = 0;
 	};
 
-	const Object *Find(std::int32_t id) const;
+	const Object *Find(std::int32_t id) const
+	{
+		std::int64_t index = byId.Find(id);
+		return index < 0 ? nullptr : &objects[static_cast<std::size_t>(index)];
+	}
 	const Class &ClassOf(const Object &instance) const { return classes[instance.classIndex]; }
 	const SaveText &TextOf(const Object &string) const { return texts[string.classIndex]; }
 	const Value &ValueAt(const Object &object, std::size_t position) const { return values[object.first + position]; }

@@ -19,33 +19,13 @@ std::size_t NrbfSaltedHash::operator()(std::int32_t id) const
 	return static_cast<std::size_t>(x ^ (x >> 31));
 }
 
-bool NrbfIdIndex::Direct(std::int32_t id) const
+void NrbfIdIndex::Grow(std::vector<std::uint32_t> &table, std::size_t slot) const
 {
-	std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
-	return id != 0 && static_cast<std::uint64_t>(magnitude) < limit;
+	table.resize(std::min(limit, std::max(slot + 1, table.size() * 2)), 0);
 }
 
-bool NrbfIdIndex::Insert(std::int32_t id, std::uint32_t index)
+std::int64_t NrbfIdIndex::FindOther(std::int32_t id) const
 {
-	if(!Direct(id))
-		return others.try_emplace(id, index).second;
-	auto &table = TableFor(id);
-	auto slot = static_cast<std::size_t>(id < 0 ? -static_cast<std::int64_t>(id) : id);
-	if(slot >= table.size())
-		table.resize(std::min(limit, std::max(slot + 1, table.size() * 2)), 0);
-	if(table[slot] != 0)
-		return false;
-	table[slot] = index + 1;
-	return true;
-}
-
-std::int64_t NrbfIdIndex::Find(std::int32_t id) const
-{
-	if(!Direct(id)) {
-		auto found = others.find(id);
-		return found == others.end() ? -1 : static_cast<std::int64_t>(found->second);
-	}
-	const auto &table = id > 0 ? positive : negative;
-	auto slot = static_cast<std::size_t>(id < 0 ? -static_cast<std::int64_t>(id) : id);
-	return slot < table.size() && table[slot] != 0 ? static_cast<std::int64_t>(table[slot]) - 1 : -1;
+	auto found = others.find(id);
+	return found == others.end() ? -1 : static_cast<std::int64_t>(found->second);
 }

@@ -2,6 +2,8 @@
 
 #include "save/NrbfError.h"
 
+#include <algorithm>
+
 using nrbf::Primitive;
 using nrbf::Record;
 using nrbf::Type;
@@ -179,6 +181,8 @@ std::int32_t NrbfRecordReader::ReadClassRecord(Record record)
 			}
 			for(std::size_t i = 0; i < count; ++i)
 				ReadAdditionalInfo(layout.types[i], layout.primitives[i]);
+			layout.allPrimitive = std::all_of(layout.types.begin(), layout.types.end(),
+				[](Type memberType) { return memberType == Type::Primitive; });
 		}
 		if(record == Record::ClassWithMembers || record == Record::ClassWithMembersAndTypes)
 			CheckLibrary(in.Int32());
@@ -191,7 +195,15 @@ std::int32_t NrbfRecordReader::ReadClassRecord(Record record)
 	if(members > in.Remaining())
 		in.Fail("an object of " + std::to_string(members) + " members in fewer bytes");
 	auto index = Register(id, {Object::Kind::Instance, classIndex, 0, members});
-	PushFrame(index, {});
+	const Layout &layout = layouts[classIndex];
+	if(!layout.allPrimitive) {
+		PushFrame(index, {});
+		return id;
+	}
+	// An enumeration value and the like: its raw members follow at once.
+	Value *value = &graph.values[graph.objects[index].first];
+	for(std::uint32_t i = 0; i < members; ++i)
+		value[i] = ReadPrimitive(layout.primitives[i]);
 	return id;
 }
 

@@ -33,6 +33,7 @@ private:
 	// How one class's member values are laid out in the stream.
 	struct Layout {
 		bool typed = false;
+		bool allPrimitive = false; // raw values only: read at once, no frame
 		std::vector<nrbf::Type> types;
 		std::vector<nrbf::Primitive> primitives;
 	};
