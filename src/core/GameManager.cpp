@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include "platform/Saturating.h"
+
 #include "core/BattleStarter.h"
 #include "core/RealmLedger.h"
 #include "core/TimerPanel.h"
@@ -45,9 +47,9 @@ std::int32_t GameManager::ComputeForecast(RealmLedger *ledger)
 		for(const auto &yield : ledger->HeldProduction()) {
 			if(yield.mainProperty)
 				++heldMain;
-			GoldNext += yield.gold;
-			FoodNext += yield.food;
-			BuildingNext += yield.building;
+			GoldNext = platform::SaturatingAdd(GoldNext, yield.gold);
+			FoodNext = platform::SaturatingAdd(FoodNext, yield.food);
+			BuildingNext = platform::SaturatingAdd(BuildingNext, yield.building);
 		}
 	return heldMain;
 }
@@ -63,8 +65,8 @@ void GameManager::OnDayEnd()
 	auto *ledger = Ledger();
 	std::int32_t heldMain = ComputeForecast(ledger);
 
-	float share = foodInfluenceOverPopulationCoefficient * static_cast<float>(FoodNext);
-	Population += static_cast<std::int32_t>(std::floor(share));
+	double share = static_cast<double>(foodInfluenceOverPopulationCoefficient) * FoodNext;
+	Population = platform::SaturatingClamp(std::int64_t{Population} + platform::SaturatingFloor(share));
 
 	// A realm without main properties cannot be won by holding them all:
 	// without this guard such a map would be won on its first frame.
@@ -103,9 +105,9 @@ bool GameManager::ConsumeItens(const std::optional<UpgradeInformations> &upgrade
 	const auto &price = *upgradeInformations;
 	if(!CanPay(price))
 		return false;
-	Gold -= price.Gold;
-	Food -= price.Food;
-	Building -= price.Building;
+	Gold = platform::SaturatingSubtract(Gold, price.Gold);
+	Food = platform::SaturatingSubtract(Food, price.Food);
+	Building = platform::SaturatingSubtract(Building, price.Building);
 	OnStocksChanged.Raise();
 	return true;
 }

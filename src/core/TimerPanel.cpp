@@ -1,5 +1,7 @@
 #include "core/TimerPanel.h"
 
+#include "platform/Saturating.h"
+
 #include "core/BattleStarter.h"
 
 #include "platform/Engine.h"
@@ -67,7 +69,8 @@ void TimerPanel::UpdateUI()
 void TimerPanel::RiseNewDay()
 {
 	OnBeforeDayEnd.Raise();
-	++currentDay;
+	// A day count from a hostile save stops at its end instead of wrapping.
+	currentDay = platform::SaturatingAdd(currentDay, 1);
 	OnDayEnd.Raise();
 	OnAfterDayEnd.Raise();
 	OnBattleTime.Raise();

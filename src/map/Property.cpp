@@ -1,5 +1,7 @@
 #include "map/Property.h"
 
+#include "platform/Saturating.h"
+
 #include "core/GameManager.h"
 #include "core/TimerPanel.h"
 #include "map/BattleList.h"
@@ -194,9 +196,9 @@ void Property::AddConsumption()
 {
 	if(auto yield = LevelYield()) {
 		auto &game = GameManager::Instance();
-		game.Gold += yield->gold;
-		game.Food += yield->food;
-		game.Building += yield->building;
+		game.Gold = platform::SaturatingAdd(game.Gold, yield->gold);
+		game.Food = platform::SaturatingAdd(game.Food, yield->food);
+		game.Building = platform::SaturatingAdd(game.Building, yield->building);
 	}
 	ProcessHappiness();
 }
@@ -246,7 +248,7 @@ void Property::OnBattleEnd()
 void Property::RestockSoldiers()
 {
 	if(auto yield = LevelYield())
-		soldiers += yield->soldiers;
+		soldiers = platform::SaturatingAdd(soldiers, yield->soldiers);
 	UpdateSoldierInfo();
 }
 

@@ -1,5 +1,7 @@
 #include "warfare/SendTroopsBox.h"
 
+#include "platform/Saturating.h"
+
 #include "core/ArrowType.h"
 #include "core/SoldierType.h"
 #include "map/Property.h"
@@ -87,14 +89,14 @@ void SendTroopsBox::AddSoldiers(std::int32_t nSoldiers)
 	auto *arrow = currentSourceArrow.Get();
 	if(arrow && nSoldiers != 0) {
 		ArrowType kind = arrow->GetTipo();
+		// A step of any size moves the count without wrapping past its ends.
+		std::int32_t wanted = platform::SaturatingAdd(numberOfSoldiers, nSoldiers);
 		if(kind != ArrowType::Disabled && nSoldiers < 0)
-			numberOfSoldiers = std::max(numberOfSoldiers + nSoldiers, 0);
+			numberOfSoldiers = std::max(wanted, 0);
 		else if(kind == ArrowType::Abort)
-			numberOfSoldiers = std::min(numberOfSoldiers + nSoldiers, MostToTakeBack());
-		else if(kind == ArrowType::Arrow || kind == ArrowType::Battle) {
-			std::int32_t most = MostToSend(*arrow);
-			numberOfSoldiers = numberOfSoldiers + nSoldiers <= most ? numberOfSoldiers + nSoldiers : most;
-		}
+			numberOfSoldiers = std::min(wanted, MostToTakeBack());
+		else if(kind == ArrowType::Arrow || kind == ArrowType::Battle)
+			numberOfSoldiers = std::min(wanted, MostToSend(*arrow));
 	}
 	UpdateText();
 }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace {
@@ -214,6 +215,24 @@ TEST_F(SendTroopsDialogTest, TheDefaultDesignStillGivesAWorkingDialog)
 	box->AddSoldiers(10);
 	box->ConfirmSoldiers();
 	EXPECT_EQ(ArrowBetween(*home, *camp).GetSoldiersToBeTransfered(), 10);
+}
+
+} // namespace
+
+namespace {
+
+// Steps at the ends of a 32-bit count move the working count to its limits
+// and never wrap it (UBSan stops the run on an overflow).
+TEST_F(SendTroopsDialogTest, HugeStepsStopAtTheLimitsWithoutWrapping)
+{
+	Build();
+	OpenOn(*home, *camp);
+	box->AddSoldiers(std::numeric_limits<std::int32_t>::max());
+	EXPECT_EQ(box->NumberOfSoldiers(), 14);
+	box->AddSoldiers(std::numeric_limits<std::int32_t>::max());
+	EXPECT_EQ(box->NumberOfSoldiers(), 14);
+	box->AddSoldiers(std::numeric_limits<std::int32_t>::min());
+	EXPECT_EQ(box->NumberOfSoldiers(), 0);
 }
 
 } // namespace
