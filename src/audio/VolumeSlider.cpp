@@ -49,10 +49,15 @@ void VolumeSlider::Update()
 	}
 }
 
-void VolumeSlider::OnDestroy()
+// Also on the way out: a destroyed component is switched off first. Before
+// Start the slider has not shown the stored level yet, so nothing is stored.
+void VolumeSlider::OnDisable()
 {
-	if(Started() && KeyOf(control))
-		Store();
+	if(!Started() || !KeyOf(control))
+		return;
+	if(slider)
+		lastValue = slider->Value();
+	Store();
 }
 
 void VolumeSlider::OnButtonClick()

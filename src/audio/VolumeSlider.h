@@ -6,7 +6,7 @@
 
 // Ties a volume slider of the options screen to one of the three volume
 // levels: it starts at the stored level, feeds the VolumeManager every frame,
-// and stores the level when it goes away. Its mute button toggles between
+// and stores the level when it is switched off or goes away. Its mute button toggles between
 // silence and the stored level.
 class VolumeSlider : public platform::Component {
 public:
@@ -14,7 +14,7 @@ public:
 
 	void Start() override;
 	void Update() override;
-	void OnDestroy() override;
+	void OnDisable() override;
 	// Bound to the slider's mute button.
 	void OnButtonClick();
 

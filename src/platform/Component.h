@@ -13,17 +13,28 @@ class GameObject;
 // A behaviour attached to a scene object. Override only what you need; the
 // defaults do nothing.
 //
-// Lifecycle: constructed with its defaults and attached (Awake), started once
-// before its first frame while its object is active (Start), updated every
-// frame (Update), told when the program is quitting (OnApplicationQuit), and
-// destroyed with its object at the end of a frame (OnDestroy). The sequences
-// it started end with it.
+// Lifecycle: constructed with its defaults and attached (Awake), switched on
+// (OnEnable) at once when it is enabled and its object active in the
+// hierarchy, started once before its first frame while so (Start), updated
+// every frame while so (Update), told when the program is quitting
+// (OnApplicationQuit), and destroyed with its object at the end of a frame
+// (OnDisable first when it was on, then OnDestroy). The sequences it started
+// end with it.
+//
+// OnEnable and OnDisable come in pairs, whenever the component's switch
+// (SetEnabled) or the activity of its object or of any parent (SetActive,
+// SetParent) turns it on or off; the first OnEnable comes before Start. A
+// switched-off component keeps its sequences and its hook handlers.
 class Component : public Object {
 public:
 	GameObject &gameObject() const { return *owner; }
 	Engine &engine() const;
 
 	bool Started() const { return started; }
+	bool Enabled() const { return enabled; }
+	void SetEnabled(bool on);
+	// Enabled, on an object active in the hierarchy, and not destroyed.
+	bool IsActiveAndEnabled() const;
 	std::uint64_t CreationOrder() const { return creationOrder; }
 
 	// Runs `sequence` at once up to its first wait; the engine resumes it in
@@ -34,6 +45,8 @@ public:
 	virtual void Awake() {}
 	virtual void Start() {}
 	virtual void Update() {}
+	virtual void OnEnable() {}
+	virtual void OnDisable() {}
 	virtual void OnDestroy() {}
 	virtual void OnApplicationQuit() {}
 
@@ -45,6 +58,9 @@ private:
 	std::uint64_t creationOrder = 0;
 	int startRank = 0;
 	bool started = false;
+	bool enabled = true;
+	// Whether OnEnable was the last of the pair to run.
+	bool switchedOn = false;
 };
 
 } // namespace platform

@@ -151,6 +151,7 @@ void Engine::SetParent(GameObject &object, GameObject *parent)
 	auto owned = *found;
 	siblings.erase(found);
 	Scene *scene = object.OwningScene();
+	bool wasActive = object.ActiveInHierarchy();
 	if(parent) {
 		object.parent = parent;
 		object.scene = nullptr;
@@ -161,6 +162,29 @@ void Engine::SetParent(GameObject &object, GameObject *parent)
 		object.scene = scene;
 		scene->roots.push_back(std::move(owned));
 	}
+	if(object.ActiveInHierarchy() != wasActive)
+		RefreshTree(object);
+}
+
+void Engine::Refresh(Component &component)
+{
+	bool on = component.IsActiveAndEnabled();
+	if(on == component.switchedOn)
+		return;
+	component.switchedOn = on;
+	if(on)
+		component.OnEnable();
+	else
+		component.OnDisable();
+}
+
+void Engine::RefreshTree(GameObject &object)
+{
+	// Copies: a handler may add, remove or move components and children.
+	for(auto &component : std::vector(object.components))
+		Refresh(*component);
+	for(auto &child : std::vector(object.children))
+		RefreshTree(*child);
 }
 
 void Engine::DontDestroyOnLoad(GameObject &object)
@@ -254,7 +278,7 @@ void Engine::RunStartPass()
 		heap.pop_back();
 		if(component->destroyed || component->started)
 			continue;
-		if(!component->owner->ActiveInHierarchy()) {
+		if(!component->enabled || !component->owner->ActiveInHierarchy()) {
 			waitingForActivation.push_back(component);
 			continue;
 		}
@@ -273,7 +297,7 @@ void Engine::UpdatePass()
 	std::size_t count = liveComponents.size();
 	for(std::size_t i = 0; i < count; ++i) {
 		Component *component = liveComponents[i];
-		if(component->started && !component->destroyed && component->owner->ActiveInHierarchy())
+		if(component->started && component->enabled && !component->destroyed && component->owner->ActiveInHierarchy())
 			component->Update();
 	}
 }
@@ -282,6 +306,10 @@ void Engine::DestroyNow(Component &component)
 {
 	if(component.destroyed)
 		return;
+	if(component.switchedOn) {
+		component.switchedOn = false;
+		component.OnDisable();
+	}
 	component.OnDestroy();
 	sequences.StopAll(component);
 	component.destroyed = true;

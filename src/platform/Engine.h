@@ -121,6 +121,11 @@ public:
 
 	std::size_t ComponentCount() const { return liveComponents.size(); }
 
+	// Runs OnEnable or OnDisable where a component's state has changed since
+	// it was last told; the tree walk covers an object and everything below.
+	void Refresh(Component &component);
+	void RefreshTree(GameObject &object);
+
 private:
 	friend class GameObject;
 

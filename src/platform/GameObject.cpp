@@ -87,12 +87,23 @@ GameObject *GameObject::FindChild(const std::string &childName) const
 	return nullptr;
 }
 
+void GameObject::SetActive(bool isActive)
+{
+	if(active == isActive)
+		return;
+	bool before = ActiveInHierarchy();
+	active = isActive;
+	if(ActiveInHierarchy() != before)
+		owningEngine->RefreshTree(*this);
+}
+
 Component &GameObject::Attach(std::shared_ptr<Component> component)
 {
 	component->owner = this;
 	components.push_back(component);
 	owningEngine->Register(*component);
 	component->Awake();
+	owningEngine->Refresh(*component);
 	return *component;
 }
 

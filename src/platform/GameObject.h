@@ -32,7 +32,9 @@ public:
 
 	bool ActiveSelf() const { return active; }
 	bool ActiveInHierarchy() const;
-	void SetActive(bool isActive) { active = isActive; }
+	// Switches the components below on or off (OnEnable, OnDisable) when
+	// that changes whether this object is active in the hierarchy.
+	void SetActive(bool isActive);
 
 	Transform transform;
 	Vector3 WorldPosition() const;

@@ -69,6 +69,24 @@ TEST_F(VolumeSliderTest, StartsAtTheStoredLevelAndStoresWhenRemoved)
 	EXPECT_FLOAT_EQ(Stored("volumeSFX"), -1);
 }
 
+// The options screen is hidden, not destroyed: switching the slider's panel
+// off stores the level, as switching the behaviour itself off does.
+TEST_F(VolumeSliderTest, StoresWhenSwitchedOff)
+{
+	auto &panel = Create("Options");
+	auto &volume = MakeSlider(Kind::SFX);
+	engine->SetParent(volume.gameObject(), &panel);
+	Frames(1);
+	volume.slider->SetValue(0.3f);
+	panel.SetActive(false);
+	EXPECT_FLOAT_EQ(Stored("volumeSFX"), 0.3f);
+
+	panel.SetActive(true);
+	volume.slider->SetValue(0.6f);
+	volume.SetEnabled(false);
+	EXPECT_FLOAT_EQ(Stored("volumeSFX"), 0.6f);
+}
+
 TEST_F(VolumeSliderTest, MuteStoresTheLevelAndASecondPressBringsItBack)
 {
 	auto &volume = MakeSlider(Kind::SFX);

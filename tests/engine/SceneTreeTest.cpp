@@ -19,6 +19,8 @@ public:
 	void Awake() override { Note("awake"); }
 	void Start() override { Note("start"); }
 	void Update() override { ++updates; }
+	void OnEnable() override { Note("enable"); }
+	void OnDisable() override { Note("disable"); }
 	void OnDestroy() override { Note("destroy"); ++destroys; }
 	void OnApplicationQuit() override { Note("quit"); }
 
@@ -91,7 +93,7 @@ TEST_F(SceneTree, OnDestroyRunsOnceWhateverIsDestroyedTwice)
 	engine->Destroy(object);
 	engine->Destroy(probe);
 	Frames(2);
-	EXPECT_EQ(journal, (std::vector<std::string>{"probe:destroy"}));
+	EXPECT_EQ(journal, (std::vector<std::string>{"probe:disable", "probe:destroy"}));
 }
 
 TEST_F(SceneTree, SearchesFindActiveObjectsDepthFirst)
@@ -160,7 +162,7 @@ TEST_F(Lifecycle, StartsInCreationOrderAndThoseCreatedWhileStartingRightAfter)
 
 	Frames(1);
 
-	std::vector<std::string> expected{"spawner:start", "spawned:awake", "second:start", "spawned:start"};
+	std::vector<std::string> expected{"spawner:start", "spawned:awake", "spawned:enable", "second:start", "spawned:start"};
 	EXPECT_EQ(journal, expected);
 }
 
@@ -182,7 +184,8 @@ TEST_F(Lifecycle, StartRanksComeBeforeCreationOrderAndNewcomersJoinThePass)
 
 	Frames(1);
 
-	std::vector<std::string> expected{"spawner:start", "spawned:awake", "second:start", "spawned:start", "late:start"};
+	std::vector<std::string> expected{"spawner:start", "spawned:awake", "spawned:enable", "second:start", "spawned:start",
+		"late:start"};
 	EXPECT_EQ(journal, expected) << "the spawned probe (rank 10) starts before the late one (rank 20)";
 }
 
@@ -198,6 +201,69 @@ TEST_F(Lifecycle, StartsBeforeTheFirstUpdateAndWaitsForActivation)
 	Frames(2);
 	EXPECT_TRUE(probe.Started());
 	EXPECT_EQ(probe.updates, 2);
+}
+
+// OnEnable and OnDisable in pairs, around Start and before OnDestroy,
+// whichever switch turns a component on or off: its own, its object's or a
+// parent's, or a move under an inactive parent.
+TEST_F(Lifecycle, EnableAndDisableComeInPairsAroundStartAndBeforeDestroy)
+{
+	auto &parent = Create("parent");
+	auto &child = Create("child", &parent);
+	auto &probe = child.AddComponent<Probe>(&journal, "p");
+	auto &shelf = Create("shelf");
+	shelf.SetActive(false);
+	auto expect = [&](std::vector<std::string> expected, const char *step) {
+		EXPECT_EQ(journal, expected) << step;
+		journal.clear();
+	};
+	expect({"p:awake", "p:enable"}, "added to an active object");
+	Frames(1);
+	expect({"p:start"}, "first frame");
+
+	parent.SetActive(false);
+	child.SetActive(false);
+	expect({"p:disable"}, "the parent switched off, then the child under it: once");
+	parent.SetActive(true);
+	expect({}, "the child is still off");
+	child.SetActive(true);
+	expect({"p:enable"}, "child on again");
+
+	probe.SetEnabled(false);
+	Frames(1);
+	EXPECT_EQ(probe.updates, 1) << "a switched-off component is not updated";
+	probe.SetEnabled(false);
+	expect({"p:disable"}, "switched off once");
+	probe.SetEnabled(true);
+	expect({"p:enable"}, "switched on");
+
+	engine->SetParent(child, &shelf);
+	expect({"p:disable"}, "moved under an inactive object");
+	engine->SetParent(child, &parent);
+	expect({"p:enable"}, "moved back");
+
+	engine->Destroy(parent);
+	Frames(1);
+	expect({"p:disable", "p:destroy"}, "destroyed while on");
+}
+
+TEST_F(Lifecycle, AComponentSwitchedOffStartsOnlyOnceSwitchedOn)
+{
+	auto &object = Create("object");
+	auto &probe = object.AddComponent<Probe>(&journal, "p");
+	probe.SetEnabled(false);
+	Frames(2);
+	EXPECT_FALSE(probe.Started());
+	journal.clear();
+	probe.SetEnabled(true);
+	Frames(1);
+	EXPECT_EQ(journal, (std::vector<std::string>{"p:enable", "p:start"}));
+	EXPECT_EQ(probe.updates, 1);
+	engine->Destroy(object);
+	journal.clear();
+	probe.SetEnabled(false);
+	Frames(1);
+	EXPECT_EQ(journal, (std::vector<std::string>{"p:disable", "p:destroy"}));
 }
 
 TEST_F(Lifecycle, QuitNotifiesEveryComponent)
@@ -276,8 +342,8 @@ TEST_F(Scenes, UnloadingGoesOnUntilDestructionMakesNothingMore)
 	engine->LoadScene(1);
 	Frames(3);
 
-	EXPECT_EQ(journal, (std::vector<std::string>{"heir0:destroy", "heir1:awake", "heir1:destroy", "heir2:awake",
-		"heir2:destroy"}));
+	EXPECT_EQ(journal, (std::vector<std::string>{"heir0:disable", "heir0:destroy", "heir1:awake", "heir1:enable",
+		"heir1:disable", "heir1:destroy", "heir2:awake", "heir2:enable", "heir2:disable", "heir2:destroy"}));
 	EXPECT_EQ(engine->FindObjectOfType<Heir>(), nullptr);
 	EXPECT_EQ(engine->ComponentCount(), 1u) << "only the new scene's component is listed";
 }

@@ -66,10 +66,10 @@ TEST_F(Physics2DTest, DisabledOrDestroyedBoxEndsItsOverlaps)
 	auto &camera = Box("Camera", {0, 0}, {2, 2});
 	auto &edge = Box("Edge", {1, 0}, {2, 2});
 	Frames(1);
-	camera.enabled = false;
+	camera.SetEnabled(false);
 	Frames(1);
 	EXPECT_EQ(lines.back(), "Edge ends Camera");
-	camera.enabled = true;
+	camera.SetEnabled(true);
 	Frames(1);
 	lines.clear();
 	engine->Destroy(edge.gameObject());

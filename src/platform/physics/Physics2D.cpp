@@ -11,7 +11,7 @@ namespace {
 
 bool Live(const BoxCollider2D *box)
 {
-	return box && box->Started() && box->enabled && box->gameObject().ActiveInHierarchy();
+	return box && box->Started() && box->Enabled() && box->gameObject().ActiveInHierarchy();
 }
 
 void Tell(BoxCollider2D &mine, BoxCollider2D &other, bool begin)
