@@ -3,6 +3,7 @@
 #include "camera/CameraMovement.h"
 #include "core/GameManager.h"
 #include "map/Property.h"
+#include "ui/SoldierPanel.h"
 #include "warfare/ArrowTemplate.h"
 #include "warfare/BattleManager.h"
 #include "warfare/EnemyUpgradeBehaviour.h"
@@ -28,6 +29,7 @@ void WarfareBuilder::Build(platform::Engine &engine, const TroopsDesign &troops,
 	auto &battles = engine.CreateObject("BattleManager").AddComponent<BattleManager>();
 	battles.minDiceNumber = troops.minDice;
 	battles.maxDiceNumber = troops.maxDice;
+	battles.troopEditing = [] { return SoldierPanel::isEditButtonsEnable; };
 
 	// The camera keeps its view inside the world's box.
 	auto &world = engine.CreateObject("World");

@@ -122,7 +122,9 @@ platform::Sequence BattleManager::BattleRoutine()
 	}
 
 	OnBattlesEnd();
-	TimerPanel::SetPause(false);
+	// The pause is one switch: clearing it here would let the day run under
+	// troop editing switched on while the battles played.
+	TimerPanel::SetPause(troopEditing && troopEditing());
 	ResetBattleList();
 }
 

@@ -21,7 +21,7 @@
 // holder take the result at once, the battle window plays the fight, and
 // the camera zooms back out. It counts the battles the player won and lost
 // this turn and keeps the day clock paused from the first battle to the end
-// of the last. Every battle has the player on one side.
+// of the last, and on after it while troop editing is on. Every battle has the player on one side.
 //
 // Without a camera controller or a battle window, that part of a battle
 // takes no time; with `playPresentation` false neither is used, and the
@@ -50,6 +50,11 @@ public:
 	// Replaces the engine's generator for the dice: every die is then the
 	// next value the function gives. An empty function restores the generator.
 	void SetDice(std::function<std::int32_t()> dice) { scriptedDice = std::move(dice); }
+
+	// Whether troop editing is on, asked when the last battle is over: the
+	// edit switch's pause outlasts the battles. The scene sets it; unset
+	// means off.
+	std::function<bool()> troopEditing;
 
 	platform::Ref<BattleView> battleWindow;
 	std::int32_t minDiceNumber = 1;

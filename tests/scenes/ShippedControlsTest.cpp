@@ -10,6 +10,9 @@
 #include "ui/PropertyWindow.h"
 #include "ui/SectionManager.h"
 #include "ui/SoldierPanel.h"
+#include "core/TimerPanel.h"
+#include "map/StartingKingdomController.h"
+#include "warfare/BattleManager.h"
 #include "warfare/BattleArrowController.h"
 #include "warfare/SendTroopsBox.h"
 
@@ -197,6 +200,42 @@ TEST_F(ShippedControls, APropertysWindowNeverHidesItsProperty)
 		window->Close();
 		Frames(3, 0.15f);
 	}
+}
+
+// Troop editing switched on while the day's battles play keeps the clock
+// paused once they are over: the end of the battles must not clear the pause
+// the edit switch holds.
+TEST_F(ShippedControls, TroopEditingSwitchedOnDuringTheBattlesKeepsTheClockPausedAfterThem)
+{
+	auto *battles = engine->FindObjectOfType<BattleManager>();
+	auto *clock = engine->FindObjectOfType<TimerPanel>();
+	ASSERT_NE(battles, nullptr);
+	ASSERT_NE(clock, nullptr);
+	Property *foreign = nullptr;
+	for(const auto &property : PropertyManager::Instance().Propriedades)
+		if(property->kingdom != StartingKingdomController::Instance().PlayerKingdom()) {
+			foreign = property.Get();
+			break;
+		}
+	ASSERT_NE(foreign, nullptr);
+	battles->AddBattleProperty(*foreign,
+		{StartingKingdomController::Instance().PlayerKingdom(), foreign->kingdom, 3, 1});
+	battles->BeginBattles();
+	Frames(1);
+	ASSERT_TRUE(battles->Fighting());
+
+	StartTroopEditing();
+	ASSERT_TRUE(SoldierPanel::isEditButtonsEnable);
+	for(int frame = 0; frame < 60 * 60 && battles->Fighting(); ++frame)
+		Frames(1);
+	ASSERT_FALSE(battles->Fighting());
+
+	EXPECT_TRUE(TimerPanel::paused);
+	float time = clock->GetTime();
+	int day = clock->GetCurrentDay();
+	Frames(3 * 60);
+	EXPECT_EQ(clock->GetTime(), time);
+	EXPECT_EQ(clock->GetCurrentDay(), day);
 }
 
 } // namespace
