@@ -115,32 +115,21 @@ KEventManager::Catalogue EventCatalogue::Load(const std::filesystem::path &conte
 KEventManager::Catalogue EventCatalogue::Read(const DesignNode &root)
 {
 	KEventManager::Catalogue catalogue;
-	root.Require({"events"});
 	std::set<std::string> names;
-	for(const DesignNode &part : root) {
-		if(part.Key() != "events") {
-			part.ReportUnknown();
-			continue;
+	root.EachObjectIn("events", [&](const DesignNode &entry) {
+		auto name = entry.Find("name");
+		if(!name) {
+			entry.Report("has no asset name ('name'); left out");
+			return;
 		}
-		if(!part.ExpectList())
-			continue;
-		for(const DesignNode &entry : part) {
-			if(!entry.ExpectObject())
-				continue;
-			auto name = entry.Find("name");
-			if(!name) {
-				entry.Report("has no asset name ('name'); left out");
-				continue;
-			}
-			auto assetName = name->Name();
-			if(assetName.empty())
-				continue;
-			if(!names.insert(assetName).second) {
-				name->Report("'" + assetName + "' is already taken; left out");
-				continue;
-			}
-			catalogue.push_back(ReadEvent(entry, assetName));
+		auto assetName = name->Name();
+		if(assetName.empty())
+			return;
+		if(!names.insert(assetName).second) {
+			name->Report("'" + assetName + "' is already taken; left out");
+			return;
 		}
-	}
+		catalogue.push_back(ReadEvent(entry, assetName));
+	});
 	return catalogue;
 }

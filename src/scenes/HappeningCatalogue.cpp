@@ -48,61 +48,50 @@ KHappeningManager::Catalogue HappeningCatalogue::Load(const std::filesystem::pat
 KHappeningManager::Catalogue HappeningCatalogue::Read(const DesignNode &root, const KEventManager::Catalogue &events)
 {
 	KHappeningManager::Catalogue catalogue;
-	root.Require({"happenings"});
 	std::set<std::string> names;
 	std::set<Chance> tiers;
-	for(const DesignNode &part : root) {
-		if(part.Key() != "happenings") {
-			part.ReportUnknown();
-			continue;
+	root.EachObjectIn("happenings", [&](const DesignNode &entry) {
+		auto name = entry.Find("name");
+		if(!name) {
+			entry.Report("has no asset name ('name'); left out");
+			return;
 		}
-		if(!part.ExpectList())
-			continue;
-		for(const DesignNode &entry : part) {
-			if(!entry.ExpectObject())
-				continue;
-			auto name = entry.Find("name");
-			if(!name) {
-				entry.Report("has no asset name ('name'); left out");
-				continue;
-			}
-			auto happening = std::make_shared<KHappening>();
-			happening->assetName = name->Name();
-			if(happening->assetName.empty())
-				continue;
-			if(!names.insert(happening->assetName).second) {
-				name->Report("'" + happening->assetName + "' is already taken; left out");
-				continue;
-			}
-			entry.Require({"title", "description", "chance", "answers"});
-			for(const DesignNode &field : entry) {
-				const auto &key = field.Key();
-				if(key == "name")
-					continue;
-				if(key == "title")
-					ReadTexts(field, happening->PortugueseName, happening->EnglishName);
-				else if(key == "description")
-					ReadTexts(field, happening->PortugueseDescription, happening->EnglishDescription);
-				else if(key == "question")
-					ReadTexts(field, happening->PortugueseQuestion, happening->EnglishQuestion);
-				else if(key == "chance")
-					happening->chance = ReadEnum(field, ChanceNames, Chance::Normal);
-				else if(key == "answers") {
-					if(field.ExpectList())
-						for(const DesignNode &answer : field)
-							happening->Answers.push_back(ReadAnswer(answer, events));
-				}
-				else
-					field.ReportUnknown();
-			}
-			if(happening->Answers.empty()) {
-				entry.Report("has no answer, so its window could never close; left out");
-				continue;
-			}
-			tiers.insert(happening->chance);
-			catalogue.push_back(std::move(happening));
+		auto happening = std::make_shared<KHappening>();
+		happening->assetName = name->Name();
+		if(happening->assetName.empty())
+			return;
+		if(!names.insert(happening->assetName).second) {
+			name->Report("'" + happening->assetName + "' is already taken; left out");
+			return;
 		}
-	}
+		entry.Require({"title", "description", "chance", "answers"});
+		for(const DesignNode &field : entry) {
+			const auto &key = field.Key();
+			if(key == "name")
+				continue;
+			if(key == "title")
+				ReadTexts(field, happening->PortugueseName, happening->EnglishName);
+			else if(key == "description")
+				ReadTexts(field, happening->PortugueseDescription, happening->EnglishDescription);
+			else if(key == "question")
+				ReadTexts(field, happening->PortugueseQuestion, happening->EnglishQuestion);
+			else if(key == "chance")
+				happening->chance = ReadEnum(field, ChanceNames, Chance::Normal);
+			else if(key == "answers") {
+				if(field.ExpectList())
+					for(const DesignNode &answer : field)
+						happening->Answers.push_back(ReadAnswer(answer, events));
+			}
+			else
+				field.ReportUnknown();
+		}
+		if(happening->Answers.empty()) {
+			entry.Report("has no answer, so its window could never close; left out");
+			return;
+		}
+		tiers.insert(happening->chance);
+		catalogue.push_back(std::move(happening));
+	});
 	for(Chance tier : {Chance::MuitoComum, Chance::Comum, Chance::Normal, Chance::Raro, Chance::MuitoRaro})
 		if(!catalogue.empty() && !tiers.contains(tier))
 			root.ReportAt("happenings", "no happening is " + std::string(ChanceNames.Name(tier)) + "; every tier must be used");

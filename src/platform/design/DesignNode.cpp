@@ -223,6 +223,22 @@ bool DesignNode::ExpectList() const
 	return false;
 }
 
+void DesignNode::EachObjectIn(std::string_view listKey, const std::function<void(const DesignNode &)> &visit) const
+{
+	Require({listKey});
+	for(const DesignNode &part : *this) {
+		if(part.Key() != listKey) {
+			part.ReportUnknown();
+			continue;
+		}
+		if(!part.ExpectList())
+			continue;
+		for(const DesignNode &entry : part)
+			if(entry.ExpectObject())
+				visit(entry);
+	}
+}
+
 void DesignNode::Require(std::initializer_list<std::string_view> keys) const
 {
 	if(!value->is_object())

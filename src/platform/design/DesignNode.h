@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -83,6 +84,9 @@ public:
 	bool ExpectList() const;
 	// For each key of `keys` this object lacks, reports it missing.
 	void Require(std::initializer_list<std::string_view> keys) const;
+	// A catalogue file: an object whose one key `listKey` holds a list of
+	// objects. Calls `visit` with each object; anything else is reported.
+	void EachObjectIn(std::string_view listKey, const std::function<void(const DesignNode &)> &visit) const;
 
 	// "unknown key", except for the designers' notes "comment" and "description".
 	void ReportUnknown() const;
