@@ -1,0 +1,2 @@
+// Declared, and still never allowed.
+#include "core/GameManager.h"

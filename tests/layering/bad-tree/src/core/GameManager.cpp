@@ -1,0 +1,2 @@
+#include "core/GameManager.h"
+  #  include "warfare/Battle.h"

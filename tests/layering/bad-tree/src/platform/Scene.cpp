@@ -1,0 +1,2 @@
+#include "platform/Scene.h"
+#include "core/GameManager.h"

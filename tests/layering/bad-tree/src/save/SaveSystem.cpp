@@ -1,0 +1,2 @@
+#include "ui/Notice.h"
+#include <vector>
