@@ -93,7 +93,7 @@ void Property::SetSoldiers(SoldierType type, std::int32_t num)
 
 void Property::AddSoldiers(SoldierType type, std::int32_t num)
 {
-	SetSoldiers(type, GetSoldiers(type) + num);
+	SetSoldiers(type, platform::SaturatingAdd(GetSoldiers(type), num));
 }
 
 void Property::AddSoldiers(SoldierType type, std::int32_t num, const BattleInformation &battleInformation)
@@ -105,7 +105,7 @@ void Property::AddSoldiers(SoldierType type, std::int32_t num, const BattleInfor
 
 void Property::RemoveSoldiers(SoldierType type, std::int32_t num)
 {
-	SetSoldiers(type, GetSoldiers(type) - num);
+	SetSoldiers(type, platform::SaturatingSubtract(GetSoldiers(type), num));
 }
 
 void Property::UpdateSoldierInfo()
@@ -217,7 +217,7 @@ void Property::ProcessHappiness()
 
 void Property::OnAfterDayEnd()
 {
-	soldiers -= SoldiersToGetOut;
+	soldiers = platform::SaturatingSubtract(soldiers, SoldiersToGetOut);
 	SoldiersToGetOut = 0;
 	UpdateSoldierInfo();
 	if(EnemySoldiers > 0 && !attackInformation) {
@@ -305,7 +305,7 @@ void Property::HandOutGarrison(const std::vector<PropertyArrow *> &arrows)
 		for(PropertyArrow *arrow : arrows) {
 			if(soldiers <= 0)
 				break;
-			arrow->Destination()->soldiers += 1;
+			arrow->Destination()->soldiers = platform::SaturatingAdd(arrow->Destination()->soldiers, 1);
 			soldiers -= 1;
 		}
 }

@@ -7,6 +7,7 @@
 #include "map/StartingKingdomController.h"
 
 #include "platform/Engine.h"
+#include "platform/Saturating.h"
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ std::int32_t BattleManager::GetBattlePoints(std::int32_t soldiers)
 {
 	std::int32_t points = 0;
 	for(std::int32_t i = 0; i < soldiers; ++i)
-		points += RollDie();
+		points = platform::SaturatingAdd(points, RollDie());
 	return points;
 }
 
@@ -94,8 +95,8 @@ void BattleManager::SimulateBattle(std::int32_t attackerSoldiers, std::int32_t d
 			remainingDefenderSoldiers = std::max(remainingDefenderSoldiers - 1, 0);
 		else
 			remainingAttackerSoldiers = std::max(remainingAttackerSoldiers - 1, 0);
-		attackerBattlePoints += a;
-		defenderBattlerPoints += d;
+		attackerBattlePoints = platform::SaturatingAdd(attackerBattlePoints, a);
+		defenderBattlerPoints = platform::SaturatingAdd(defenderBattlerPoints, d);
 	}
 
 	if(remainingAttackerSoldiers > 0 && remainingDefenderSoldiers > 0) {

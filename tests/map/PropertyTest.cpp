@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -121,6 +122,30 @@ TEST_F(PropertyTest, TwoOrdersOnOneDayListThePropertyOnceUnderTheLastRecord)
 	EXPECT_FALSE(target.AttackInformation().has_value());
 	EXPECT_FALSE(quiet.AttackInformation().has_value());
 	EXPECT_EQ(target.GetSoldiers(SoldierType::Enemy), 10);
+}
+
+// A hostile save can put any count in a garrison: the sums stop at the ends
+// of a count rather than wrapping a garrison's sign.
+TEST_F(PropertyTest, SoldierCountsStopAtTheEndsOfACount)
+{
+	constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+	constexpr std::int32_t kBottom = std::numeric_limits<std::int32_t>::min();
+	Create("BattleManager").AddComponent<RecordingBattleList>();
+	auto &target = Add("Target", Kingdom::Red);
+	Frames(1);
+
+	target.SetSoldiers(SoldierType::Enemy, kTop);
+	target.AddSoldiers(SoldierType::Enemy, 5, {Kingdom::Blue, Kingdom::Red, 5, 1});
+	EXPECT_EQ(target.GetSoldiers(SoldierType::Enemy), kTop);
+
+	target.SetSoldiers(SoldierType::InProperty, kBottom + 1);
+	target.RemoveSoldiers(SoldierType::InProperty, 5);
+	EXPECT_EQ(target.GetSoldiers(SoldierType::InProperty), kBottom);
+
+	target.SetSoldiers(SoldierType::InProperty, -10);
+	target.SetSoldiers(SoldierType::ToGetOut, kTop);
+	TimerPanel::OnAfterDayEnd.Raise();
+	EXPECT_EQ(target.GetSoldiers(SoldierType::InProperty), kBottom);
 }
 
 // Orders and invasions always record their attack; attackers that come

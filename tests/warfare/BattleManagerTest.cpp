@@ -4,6 +4,8 @@
 
 #include "platform/render/Camera.h"
 
+#include <limits>
+
 namespace {
 
 // Stands in for the battle window: remembers what it was shown and plays
@@ -72,6 +74,7 @@ protected:
 
 TEST_F(BattleTest, DuelsFollowTheDiceWithTiesToTheDefender)
 {
+	constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
 	struct Case {
 		const char *name;
 		std::int32_t attackers, defenders;
@@ -86,6 +89,9 @@ TEST_F(BattleTest, DuelsFollowTheDiceWithTiesToTheDefender)
 		{"one on one, tie to the defender", 1, 1, {3, 3}, {0, 1, 3, 3}},
 		{"no defenders", 3, 0, {2, 5, 6}, {3, 0, 13, 0}},
 		{"defenders outnumber", 1, 3, {6, 1, 2, 3}, {0, 2, 6, 6}},
+		// Points stop at the end of a count rather than wrapping to a loss.
+		{"points held at the top, unopposed", 2, 0, {kTop, kTop}, {2, 0, kTop, 0}},
+		{"points held at the top, opposed", 2, 2, {kTop, 1, kTop, 1}, {2, 0, kTop, 2}},
 	};
 	for(const auto &c : cases) {
 		SCOPED_TRACE(c.name);
