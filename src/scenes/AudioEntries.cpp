@@ -10,37 +10,26 @@ std::vector<AudioPlayer::Audio> AudioEntries::Read(const DesignNode &file, platf
 {
 	std::vector<AudioPlayer::Audio> read;
 	std::set<std::string> seen;
-	file.Require({"audios"});
-	for(const DesignNode &part : file) {
-		if(part.Key() != "audios") {
-			part.ReportUnknown();
-			continue;
+	file.EachObjectIn("audios", [&](const DesignNode &entry) {
+		AudioPlayer::Audio audio;
+		entry.Require({"name", "eventPath"});
+		for(const DesignNode &child : entry) {
+			if(child.Key() == "name")
+				audio.name = child.Name();
+			else if(child.Key() == "eventPath")
+				audio.eventPath = names.Name(child, "audio event");
+			else
+				child.ReportUnknown();
 		}
-		if(!part.ExpectList())
-			continue;
-		for(const DesignNode &entry : part) {
-			if(!entry.ExpectObject())
-				continue;
-			AudioPlayer::Audio audio;
-			entry.Require({"name", "eventPath"});
-			for(const DesignNode &child : entry) {
-				if(child.Key() == "name")
-					audio.name = child.Name();
-				else if(child.Key() == "eventPath")
-					audio.eventPath = names.Name(child, "audio event");
-				else
-					child.ReportUnknown();
-			}
-			if(audio.name.empty())
-				continue;
-			// Play finds the first entry of a name; a second could never sound.
-			if(!seen.insert(audio.name).second) {
-				entry.Report("a second entry named \"" + audio.name + "\"; left out");
-				continue;
-			}
-			read.push_back(std::move(audio));
+		if(audio.name.empty())
+			return;
+		// Play finds the first entry of a name; a second could never sound.
+		if(!seen.insert(audio.name).second) {
+			entry.Report("a second entry named \"" + audio.name + "\"; left out");
+			return;
 		}
-	}
+		read.push_back(std::move(audio));
+	});
 	return read;
 }
 

@@ -5,38 +5,28 @@
 std::vector<SOMoment> HistoryMoments::Read(const platform::DesignNode &file)
 {
 	std::vector<SOMoment> moments;
-	for(const platform::DesignNode &child : file) {
-		if(child.Key() != "moments") {
-			child.ReportUnknown();
-			continue;
-		}
-		if(!child.ExpectList())
-			continue;
-		for(const platform::DesignNode &entry : child) {
-			if(!entry.ExpectObject())
-				continue;
-			entry.Require({"day", "type", "pt", "en"});
-			SOMoment moment;
-			bool usable = entry.Has("day") && entry.Has("type");
-			for(const platform::DesignNode &field : entry) {
-				if(field.Key() == "day")
-					moment.day = field.Int(1, std::numeric_limits<std::int32_t>::max(), 1);
-				else if(field.Key() == "type") {
-					int kind = field.OneOf({"EVENT", "HAPPENING", "BATTLE"}, -1);
-					usable = usable && kind >= 0;
-					moment.type = static_cast<MomentType>(kind);
-				}
-				else if(field.Key() == "pt")
-					moment.portugueseText = field.Text();
-				else if(field.Key() == "en")
-					moment.englishText = field.Text();
-				else
-					field.ReportUnknown();
+	file.EachObjectIn("moments", [&](const platform::DesignNode &entry) {
+		entry.Require({"day", "type", "pt", "en"});
+		SOMoment moment;
+		bool usable = entry.Has("day") && entry.Has("type");
+		for(const platform::DesignNode &field : entry) {
+			if(field.Key() == "day")
+				moment.day = field.Int(1, std::numeric_limits<std::int32_t>::max(), 1);
+			else if(field.Key() == "type") {
+				int kind = field.OneOf({"EVENT", "HAPPENING", "BATTLE"}, -1);
+				usable = usable && kind >= 0;
+				moment.type = static_cast<MomentType>(kind);
 			}
-			if(usable)
-				moments.push_back(std::move(moment));
+			else if(field.Key() == "pt")
+				moment.portugueseText = field.Text();
+			else if(field.Key() == "en")
+				moment.englishText = field.Text();
+			else
+				field.ReportUnknown();
 		}
-	}
+		if(usable)
+			moments.push_back(std::move(moment));
+	});
 	return moments;
 }
 
