@@ -73,6 +73,13 @@ TEST_F(LauncherOptions, ARunThatCouldNotKeepItsPromisesIsRefusedWithTheReason)
 		{{"--headless", "--screenshot", "5:a.png"}, "'5:a.png' needs the window, and --headless has none"},
 		{{"--font", "/no/such/font.ttf"}, "the font /no/such/font.ttf is missing"},
 		{{"--font", notAFont}, "the font " + notAFont + " is not a font the game can read"},
+		{{"--window", "720x"}, "--window: '720x' is not WIDTHxHEIGHT in pixels"},
+		{{"--window", "0x1280"}, "is not WIDTHxHEIGHT in pixels"},
+		{{"--window", "720x1280junk"}, "is not WIDTHxHEIGHT in pixels"},
+		{{"--window", "99999x1280"}, "is not WIDTHxHEIGHT in pixels"},
+		{{"--safe-area", "0,40,0"}, "--safe-area: '0,40,0' is not LEFT,TOP,RIGHT,BOTTOM in pixels"},
+		{{"--safe-area", "0,-40,0,0"}, "is not LEFT,TOP,RIGHT,BOTTOM in pixels"},
+		{{"--safe-area", "0,40,0,60,"}, "is not LEFT,TOP,RIGHT,BOTTOM in pixels"},
 	};
 	for(const auto &[arguments, reason] : cases) {
 		std::string refusal = Refusal(arguments);
@@ -85,7 +92,8 @@ TEST_F(LauncherOptions, SoundOptionsAreTaken)
 	auto script = Write("script.txt", "# a touch\n5 tap 10 10\n0.5s down 1 2 finger 3\n");
 	LaunchOptions options;
 	ASSERT_EQ(Refusal({"--frames", "30", "--fixed-dt", "0.016666", "--seed", "0", "--input-script", script,
-		"--screenshot", "30:last.png", "--screenshot", "1:first.png"}, &options), "");
+		"--screenshot", "30:last.png", "--screenshot", "1:first.png", "--window", "1080x2400",
+		"--safe-area", "0,90,0,60"}, &options), "");
 	EXPECT_EQ(options.loop.frames, 30u);
 	EXPECT_FLOAT_EQ(options.fixedDelta, 0.016666f);
 	EXPECT_EQ(Refusal({"--screenshot", "900:any.png"}), "") << "a run without --frames reaches every frame";

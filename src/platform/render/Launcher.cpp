@@ -11,7 +11,9 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
-#include <sstream>
+#include <optional>
+#include <string_view>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -55,6 +57,64 @@ CLI::Validator PlayableScript()
 	}, "SCRIPT");
 }
 
+// Whole numbers from 0 to 16384 separated by `separator`, and nothing else.
+std::optional<std::vector<int>> ParsePixelList(std::string_view text, char separator, std::size_t count)
+{
+	std::vector<int> numbers;
+	const char *at = text.data(), *end = text.data() + text.size();
+	while(numbers.size() < count) {
+		int number = -1;
+		auto [stop, error] = std::from_chars(at, end, number);
+		if(error != std::errc() || number < 0 || number > 16384)
+			return std::nullopt;
+		numbers.push_back(number);
+		at = stop;
+		if(numbers.size() < count) {
+			if(at == end || *at != separator)
+				return std::nullopt;
+			++at;
+		}
+	}
+	if(at != end)
+		return std::nullopt;
+	return numbers;
+}
+
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text)
+{
+	auto numbers = ParsePixelList(text, 'x', 2);
+	if(!numbers || (*numbers)[0] == 0 || (*numbers)[1] == 0)
+		return std::nullopt;
+	return std::pair{(*numbers)[0], (*numbers)[1]};
+}
+
+std::optional<Insets> ParseSafeArea(std::string_view text)
+{
+	auto numbers = ParsePixelList(text, ',', 4);
+	if(!numbers)
+		return std::nullopt;
+	const auto &n = *numbers;
+	return Insets{float(n[0]), float(n[1]), float(n[2]), float(n[3])};
+}
+
+CLI::Validator WindowSize()
+{
+	return CLI::Validator([](std::string &input) -> std::string {
+		if(ParseWindowSize(input))
+			return {};
+		return "'" + input + "' is not WIDTHxHEIGHT in pixels (each from 1 to 16384)";
+	}, "WxH");
+}
+
+CLI::Validator SafeArea()
+{
+	return CLI::Validator([](std::string &input) -> std::string {
+		if(ParseSafeArea(input))
+			return {};
+		return "'" + input + "' is not LEFT,TOP,RIGHT,BOTTOM in pixels (each from 0 to 16384)";
+	}, "L,T,R,B");
+}
+
 } // namespace
 
 CLI::Validator Launcher::WholeNumber()
@@ -84,9 +144,10 @@ void Launcher::AddOptions(CLI::App &app, LaunchOptions &options)
 	app.add_option("--font", options.fontFile, "Font file for texts (default: FIVEBANNERS_FONT, then DejaVu Sans)")
 		->envname("FIVEBANNERS_FONT")->check(UsableFont());
 	app.add_option("--assets", options.assetsFolder, "Folder of the game's pictures");
-	app.add_option("--window", options.windowSize, "Window size in pixels, WIDTHxHEIGHT (default 720x1280)");
+	app.add_option("--window", options.windowSize, "Window size in pixels, WIDTHxHEIGHT (default 720x1280)")
+		->check(WindowSize());
 	app.add_option("--safe-area", options.safeArea, "LEFT,TOP,RIGHT,BOTTOM: window pixels that a phone's notch "
-		"and bars would cover, instead of what the system reports (for tests)");
+		"and bars would cover, instead of what the system reports (for tests)")->check(SafeArea());
 	app.parse_complete_callback([&options] {
 		for(const auto &argument : options.screenshots) {
 			if(options.headless)
@@ -119,26 +180,11 @@ int Launcher::Run(Engine &engine, LaunchOptions options)
 	SdlBackendOptions window;
 	window.assetsFolder = options.assetsFolder;
 	window.fontFile = options.fontFile;
-	int width = 0, height = 0;
-	char by = 0;
-	std::istringstream size(options.windowSize);
-	if(size >> width >> by >> height && by == 'x' && width > 0 && height > 0) {
-		window.width = width;
-		window.height = height;
-	}
-	else
-		Log::Warning("'" + options.windowSize + "' is not WIDTHxHEIGHT; the window opens at 720x1280.");
-	if(!options.safeArea.empty()) {
-		Insets insets;
-		char comma1 = 0, comma2 = 0, comma3 = 0;
-		std::istringstream given(options.safeArea);
-		if(given >> insets.left >> comma1 >> insets.top >> comma2 >> insets.right >> comma3 >> insets.bottom
-			&& comma1 == ',' && comma2 == ',' && comma3 == ',' && insets.left >= 0 && insets.top >= 0
-			&& insets.right >= 0 && insets.bottom >= 0)
-			window.safeArea = insets;
-		else
-			Log::Warning("'" + options.safeArea + "' is not LEFT,TOP,RIGHT,BOTTOM in pixels; the system's safe area is used.");
-	}
+	// Both were checked as the command line was read.
+	if(auto size = ParseWindowSize(options.windowSize))
+		std::tie(window.width, window.height) = *size;
+	if(!options.safeArea.empty())
+		window.safeArea = ParseSafeArea(options.safeArea);
 	SdlBackend backend(window);
 	if(!backend.Ready()) {
 		Log::Error("No window could be opened; use --headless to run without one.");
