@@ -122,3 +122,29 @@ TEST(InputScriptTest, BadLinesAreLeftOutAndListedWithTheirLine)
 	EXPECT_EQ(script.Problems()[5], "s.txt:7: the position 'nan nan' is not two finite numbers");
 	EXPECT_EQ(InputScript::Load("/no/such/script.txt").Problems().size(), 1u);
 }
+
+TEST_F(InputTest, BackKeyIsDownForOneFrameAndLeavesThePointerAlone)
+{
+	input().KeyDown(Key::Back);
+	input().KeyDown(Key::Back);
+	EXPECT_FALSE(input().GetKeyDown(Key::Back));
+	Frame();
+	EXPECT_TRUE(input().GetKeyDown(Key::Back));
+	EXPECT_EQ(input().TouchCount(), 0);
+	EXPECT_FALSE(input().GetMouseButtonDown());
+	Frame();
+	EXPECT_FALSE(input().GetKeyDown(Key::Back));
+}
+
+TEST(InputScriptTest, ReadsBothBackKeysAndRefusesOthers)
+{
+	auto script = InputScript::Parse("2 key escape\n0.5s key back\n3 key enter\n", "k.txt");
+	ASSERT_EQ(script.Size(), 2u);
+	ASSERT_EQ(script.Problems().size(), 1u);
+	EXPECT_EQ(script.Problems()[0], "k.txt:3: unknown key 'enter' (escape or back)");
+	auto due = script.Due(2, 0.5);
+	ASSERT_EQ(due.size(), 2u);
+	EXPECT_EQ(due[0].action, ScriptedPointer::Action::Key);
+	EXPECT_EQ(due[0].key, ScriptedPointer::Key::Escape);
+	EXPECT_EQ(due[1].key, ScriptedPointer::Key::PhoneBack);
+}

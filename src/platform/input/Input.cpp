@@ -35,6 +35,18 @@ void Input::PointerCancel(int fingerId) { pending.push_back({EventKind::Cancel, 
 void Input::Hover(Vector2 position) { pending.push_back({EventKind::Hover, -1, position}); }
 void Input::Scroll(Vector2 position, float notches) { pending.push_back({EventKind::Wheel, -1, position, notches}); }
 
+void Input::KeyDown(Key key)
+{
+	Event event{EventKind::Key, -1, {}};
+	event.key = key;
+	pending.push_back(event);
+}
+
+bool Input::GetKeyDown(Key key) const
+{
+	return std::find(keysDown.begin(), keysDown.end(), key) != keysDown.end();
+}
+
 void Input::CancelAll()
 {
 	for(const auto &touch : touches)
@@ -58,6 +70,7 @@ void Input::BeginFrame()
 	}
 	primaryDown = primaryUp = false;
 	wheel = 0;
+	keysDown.clear();
 
 	// Each finger changes between up and down at most once a frame; its later
 	// events wait for the next frame, in order, so a quick tap is never lost.
@@ -66,6 +79,10 @@ void Input::BeginFrame()
 	while(!pending.empty()) {
 		Event event = pending.front();
 		pending.pop_front();
+		if(event.kind == EventKind::Key) {
+			keysDown.push_back(event.key);
+			continue;
+		}
 		if(event.kind == EventKind::Hover || event.kind == EventKind::Wheel) {
 			if(!primaryId)
 				mousePosition = event.position;

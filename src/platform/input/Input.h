@@ -10,7 +10,12 @@
 
 namespace platform {
 
-// Touch and mouse input of one engine, read by game code during a frame.
+// The keys the game listens to. Back is Escape on a desktop and the phone's
+// back key (which the window reports as a key of its own): both leave the
+// screen in front.
+enum class Key { Back };
+
+// Touch, mouse and key input of one engine, read by game code during a frame.
 //
 // Backends (the window, an input script, a test) feed pointer events between
 // frames; Engine::Frame folds them into the frame's touches first thing. A
@@ -42,6 +47,8 @@ public:
 	float MouseWheel() const { return wheel; }
 	// The finger that is the primary pointer, when one is down (or just lifted).
 	std::optional<int> PrimaryFingerId() const { return primaryId; }
+	// The key went down this frame (however often it did since the last one).
+	bool GetKeyDown(Key key) const;
 
 	// Feeding, in reference pixels. A press of a finger already down moves it.
 	void PointerDown(int fingerId, Vector2 position);
@@ -52,6 +59,7 @@ public:
 	void Hover(Vector2 position);
 	// The wheel turned by `notches` with the pointer at `position`.
 	void Scroll(Vector2 position, float notches);
+	void KeyDown(Key key);
 	// Forgets every finger (a window that lost focus).
 	void CancelAll();
 
@@ -60,12 +68,13 @@ public:
 	bool HasPendingEvents() const { return !pending.empty(); }
 
 private:
-	enum class EventKind { Down, Move, Up, Cancel, Hover, Wheel };
+	enum class EventKind { Down, Move, Up, Cancel, Hover, Wheel, Key };
 	struct Event {
 		EventKind kind;
 		int fingerId;
 		Vector2 position;
 		float notches = 0;
+		Key key = Key::Back;
 	};
 
 	Touch *Find(int fingerId);
@@ -78,6 +87,7 @@ private:
 	bool primaryHeld = false;
 	bool primaryUp = false;
 	float wheel = 0;
+	std::vector<Key> keysDown;
 };
 
 } // namespace platform

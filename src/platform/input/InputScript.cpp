@@ -65,8 +65,21 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 			}
 			entry.frame = frame;
 		}
+		if(parts.size() == 3 && parts[1] == "key") {
+			entry.pointer.action = ScriptedPointer::Action::Key;
+			if(parts[2] == "escape")
+				entry.pointer.key = ScriptedPointer::Key::Escape;
+			else if(parts[2] == "back")
+				entry.pointer.key = ScriptedPointer::Key::PhoneBack;
+			else {
+				bad("unknown key '" + parts[2] + "' (escape or back)");
+				continue;
+			}
+			script.entries.push_back(entry);
+			continue;
+		}
 		if(parts.size() != 4 && parts.size() != 6) {
-			bad("expected: when action x y [finger N]");
+			bad("expected: when action x y [finger N], or when key escape|back");
 			continue;
 		}
 		const std::string &action = parts[1];

@@ -11,15 +11,19 @@
 
 namespace platform {
 
-// One scripted pointer event, at reference-screen coordinates.
+// One scripted pointer event, at reference-screen coordinates, or a key
+// press (Action::Key, no position).
 struct ScriptedPointer {
-	enum class Action { Down, Move, Up };
+	enum class Action { Down, Move, Up, Key };
 	enum class Device { Mouse, Finger };
+	// The two keys that mean back: a desktop's Escape and a phone's back key.
+	enum class Key { Escape, PhoneBack };
 
 	Action action = Action::Down;
 	Device device = Device::Mouse;
 	int id = 0; // finger number; the mouse is always 0
 	Vector2 position;
+	Key key = Key::Escape;
 
 	friend bool operator==(const ScriptedPointer &, const ScriptedPointer &) = default;
 };
@@ -32,6 +36,7 @@ struct ScriptedPointer {
 //     2.5s     down    100  200  finger 1    a finger at 2.5 s of game time
 //     40       move    300  200  finger 1
 //     41       up      300  200  finger 1
+//     3s       key     escape             Escape (or `back`, a phone's back key)
 //
 // `when` is a frame number (the first frame is 1) or seconds with an `s`.
 // Coordinates are reference pixels of the screen (Viewport), y down. Without

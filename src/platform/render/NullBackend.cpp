@@ -34,6 +34,7 @@ void NullBackend::Inject(Engine &engine, const ScriptedPointer &pointer)
 	case ScriptedPointer::Action::Down: input.PointerDown(pointer.id, pointer.position); break;
 	case ScriptedPointer::Action::Move: input.PointerMove(pointer.id, pointer.position); break;
 	case ScriptedPointer::Action::Up: input.PointerUp(pointer.id, pointer.position); break;
+	case ScriptedPointer::Action::Key: input.KeyDown(Key::Back); break;
 	}
 }
 

@@ -201,6 +201,12 @@ bool SdlBackend::PumpEvents(Engine &engine)
 			input.Scroll(fromPoints(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)), notches);
 			break;
 		}
+		case SDL_KEYDOWN:
+			// Escape on a desktop, the back key on a phone: one meaning.
+			if(!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK
+					|| event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+				input.KeyDown(Key::Back);
+			break;
 		case SDL_FINGERDOWN: {
 			if(fingerOf(event.tfinger.fingerId) >= 0)
 				break;
@@ -232,7 +238,15 @@ void SdlBackend::Inject(Engine &, const ScriptedPointer &pointer)
 		return;
 	Vector2 pixel = viewport.ToWindow(pointer.position);
 	SDL_Event event{};
-	if(pointer.device == ScriptedPointer::Device::Mouse) {
+	if(pointer.action == ScriptedPointer::Action::Key) {
+		const bool escape = pointer.key == ScriptedPointer::Key::Escape;
+		event.type = SDL_KEYDOWN;
+		event.key.windowID = SDL_GetWindowID(window);
+		event.key.state = SDL_PRESSED;
+		event.key.keysym.sym = escape ? SDLK_ESCAPE : SDLK_AC_BACK;
+		event.key.keysym.scancode = escape ? SDL_SCANCODE_ESCAPE : SDL_SCANCODE_AC_BACK;
+	}
+	else if(pointer.device == ScriptedPointer::Device::Mouse) {
 		int x = static_cast<int>(std::lround(pixel.x / pointScaleX));
 		int y = static_cast<int>(std::lround(pixel.y / pointScaleY));
 		if(pointer.action == ScriptedPointer::Action::Move) {
