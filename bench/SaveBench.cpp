@@ -71,6 +71,21 @@ void BM_SaveRead(benchmark::State &state)
 }
 BENCHMARK(BM_SaveRead)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// The same files through the object graph, as a file another writer laid out
+// (the peer's, say) is read.
+void BM_SaveReadAnyLayout(benchmark::State &state)
+{
+	std::string bytes = SaveFileWriter::Write(GeneratedSave(static_cast<int>(state.range(0))));
+	for(auto _ : state) {
+		auto read = SaveFileReader::ReadAnyLayout(bytes);
+		if(!read.data)
+			state.SkipWithError(read.reason.c_str());
+		benchmark::DoNotOptimize(read.data->properties.data());
+	}
+	state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_SaveReadAnyLayout)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 // One save of the shipped map as the pause menu makes it, on the disk of a
 // temporary folder: the capture, the stream, the temporary file, its flush to
 // the device, the read-back, the backup's rename, the rename over the save

@@ -1,23 +1,16 @@
 #include "save/NrbfRecordWriter.h"
 
+#include <algorithm>
 #include <bit>
-
-void NrbfRecordWriter::Int32(std::int32_t value)
-{
-	auto bits = static_cast<std::uint32_t>(value);
-	char little[4] = {static_cast<char>(bits), static_cast<char>(bits >> 8), static_cast<char>(bits >> 16),
-		static_cast<char>(bits >> 24)};
-	bytes.append(little, 4);
-}
 
 void NrbfRecordWriter::Single(float value)
 {
 	Int32(static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(value)));
 }
 
-void NrbfRecordWriter::Boolean(bool value)
+void NrbfRecordWriter::Grow(std::size_t count)
 {
-	Byte(value ? 1 : 0);
+	bytes.resize(std::max(used + count, bytes.size() * 2 + 64));
 }
 
 void NrbfRecordWriter::LengthPrefixed(std::string_view text)
@@ -28,7 +21,8 @@ void NrbfRecordWriter::LengthPrefixed(std::string_view text)
 		length >>= 7;
 	}
 	Byte(static_cast<std::uint8_t>(length));
-	bytes.append(text);
+	if(!text.empty())
+		std::memcpy(Room(text.size()), text.data(), text.size());
 }
 
 void NrbfRecordWriter::Header(std::int32_t rootId)
@@ -70,12 +64,6 @@ void NrbfRecordWriter::ClassWithMembersAndTypes(std::int32_t objectId, std::stri
 	Int32(libraryId);
 }
 
-void NrbfRecordWriter::ClassWithId(std::int32_t objectId, std::int32_t metadataId)
-{
-	Record(nrbf::Record::ClassWithId);
-	Int32(objectId);
-	Int32(metadataId);
-}
 
 void NrbfRecordWriter::ClassArray(std::int32_t objectId, std::int32_t length, std::string_view className,
 	std::int32_t libraryId)
@@ -95,20 +83,4 @@ void NrbfRecordWriter::StringObject(std::int32_t objectId, std::string_view text
 	Record(nrbf::Record::String);
 	Int32(objectId);
 	LengthPrefixed(text);
-}
-
-void NrbfRecordWriter::MemberReference(std::int32_t idRef)
-{
-	Record(nrbf::Record::MemberReference);
-	Int32(idRef);
-}
-
-void NrbfRecordWriter::Null()
-{
-	Record(nrbf::Record::Null);
-}
-
-void NrbfRecordWriter::End()
-{
-	Record(nrbf::Record::End);
 }

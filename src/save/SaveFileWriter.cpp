@@ -15,10 +15,11 @@ std::string SaveFileWriter::Write(const SaveData &data)
 	return SaveFileWriter(data).Run();
 }
 
-std::int32_t SaveFileWriter::Schedule(int kind, std::size_t index)
+std::int32_t SaveFileWriter::Schedule(int kind, std::size_t count)
 {
-	pending.push_back({kind, index, ++lastId});
-	return lastId;
+	pending.push_back({kind, count, lastId + 1});
+	lastId += static_cast<std::int32_t>(count);
+	return lastId + 1 - static_cast<std::int32_t>(count);
 }
 
 template <std::size_t N>
@@ -36,8 +37,8 @@ void SaveFileWriter::ObjectRecord(std::int32_t id, SaveSchema::ClassSlot slot, c
 
 std::string SaveFileWriter::Run()
 {
-	// About 50 bytes a property; events are few.
-	out.Reserve(512 + data.properties.size() * 56);
+	// 49 bytes a property after the first; events are few.
+	out.Reserve(1024 + data.properties.size() * 49);
 	out.Header(RootId);
 	out.Library(LibraryId, SaveSchema::LibraryName);
 	WriteSaveData();
@@ -46,25 +47,31 @@ std::string SaveFileWriter::Run()
 		pending.pop_front();
 		switch(next.kind) {
 		case PropertiesArray:
-			out.ClassArray(next.id, static_cast<std::int32_t>(data.properties.size()), "PropertySaveData", LibraryId);
-			for(std::size_t i = 0; i < data.properties.size(); ++i)
-				out.MemberReference(Schedule(PropertyObject, i));
+			WriteArray(next.firstId, PropertyObject, data.properties.size(), "PropertySaveData");
 			break;
 		case EventsArray:
-			out.ClassArray(next.id, static_cast<std::int32_t>(data.activeEvents->size()), "EventSaveData", LibraryId);
-			for(std::size_t i = 0; i < data.activeEvents->size(); ++i)
-				out.MemberReference(Schedule(EventObject, i));
+			WriteArray(next.firstId, EventObject, data.activeEvents->size(), "EventSaveData");
 			break;
 		case PropertyObject:
-			WriteProperty(data.properties[next.index], next.id);
+			for(std::size_t i = 0; i < next.count; ++i)
+				WriteProperty(data.properties[i], next.firstId + static_cast<std::int32_t>(i));
 			break;
 		case EventObject:
-			WriteEvent((*data.activeEvents)[next.index], next.id);
+			for(std::size_t i = 0; i < next.count; ++i)
+				WriteEvent((*data.activeEvents)[i], next.firstId + static_cast<std::int32_t>(i));
 			break;
 		}
 	}
 	out.End();
 	return out.Take();
+}
+
+void SaveFileWriter::WriteArray(std::int32_t id, int elementKind, std::size_t length, const char *className)
+{
+	out.ClassArray(id, static_cast<std::int32_t>(length), className, LibraryId);
+	std::int32_t first = Schedule(elementKind, length);
+	for(std::size_t i = 0; i < length; ++i)
+		out.MemberReference(first + static_cast<std::int32_t>(i));
 }
 
 void SaveFileWriter::WriteSaveData()
@@ -77,9 +84,9 @@ void SaveFileWriter::WriteSaveData()
 	out.Int32(data.building);
 	out.Int32(data.day);
 	EnumValue(SaveSchema::KingdomClass, static_cast<std::int32_t>(data.playerKingdom));
-	out.MemberReference(Schedule(PropertiesArray, 0));
+	out.MemberReference(Schedule(PropertiesArray, 1));
 	if(data.activeEvents)
-		out.MemberReference(Schedule(EventsArray, 0));
+		out.MemberReference(Schedule(EventsArray, 1));
 	else
 		out.Null();
 	out.Single(data.cameraX);
@@ -88,6 +95,31 @@ void SaveFileWriter::WriteSaveData()
 
 void SaveFileWriter::WriteProperty(const PropertySaveData &property, std::int32_t id)
 {
+	// Once its class and both enumerations have been described, a property
+	// is three short records of fixed shape: 44 bytes stored at once, the
+	// bulk of any large save.
+	std::int32_t propertyClass = classRecords[SaveSchema::PropertySlot];
+	std::int32_t levelClass = classRecords[SaveSchema::LevelSlot];
+	std::int32_t kingdomClass = classRecords[SaveSchema::KingdomSlot];
+	if(propertyClass != 0 && levelClass != 0 && kingdomClass != 0) {
+		constexpr char shortRecord = static_cast<char>(nrbf::Record::ClassWithId);
+		char *at = out.Room(44);
+		at[0] = shortRecord;
+		NrbfRecordWriter::Put(at + 1, id);
+		NrbfRecordWriter::Put(at + 5, propertyClass);
+		NrbfRecordWriter::Put(at + 9, property.index);
+		at[13] = property.dominated ? 1 : 0;
+		NrbfRecordWriter::Put(at + 14, property.soldiers);
+		at[18] = shortRecord;
+		NrbfRecordWriter::Put(at + 19, -++lastId);
+		NrbfRecordWriter::Put(at + 23, levelClass);
+		NrbfRecordWriter::Put(at + 27, static_cast<std::int32_t>(property.level));
+		at[31] = shortRecord;
+		NrbfRecordWriter::Put(at + 32, -++lastId);
+		NrbfRecordWriter::Put(at + 36, kingdomClass);
+		NrbfRecordWriter::Put(at + 40, static_cast<std::int32_t>(property.kingdom));
+		return;
+	}
 	ObjectRecord(id, SaveSchema::PropertySlot, "PropertySaveData", SaveSchema::PropertySaveDataMembers);
 	out.Int32(property.index);
 	out.Boolean(property.dominated);

@@ -31,6 +31,8 @@ private:
 
 	std::string Run();
 	void WriteSaveData();
+	// An array of objects of one class, and the references to its elements.
+	void WriteArray(std::int32_t id, int elementKind, std::size_t length, const char *className);
 	void WriteProperty(const PropertySaveData &property, std::int32_t id);
 	void WriteEvent(const EventSaveData &event, std::int32_t id);
 	void EnumValue(const SaveSchema::EnumClass &type, std::int32_t value);
@@ -40,13 +42,15 @@ private:
 	template <std::size_t N>
 	void ObjectRecord(std::int32_t id, SaveSchema::ClassSlot slot, const char *className,
 		const std::array<nrbf::MemberType, N> &members);
-	// A new id for an object met now, to be written when its turn comes.
-	std::int32_t Schedule(int kind, std::size_t index);
+	// New ids for `count` objects met now, to be written when their turn
+	// comes; gives the first. The elements of an array are scheduled as one
+	// run of consecutive ids.
+	std::int32_t Schedule(int kind, std::size_t count);
 
 	struct Pending {
 		int kind;
-		std::size_t index;
-		std::int32_t id;
+		std::size_t count;
+		std::int32_t firstId;
 	};
 
 	const SaveData &data;
