@@ -3,11 +3,18 @@
 //     fb_png_probe FILE size W H
 //     fb_png_probe FILE at X Y is|not RRGGBB [TOLERANCE]
 //     fb_png_probe FILE contrast X Y W H RRGGBB MINIMUM
+//     fb_png_probe FILE same OTHER.png [TOLERANCE]
 //
 // The contrast check finds the text of colour RRGGBB in the box of W x H
 // centred on (X, Y) and measures it against what lies 3 pixels around its
 // glyphs (the outline, a plate, or the bare map): the ratio of relative
 // luminances, as the accessibility guidelines define it, must reach MINIMUM.
+//
+// The same check compares two screenshots of one size. A pixel whose
+// channels differ by more than TOLERANCE (24) counts as changed only when its
+// whole 3x3 neighbourhood changed too: text and edges drawn a fraction of a
+// pixel apart differ in thin seams, while anything really moved, resized or
+// recoloured differs in a patch.
 //
 // X and Y are reference pixels, placed in the picture the way the window
 // scales its screen (720 wide in portrait, 1280 high in landscape). Exit status 0 when the check
@@ -18,10 +25,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,12 +95,62 @@ int Contrast(SDL_Surface *image, char **argv)
 	return ok ? 0 : 1;
 }
 
+int Same(SDL_Surface *image, const char *name, const char *otherName, int tolerance)
+{
+	SDL_Surface *loaded = IMG_Load(otherName);
+	if(!loaded) {
+		std::fprintf(stderr, "cannot read %s: %s\n", otherName, IMG_GetError());
+		return 2;
+	}
+	SDL_Surface *other = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+	SDL_FreeSurface(loaded);
+	if(other->w != image->w || other->h != image->h) {
+		std::printf("%s is %dx%d, %s %dx%d: FAILED\n", name, image->w, image->h, otherName, other->w, other->h);
+		SDL_FreeSurface(other);
+		return 1;
+	}
+	const int w = image->w, h = image->h;
+	std::vector<char> changed(static_cast<std::size_t>(w) * h);
+	for(int y = 0; y < h; ++y)
+		for(int x = 0; x < w; ++x) {
+			const auto *a = static_cast<const Uint8 *>(image->pixels) + y * image->pitch + x * 4;
+			const auto *b = static_cast<const Uint8 *>(other->pixels) + y * other->pitch + x * 4;
+			changed[static_cast<std::size_t>(y) * w + x] = std::abs(a[0] - b[0]) > tolerance
+				|| std::abs(a[1] - b[1]) > tolerance || std::abs(a[2] - b[2]) > tolerance;
+		}
+	int seams = 0, patches = 0, left = w, top = h, right = -1, bottom = -1;
+	for(int y = 0; y < h; ++y)
+		for(int x = 0; x < w; ++x) {
+			if(!changed[static_cast<std::size_t>(y) * w + x])
+				continue;
+			bool patch = x > 0 && y > 0 && x < w - 1 && y < h - 1;
+			for(int dy = -1; patch && dy <= 1; ++dy)
+				for(int dx = -1; patch && dx <= 1; ++dx)
+					patch = changed[static_cast<std::size_t>(y + dy) * w + x + dx];
+			if(!patch) {
+				++seams;
+				continue;
+			}
+			++patches;
+			left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+		}
+	SDL_FreeSurface(other);
+	if(patches == 0) {
+		std::printf("%s and %s: the same (%d pixels of edge noise): ok\n", name, otherName, seams);
+		return 0;
+	}
+	std::printf("%s and %s: %d pixels changed in patches, within (%d, %d)-(%d, %d) window pixels: FAILED\n", name,
+		otherName, patches, left, top, right, bottom);
+	return 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-	if(argc < 5) {
-		std::fprintf(stderr, "usage: %s FILE size W H | FILE at X Y is|not RRGGBB [TOLERANCE]\n", argv[0]);
+	if(argc < 4) {
+		std::fprintf(stderr, "usage: %s FILE size W H | FILE at X Y is|not RRGGBB [TOLERANCE] | FILE same OTHER [TOLERANCE]\n",
+			argv[0]);
 		return 2;
 	}
 	SDL_Surface *loaded = IMG_Load(argv[1]);
@@ -107,6 +166,15 @@ int main(int argc, char **argv)
 		bool ok = image->w == width && image->h == height;
 		std::printf("%s: %dx%d, expected %dx%d\n", argv[1], image->w, image->h, width, height);
 		return ok ? 0 : 1;
+	}
+	if(mode == "same") {
+		int status = Same(image, argv[1], argv[3], argc > 4 ? std::atoi(argv[4]) : 24);
+		SDL_FreeSurface(image);
+		return status;
+	}
+	if(mode == "size" && argc < 5) {
+		std::fprintf(stderr, "size needs W and H\n");
+		return 2;
 	}
 	if(mode == "contrast" && argc >= 9) {
 		int status = Contrast(image, argv);
