@@ -3,12 +3,12 @@
 #include "i18n/TranslationManager.h"
 #include "ui/SendTroopsCaption.h"
 #include "ui/UiLayout.h"
+#include "ui/UiStates.h"
 #include "warfare/SendTroopsStep.h"
 
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -36,33 +36,24 @@ platform::Button *ButtonNamed(platform::GameObject &root, const char *name)
 	return object ? object->GetComponent<platform::Button>() : nullptr;
 }
 
-void MakeSteps(platform::Engine &engine, platform::GameObject &row, const std::vector<std::int32_t> &steps,
-	const SendTroopsDesign::StepButtons &look)
+// One button per step, in the order of the list, in the layout's repeated
+// row; negative steps take the "negative" look.
+void MakeSteps(const UiLayout &layout, platform::GameObject &root, const std::vector<std::int32_t> &steps,
+	const TextCatalog &texts)
 {
-	// Centred as a group in the row, in the order of the list.
-	const float count = static_cast<float>(steps.size());
-	const float width = count * look.size.x + (count - 1) * look.gap;
-	for(std::size_t i = 0; i < steps.size(); ++i) {
+	auto made = layout.RepeatItems(root, "steps", steps.size(), texts);
+	for(std::size_t i = 0; i < made.size(); ++i) {
+		auto &object = *made[i];
 		const std::int32_t step = steps[i];
-		auto &object = engine.CreateObject("Step " + Signed(step), &row);
-		const float x = -width / 2 + static_cast<float>(i) * (look.size.x + look.gap) + look.size.x / 2;
-		object.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {x, 0}, look.size);
-		auto &image = object.AddComponent<platform::Image>();
-		image.picture = step < 0 ? look.minusPicture : look.plusPicture;
+		object.SetName("Step " + Signed(step));
 		auto &stepper = object.AddComponent<SendTroopsStep>();
 		stepper.step = step;
-		auto &button = object.AddComponent<platform::Button>();
-		button.targetGraphic = &image;
-		button.onClick.Subscribe<&SendTroopsStep::OnClick>(&stepper);
-
-		auto &label = engine.CreateObject("Label", &object);
-		label.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {0, -4}, look.size);
-		auto &text = label.AddComponent<platform::Text>();
-		text.text = Signed(step);
-		text.fontSize = look.fontSize;
-		text.bold = true;
-		text.wrap = false;
-		text.color = step < 0 ? look.minusColor : look.plusColor;
+		if(auto *button = object.GetComponent<platform::Button>())
+			button->onClick.Subscribe<&SendTroopsStep::OnClick>(&stepper);
+		if(auto *label = object.GetComponentInChildren<platform::Text>())
+			label->text = Signed(step);
+		if(step < 0)
+			UiStates::Show(object, "negative");
 	}
 }
 
@@ -83,19 +74,16 @@ SendTroopsBox &SendTroopsDialogBuilder::Build(platform::Engine &engine, platform
 
 	auto &root = engine.CreateObject("SendTroopsBox", &canvasHUD);
 	layout.Build(root, texts);
-	if(!layout.root.hasRect)
-		root.AddComponent<platform::RectTransform>().Place({0.5f, 1}, {0, -246}, {660, 470});
+	if(!layout.root.hasRect) {
+		platform::Log::Warning("send-troops.json: the dialog has no rectangle; it covers the screen.");
+		root.AddComponent<platform::RectTransform>().Stretch();
+	}
 
 	auto &box = root.AddComponent<SendTroopsBox>();
 	box.fadeDuration = troops.fadeDuration;
 	box.numberOfSoldiersText = TextNamed(root, "numberOfSoldiersText");
 
-	auto *row = UiLayout::Find(root, "steps");
-	if(!row) {
-		platform::Log::Warning("Send-troops dialog: the layout has no 'steps' row; the step buttons go on the panel.");
-		row = &root;
-	}
-	MakeSteps(engine, *row, troops.steps, design.stepButtons);
+	MakeSteps(layout, root, troops.steps, texts);
 
 	if(auto *confirm = ButtonNamed(root, "confirmButton"))
 		confirm->onClick.Subscribe<&SendTroopsBox::ConfirmSoldiers>(&box);

@@ -5,6 +5,7 @@
 #include "camera/MapView.h"
 #include "core/GameManager.h"
 #include "i18n/TranslationManager.h"
+#include "ui/UiStates.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
@@ -281,8 +282,7 @@ void PropertyWindow::UpdateUpgrade()
 	if(auto *button = upgradeButton.Get()) {
 		bool able = CanUpgrade();
 		button->interactable = able;
-		if(auto *group = button->gameObject().GetComponent<platform::CanvasGroup>())
-			group->alpha = able ? 1.0f : disabledAlpha;
+		UiStates::Show(button->gameObject(), able ? "normal" : "disabled");
 	}
 }
 

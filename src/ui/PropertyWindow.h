@@ -61,7 +61,6 @@ public:
 	platform::Color priceColor{0.23f, 0.14f, 0.08f, 1};
 	platform::Color shortColor{0.75f, 0.22f, 0.17f, 1};
 	platform::Ref<platform::Button> upgradeButton;
-	float disabledAlpha = 0.45f; // of the upgrade button's group while it cannot upgrade
 	// Tinted with the player's kingdom's outline colour.
 	platform::Ref<platform::Image> titleBand, levelBadge;
 

@@ -27,8 +27,6 @@ platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const Te
 		auto &window = root.AddComponent<PropertyWindow>();
 		if(auto time = data->layout.Setting("timeToAppear"))
 			window.timeToAppear = *time;
-		if(auto alpha = data->layout.Setting("disabledAlpha"))
-			window.disabledAlpha = *alpha;
 		if(auto colour = data->layout.ColorSetting("priceColor"))
 			window.priceColor = *colour;
 		if(auto colour = data->layout.ColorSetting("shortColor"))
@@ -60,8 +58,6 @@ platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const Te
 		};
 		if(auto *upgrade = button("upgradeButton")) {
 			upgrade->onClick.Subscribe<&PropertyWindow::UpgradeProperty>(&window);
-			// The group's fade says "disabled"; a grey tint on top would muddy it.
-			upgrade->disabledColor = {1, 1, 1, 1};
 			window.upgradeButton = upgrade;
 		}
 		if(auto *giveUp = button("giveUpButton"))

@@ -2,6 +2,7 @@
 
 #include "i18n/TranslatedTextBehaviour.h"
 #include "i18n/TranslationManager.h"
+#include "ui/UiStates.h"
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -13,6 +14,10 @@
 
 #include "platform/design/DesignReferences.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
+
 namespace {
 
 using platform::DesignNode;
@@ -20,20 +25,38 @@ using platform::DesignNode;
 // Reference pixels: far beyond any screen, so only a slip of the pen is refused.
 constexpr float Pixels = 10000;
 
+struct NamedAnchor {
+	std::string_view name;
+	platform::Vector2 point;
+};
+
+// The nine points of a parent, top-left first; y grows downward.
+constexpr NamedAnchor NamedAnchors[] = {{"top-left", {0, 0}}, {"top", {0.5f, 0}}, {"top-right", {1, 0}},
+	{"left", {0, 0.5f}}, {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}}, {"bottom-left", {0, 1}},
+	{"bottom", {0.5f, 1}}, {"bottom-right", {1, 1}}};
+
 class NodeReader {
 public:
 	explicit NodeReader(platform::DesignReferences &names) : names(names) {}
 
-	UiLayout::Node Read(const DesignNode &data) const
+	UiLayout::Node Read(const DesignNode &data)
 	{
 		UiLayout::Node node;
 		if(!data.ExpectObject())
 			return node;
 		data.Require({"name"});
+		bool pivotGiven = data.Has("pivot"), sizeGiven = data.Has("size");
 		for(const DesignNode &child : data) {
 			const auto &key = child.Key();
-			if(key == "name")
+			if(key == "name") {
 				node.name = child.Name();
+				auto [first, fresh] = seen.emplace(node.name, child.Path());
+				if(!fresh)
+					child.Report("the widget name '" + node.name + "' is also used at " + first->second
+						+ "; a screen binds only the first");
+			}
+			else if(key == "anchor" && child.IsText())
+				Anchor(child, node, pivotGiven, sizeGiven);
 			else if(key == "stretch") {
 				if(child.Bool()) {
 					node.hasRect = true;
@@ -69,6 +92,10 @@ public:
 			}
 			else if(key == "button")
 				node.button = child.Bool();
+			else if(key == "states")
+				States(child, node);
+			else if(key == "repeat")
+				Repeat(child, node);
 			else if(key == "children") {
 				if(child.ExpectList())
 					for(const DesignNode &widget : child)
@@ -77,10 +104,98 @@ public:
 			else
 				child.ReportUnknown();
 		}
+		for(std::size_t i = 0; i < node.states.size(); ++i) {
+			const auto &state = node.states[i];
+			if((state.name == "pressed" || state.name == "disabled") && !node.button)
+				data.ReportAt("states." + state.name, "only a button is " + state.name);
+			else if(state.tint && !node.button)
+				data.ReportAt("states." + state.name + ".tint", "only a button takes a tint");
+		}
 		return node;
 	}
 
 private:
+	void Anchor(const DesignNode &data, UiLayout::Node &node, bool pivotGiven, bool sizeGiven) const
+	{
+		node.hasRect = true;
+		if(data.Text() == "stretch") {
+			node.anchorMin = {0, 0};
+			node.anchorMax = {1, 1};
+			if(!sizeGiven)
+				node.size = {0, 0};
+			return;
+		}
+		std::string known;
+		for(const auto &anchor : NamedAnchors) {
+			if(anchor.name == data.Text()) {
+				node.anchorMin = node.anchorMax = anchor.point;
+				if(!pivotGiven)
+					node.pivot = anchor.point;
+				return;
+			}
+			known += (known.empty() ? "" : ", ") + std::string(anchor.name);
+		}
+		data.Report("unknown anchor '" + data.Text() + "' (known: " + known + ", stretch, or [x, y])");
+	}
+
+	void States(const DesignNode &data, UiLayout::Node &node) const
+	{
+		if(!data.ExpectObject())
+			return;
+		const auto &known = UiLayout::StateNames();
+		for(const DesignNode &entry : data) {
+			if(std::find(known.begin(), known.end(), entry.Key()) == known.end()) {
+				std::string list;
+				for(const auto &name : known)
+					list += (list.empty() ? "" : ", ") + name;
+				entry.Report("unknown state '" + entry.Key() + "' (known: " + list + ")");
+				continue;
+			}
+			if(!entry.ExpectObject())
+				continue;
+			UiLayout::State state;
+			state.name = entry.Key();
+			for(const DesignNode &look : entry) {
+				const auto &key = look.Key();
+				if(key == "picture")
+					state.picture = names.Name(look, "picture");
+				else if(key == "color")
+					state.color = look.Colour();
+				else if(key == "textColor")
+					state.textColor = look.Colour();
+				else if(key == "tint")
+					state.tint = look.Colour();
+				else if(key == "alpha")
+					state.alpha = look.Float(0, 1, 1);
+				else
+					look.ReportUnknown();
+			}
+			node.states.push_back(state);
+		}
+	}
+
+	void Repeat(const DesignNode &data, UiLayout::Node &node)
+	{
+		if(!data.ExpectObject())
+			return;
+		data.Require({"item"});
+		UiLayout::Repeat repeat;
+		for(const DesignNode &child : data) {
+			const auto &key = child.Key();
+			if(key == "direction")
+				repeat.direction = static_cast<UiLayout::Direction>(child.OneOf({"row", "column"}, 0));
+			else if(key == "gap")
+				repeat.gap = child.Float(-Pixels, Pixels, 0);
+			else if(key == "align")
+				repeat.align = static_cast<UiLayout::Align>(child.OneOf({"start", "center", "end"}, 0));
+			else if(key == "item")
+				node.repeatItem = {Read(child)};
+			else
+				child.ReportUnknown();
+		}
+		node.repeat = repeat;
+	}
+
 	UiLayout::ImageData Image(const DesignNode &data) const
 	{
 		UiLayout::ImageData image;
@@ -130,9 +245,25 @@ private:
 	}
 
 	platform::DesignReferences &names;
+	// Each widget name with the key path where it first appears.
+	std::map<std::string, std::string> seen;
 };
 
 } // namespace
+
+const std::vector<std::string> &UiLayout::StateNames()
+{
+	static const std::vector<std::string> names{"pressed", "disabled", "on", "off", "negative"};
+	return names;
+}
+
+const UiLayout::State *UiLayout::Node::FindState(const std::string &state) const
+{
+	for(const auto &candidate : states)
+		if(candidate.name == state)
+			return &candidate;
+	return nullptr;
+}
 
 UiLayout UiLayout::Load(const std::filesystem::path &file)
 {
@@ -240,9 +371,61 @@ void UiLayout::BuildNode(const Node &node, platform::GameObject &object, const T
 	if(node.button) {
 		auto &button = object.AddComponent<platform::Button>();
 		button.targetGraphic = image;
+		if(const auto *pressed = node.FindState("pressed"); pressed && pressed->tint)
+			button.pressedColor = *pressed->tint;
+		if(const auto *disabled = node.FindState("disabled"); disabled && disabled->tint)
+			button.disabledColor = *disabled->tint;
+	}
+	if(!node.states.empty()) {
+		bool fades = std::any_of(node.states.begin(), node.states.end(), [](const State &state) { return state.alpha; });
+		if(fades && !object.GetComponent<platform::CanvasGroup>())
+			object.AddComponent<platform::CanvasGroup>();
+		object.AddComponent<UiStates>().states = node.states;
 	}
 	for(const auto &child : node.children)
 		BuildNode(child, object.engine().CreateObject(child.name, &object), texts);
+}
+
+const UiLayout::Node *UiLayout::FindNode(const std::string &name) const
+{
+	std::function<const Node *(const Node &)> find = [&](const Node &node) -> const Node * {
+		if(node.name == name)
+			return &node;
+		for(const auto &child : node.children)
+			if(const auto *found = find(child))
+				return found;
+		return nullptr;
+	};
+	return find(root);
+}
+
+std::vector<platform::GameObject *> UiLayout::RepeatItems(platform::GameObject &root, const std::string &row,
+	std::size_t count, const TextCatalog &texts) const
+{
+	const Node *node = FindNode(row);
+	auto *object = Find(root, row);
+	if(!node || !node->repeat || node->repeatItem.empty() || !object) {
+		platform::Log::Warning("The layout has no repeated row named '" + row + "'; its " + std::to_string(count)
+			+ " items are left out.");
+		return {};
+	}
+	const Node &item = node->repeatItem.front();
+	const bool across = node->repeat->direction == Direction::Row;
+	const float step = (across ? item.size.x : item.size.y) + node->repeat->gap;
+	const float span = step * (static_cast<float>(count) - 1);
+	const float start = node->repeat->align == Align::Center ? -span / 2
+		: node->repeat->align == Align::End ? -span : 0;
+	std::vector<platform::GameObject *> made;
+	for(std::size_t i = 0; i < count; ++i) {
+		auto &copy = object->engine().CreateObject(item.name, object);
+		BuildNode(item, copy, texts);
+		if(auto *rect = copy.GetComponent<platform::RectTransform>()) {
+			const float offset = start + step * static_cast<float>(i);
+			(across ? rect->anchoredPosition.x : rect->anchoredPosition.y) += offset;
+		}
+		made.push_back(&copy);
+	}
+	return made;
 }
 
 platform::GameObject *UiLayout::Find(platform::GameObject &root, const std::string &name)

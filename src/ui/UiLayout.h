@@ -20,6 +20,27 @@
 //     {"name": "gold", "anchor": [0, 0], "pivot": [0, 0.5], "position": [80, 0],
 //      "size": [150, 48], "text": {"fontSize": 34, "bold": true, "color": "#f7ecd0"}}
 //
+// "anchor" also takes a name: "top-left", "top", "top-right", "left",
+// "center", "right", "bottom-left", "bottom", "bottom-right" put the anchor
+// and the pivot on that point of the parent (a "pivot" given as well wins),
+// and "stretch" fills the parent. Widget names are unique within a layout.
+//
+// A widget may have other looks, its "states": "pressed" and "disabled" for
+// a button (a "tint" the button multiplies in while pressed or disabled, and
+// any other look), "on" and "off" for a switch or a tab, "negative" for a
+// value below zero. Each state gives a "picture", an image "color", a
+// "textColor" or a group "alpha"; UiStates::Show puts a state on a subtree.
+//
+//     {"name": "upgradeButton", "button": true,
+//      "states": {"disabled": {"tint": "#ffffff", "alpha": 0.45}}}
+//
+// A widget with "repeat" is a row (or column) its builder fills with copies
+// of the "item" widget, side by side with a "gap", aligned at the "start",
+// the "center" or the "end" of the row:
+//
+//     {"name": "steps", "repeat": {"direction": "row", "gap": 24, "align": "center",
+//       "item": {"name": "step", "anchor": "center", "size": [132, 96], ...}}}
+//
 // Read takes the file's root node (platform::DesignNode): unknown keys and
 // bad values are reported with their key path and keep their defaults, and
 // the pictures and text keys are gathered for the check that they exist.
@@ -44,6 +65,21 @@ public:
 		bool bold = false;
 		bool wrap = false;
 	};
+	struct State {
+		std::string name;
+		std::optional<std::string> picture;
+		std::optional<platform::Color> color, textColor, tint;
+		std::optional<float> alpha;
+	};
+	// The states a widget may have, in the order above.
+	static const std::vector<std::string> &StateNames();
+	enum class Direction { Row, Column };
+	enum class Align { Start, Center, End };
+	struct Repeat {
+		Direction direction = Direction::Row;
+		float gap = 0;
+		Align align = Align::Start;
+	};
 	struct Node {
 		std::string name;
 		bool hasRect = false;
@@ -53,7 +89,12 @@ public:
 		std::optional<TextData> text;
 		std::optional<float> groupAlpha;
 		bool button = false;
+		std::vector<State> states;
+		std::optional<Repeat> repeat;
+		std::vector<Node> repeatItem; // the repeated widget: one, or none without "repeat"
 		std::vector<Node> children;
+
+		const State *FindState(const std::string &name) const;
 	};
 
 	static UiLayout Read(const platform::DesignNode &file, platform::DesignReferences &names);
@@ -66,6 +107,14 @@ public:
 
 	// The first object of that name at or below `root`, depth first.
 	static platform::GameObject *Find(platform::GameObject &root, const std::string &name);
+	// The widget of that name, depth first; none when the layout has none.
+	const Node *FindNode(const std::string &name) const;
+
+	// Fills the repeated row named `row` (built under `root`) with `count`
+	// copies of its item, placed in order, and gives them back. Without such
+	// a row, logs it and makes nothing.
+	std::vector<platform::GameObject *> RepeatItems(platform::GameObject &root, const std::string &row, std::size_t count,
+		const TextCatalog &texts) const;
 
 	Node root;
 	// Settings of the screen itself, outside the widget tree ("settings" in the file).

@@ -113,6 +113,13 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 			"warfare/troops.json: sendTroops.steps[3]: 2147483648 is outside -1000 to 1000; 0 is used"},
 		{"soldier section moved", "ui/sections.json", "\"kind\": \"soldier\"", "\"kind\": \"map\"",
 			"ui/sections.json: sections[4]: must be the soldier section"},
+		{"bad anchor", "ui/send-troops.json", "\"anchor\": \"top\", \"position\": [0, 250]",
+			"\"anchor\": \"tpo\", \"position\": [0, 250]",
+			"ui/send-troops.json: layout.root.children[3].anchor: unknown anchor 'tpo' (known: top-left, top,"},
+		{"unknown state", "ui/property-window.json", "\"states\": {\"disabled\"", "\"states\": {\"disabeld\"",
+			"ui/property-window.json: root.children[15].states.disabeld: unknown state 'disabeld' (known: pressed,"},
+		{"duplicate widget name", "ui/top-bar.json", "\"name\": \"foodIcon\"", "\"name\": \"goldIcon\"",
+			"ui/top-bar.json: root.children[14].name: the widget name 'goldIcon' is also used at root.children[8].name"},
 		{"file nobody reads", "warfare/extra.json", "", "{}", "warfare/extra.json: no part of the game reads this file"},
 		{"layout without a root", "ui/extra.json", "", "{}", "ui/extra.json: root: is missing"},
 	};

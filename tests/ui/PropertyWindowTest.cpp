@@ -7,6 +7,7 @@
 #include "i18n/TranslationManager.h"
 #include "map/StartingKingdomController.h"
 #include "ui/PropertyWindow.h"
+#include "ui/UiStates.h"
 
 #include "platform/Log.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -67,6 +68,10 @@ protected:
 			window.conPrice = label("Building price");
 			auto &button = root.engine().CreateObject("Upgrade", &root);
 			button.AddComponent<platform::CanvasGroup>();
+			UiLayout::State disabled;
+			disabled.name = "disabled";
+			disabled.alpha = 0.45f;
+			button.AddComponent<UiStates>().states = {disabled};
 			window.upgradeButton = &button.AddComponent<platform::Button>();
 			window.titleBand = &root.engine().CreateObject("Band", &root).AddComponent<platform::Image>();
 		}};
@@ -195,7 +200,7 @@ TEST_F(PropertyWindowTest, TheUpgradeButtonIsDisabledWhereAnUpgradeWouldDoNothin
 		auto &window = Open(*farm);
 		auto *group = window.upgradeButton->gameObject().GetComponent<platform::CanvasGroup>();
 		EXPECT_EQ(window.upgradeButton->IsInteractable(), c.enabled) << c.name;
-		EXPECT_EQ(group->alpha, c.enabled ? 1.0f : window.disabledAlpha) << c.name;
+		EXPECT_EQ(group->alpha, c.enabled ? 1.0f : 0.45f) << c.name;
 		EXPECT_EQ(window.CanUpgrade(), c.enabled) << c.name;
 	}
 	farm->dominated = true;

@@ -202,16 +202,15 @@ TEST_F(SendTroopsDialogTest, StepButtonsFollowTheDesignData)
 	EXPECT_EQ(box->NumberOfSoldiers(), 1);
 }
 
-// With the default design (no layout, no texts) the dialog is still made and
-// still works, with the usual steps.
+// Without a layout (the validator reports its absence) the dialog is still
+// made and still counts and confirms, with no step buttons to press.
 TEST_F(SendTroopsDialogTest, TheDefaultDesignStillGivesAWorkingDialog)
 {
+	platform::LogCapture log;
 	Build(TroopsDesign{}, SendTroopsDesign{}, TextCatalog{});
+	EXPECT_TRUE(log.Contains("no repeated row named 'steps'"));
 	EXPECT_EQ(Group().alpha, 0);
 	ArrowBetween(*home, *camp).OnClick();
-	for(int step : {-10, -1, 1, 10})
-		EXPECT_NE(UiLayout::Find(box->gameObject(), step < 0 ? "Step \u2212" + std::to_string(-step)
-			: "Step +" + std::to_string(step)), nullptr);
 	box->AddSoldiers(10);
 	box->ConfirmSoldiers();
 	EXPECT_EQ(ArrowBetween(*home, *camp).GetSoldiersToBeTransfered(), 10);

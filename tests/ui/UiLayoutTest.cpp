@@ -8,12 +8,15 @@
 #include "ui/PropertyWindowTemplate.h"
 #include "ui/TopBar.h"
 #include "ui/UiLayout.h"
+#include "ui/UiStates.h"
 
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -49,6 +52,111 @@ TEST_F(UiLayoutTest, BadDataIsReportedWithItsPlaceAndSkipped)
 	layout.Build(root, none);
 	EXPECT_EQ(root.GetComponent<platform::RectTransform>()->sizeDelta, (platform::Vector2{10, 20}));
 	EXPECT_NE(UiLayout::Find(root, "Label")->GetComponent<platform::Text>(), nullptr);
+}
+
+// Named anchors put the anchor and the pivot on one point of the parent; a
+// pivot given beside wins, "stretch" fills the parent, a bad name is reported.
+TEST_F(UiLayoutTest, NamedAnchorsPlaceTheAnchorAndThePivot)
+{
+	platform::LogCapture log;
+	auto layout = UiLayout::Parse(R"({"root": {"name": "Root", "children": [
+		{"name": "corner", "anchor": "bottom-right", "size": [10, 10]},
+		{"name": "pinned", "pivot": [0, 0], "anchor": "top"},
+		{"name": "fill", "anchor": "stretch"},
+		{"name": "odd", "anchor": "middle-up"}]}})", "test.json");
+	const auto &children = layout.root.children;
+	ASSERT_EQ(children.size(), 4u);
+	EXPECT_EQ(children[0].anchorMin, (platform::Vector2{1, 1}));
+	EXPECT_EQ(children[0].anchorMax, (platform::Vector2{1, 1}));
+	EXPECT_EQ(children[0].pivot, (platform::Vector2{1, 1}));
+	EXPECT_EQ(children[1].anchorMin, (platform::Vector2{0.5f, 0}));
+	EXPECT_EQ(children[1].pivot, (platform::Vector2{0, 0}));
+	EXPECT_EQ(children[2].anchorMax, (platform::Vector2{1, 1}));
+	EXPECT_EQ(children[2].size, (platform::Vector2{0, 0}));
+	EXPECT_EQ(children[3].anchorMin, (platform::Vector2{0.5f, 0.5f}));
+	ASSERT_EQ(log.Lines().size(), 1u);
+	EXPECT_TRUE(log.Contains("test.json: root.children[3].anchor: unknown anchor 'middle-up' (known: top-left,"));
+}
+
+// A repeated row places its copies side by side, a gap apart, as a group
+// about its middle (or from its start down a column), and builds nothing
+// until its builder asks.
+TEST_F(UiLayoutTest, ARepeatedRowPlacesItsCopiesInOrder)
+{
+	platform::LogCapture log;
+	auto layout = UiLayout::Parse(R"({"root": {"name": "Root", "children": [
+		{"name": "row", "anchor": "center", "size": [600, 100], "repeat": {"gap": 20, "align": "center",
+		 "item": {"name": "cell", "anchor": "center", "position": [0, 5], "size": [100, 80],
+		          "children": [{"name": "caption", "text": {}}]}}},
+		{"name": "column", "anchor": "top", "repeat": {"direction": "column", "gap": 10,
+		 "item": {"name": "line", "anchor": "top", "position": [0, 40], "size": [300, 50]}}}]}})", "test.json");
+	EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+	auto &root = Create("Root");
+	TextCatalog none;
+	layout.Build(root, none);
+	EXPECT_TRUE(UiLayout::Find(root, "row")->Children().empty());
+
+	auto positions = [](const std::vector<platform::GameObject *> &made) {
+		std::vector<platform::Vector2> at;
+		for(auto *object : made)
+			at.push_back(object->GetComponent<platform::RectTransform>()->anchoredPosition);
+		return at;
+	};
+	auto cells = layout.RepeatItems(root, "row", 3, none);
+	EXPECT_EQ(positions(cells), (std::vector<platform::Vector2>{{-120, 5}, {0, 5}, {120, 5}}));
+	EXPECT_EQ(cells[1]->Parent(), UiLayout::Find(root, "row"));
+	EXPECT_NE(UiLayout::Find(*cells[2], "caption"), nullptr);
+	EXPECT_EQ(positions(layout.RepeatItems(root, "column", 2, none)),
+		(std::vector<platform::Vector2>{{0, 40}, {0, 100}}));
+	EXPECT_TRUE(layout.RepeatItems(root, "Root", 2, none).empty());
+	EXPECT_TRUE(log.Contains("no repeated row named 'Root'"));
+}
+
+// A state puts its look on every widget below that has it and "normal" gives
+// back the look as built; a button takes its pressed and disabled tints.
+TEST_F(UiLayoutTest, StatesChangeTheLookAndGiveItBack)
+{
+	platform::LogCapture log;
+	auto layout = UiLayout::Parse(R"({"root": {"name": "Root", "button": true,
+		"image": {"picture": "plus.svg", "color": "#ffffff"},
+		"states": {"negative": {"picture": "minus.svg", "alpha": 0.5}, "pressed": {"tint": "#808080"},
+		           "disabled": {"tint": "#ffffff"}},
+		"children": [{"name": "label", "text": {"color": "#00ff00"}, "states": {"negative": {"textColor": "#ff0000"}}}]}})",
+		"test.json");
+	EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+	auto &root = Create("Root");
+	TextCatalog none;
+	layout.Build(root, none);
+	auto &image = *root.GetComponent<platform::Image>();
+	auto &label = *UiLayout::Find(root, "label")->GetComponent<platform::Text>();
+	auto &group = *root.GetComponent<platform::CanvasGroup>();
+	EXPECT_EQ(root.GetComponent<platform::Button>()->pressedColor, (platform::Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}));
+	EXPECT_EQ(root.GetComponent<platform::Button>()->disabledColor, (platform::Color{1, 1, 1, 1}));
+
+	UiStates::Show(root, "negative");
+	EXPECT_EQ(image.picture, "minus.svg");
+	EXPECT_EQ(group.alpha, 0.5f);
+	EXPECT_EQ(label.color, (platform::Color{1, 0, 0, 1}));
+	UiStates::Show(root, "normal");
+	EXPECT_EQ(image.picture, "plus.svg");
+	EXPECT_EQ(group.alpha, 1);
+	EXPECT_EQ(label.color, (platform::Color{0, 1, 0, 1}));
+}
+
+// Faults of the new notation, each with its place: an unknown state, a
+// button's state on a widget that is no button, and a name used twice.
+TEST_F(UiLayoutTest, BadStatesAndRepeatedNamesAreReported)
+{
+	platform::LogCapture log;
+	UiLayout::Parse(R"({"root": {"name": "Root", "children": [
+		{"name": "plate", "states": {"hover": {"alpha": 0.5}, "pressed": {"alpha": 0.5}, "on": {"tint": "#ffffff"}}},
+		{"name": "row", "repeat": {"item": {"name": "plate"}}}]}})", "test.json");
+	EXPECT_TRUE(log.Contains("test.json: root.children[0].states.hover: unknown state 'hover' (known: pressed, disabled, on, off, negative)"));
+	EXPECT_TRUE(log.Contains("test.json: root.children[0].states.pressed: only a button is pressed"));
+	EXPECT_TRUE(log.Contains("test.json: root.children[0].states.on.tint: only a button takes a tint"));
+	EXPECT_TRUE(log.Contains("test.json: root.children[1].repeat.item.name: the widget name 'plate' is also used at "
+							 "root.children[0].name; a screen binds only the first"));
+	EXPECT_EQ(log.Lines().size(), 4u);
 }
 
 TEST_F(UiLayoutTest, AMissingOrBrokenFileGivesAnEmptyScreen)
