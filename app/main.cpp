@@ -1,4 +1,6 @@
+#include "autoplay/AutoPlayStrategy.h"
 #include "core/GameManager.h"
+#include "core/Kingdom.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -51,6 +53,24 @@ int main(int argc, char **argv)
 	app.add_option("--auto-answer", autoAnswer, "Choose answer N (1 = the first) of every happening a second after "
 		"its window opens, as a tap would, so that unattended runs never wait for a finger")
 		->check(CLI::Range(1, 10));
+	std::string autoplay, kingdom;
+	AutoPlaySettings autoplaySettings;
+	bool quickBattles = false;
+	app.add_option("--kingdom", kingdom, "Play this kingdom in a new game instead of the one drawn at random "
+		"(Blue, Red, Purple, Green or Orange)")
+		->check(CLI::IsMember({"Blue", "Red", "Purple", "Green", "Orange"}));
+	app.add_option("--autoplay", autoplay, "The computer plays the player's kingdom: idle (does nothing, answers "
+		"happenings with the first answer), greedy (grows production, attacks the weakest neighbour it can "
+		"beat) or turtle (fills its castles, attacks late)")
+		->check(CLI::IsMember({"idle", "greedy", "turtle"}));
+	app.add_option("--autoplay-days", autoplaySettings.maxDays, "With --autoplay: end the run undecided after "
+		"this many days (0: play to the end)")->check(CLI::NonNegativeNumber);
+	app.add_option("--autoplay-save-every", autoplaySettings.saveEveryDays, "With --autoplay: save the game every "
+		"this many days, as the pause menu's save does (0: never)")->check(CLI::NonNegativeNumber);
+	app.add_option("--autoplay-record", autoplaySettings.recordFile, "With --autoplay: write the game's record "
+		"(territory day by day, the outcome and its cause) to this file as JSON when the run ends");
+	app.add_flag("--quick-battles", quickBattles, "Fight battles without the camera's flight and the battle "
+		"window, for fast unattended runs");
 	platform::Launcher::AddOptions(app, launch);
 	CLI11_PARSE(app, argc, argv);
 
@@ -78,6 +98,9 @@ int main(int argc, char **argv)
 	GameSceneOptions gameOptions;
 	gameOptions.menuScene = scene;
 	gameOptions.autoAnswer = autoAnswer;
+	gameOptions.quickBattles = quickBattles;
+	if(!kingdom.empty())
+		gameOptions.playerKingdom = KingdomFromName(kingdom);
 	for(const auto &request : fireEvents) {
 		std::string problem;
 		auto fired = FiredEvent::Parse(request, content->events, problem);
@@ -91,6 +114,11 @@ int main(int argc, char **argv)
 	platform::EngineOptions options;
 	options.dataFolder = platform::Files::ResolveDataFolder(dataFolder);
 	options.seed = seed.value_or(platform::Random::ClockSeed());
+	if(!autoplay.empty()) {
+		autoplaySettings.strategy = *StrategyFromName(autoplay);
+		autoplaySettings.seed = options.seed;
+		gameOptions.autoplay = autoplaySettings;
+	}
 	platform::Engine engine(options);
 	platform::Log::Plain("Random seed " + std::to_string(options.seed) + "; data folder " + options.dataFolder.string());
 

@@ -14,10 +14,14 @@ void StartingKingdomController::Start()
 	SetUpCameraPosition();
 }
 
-void StartingKingdomController::DefinePlayerKingdom()
+void StartingKingdomController::DefinePlayerKingdom(std::optional<Kingdom> asked)
 {
 	constexpr std::array candidates{Kingdom::Blue, Kingdom::Green, Kingdom::Orange, Kingdom::Purple, Kingdom::Red};
+	// Drawn even when a kingdom is asked for, so that a seed deals the same
+	// realm whichever kingdom the player takes.
 	Kingdom chosen = candidates[static_cast<std::size_t>(engine().Rng().Range(0, 5))];
+	if(asked)
+		chosen = *asked;
 	for(Kingdom candidate : candidates)
 		for(const auto &property : GetKingdomProperties(candidate))
 			property->SetDominated(candidate == chosen, false);

@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 
+#include <optional>
 #include <vector>
 
 class Property;
@@ -21,8 +22,9 @@ public:
 	void SetPlayerKingdom(Kingdom newKingdom) { kingdom = newKingdom; }
 
 	// Called by the scene builder at creation, before anything starts, and
-	// only for a new game: replaces every property's holder flag.
-	void DefinePlayerKingdom();
+	// only for a new game: replaces every property's holder flag. A kingdom
+	// asked for (a run's option) is taken instead of the draw.
+	void DefinePlayerKingdom(std::optional<Kingdom> asked = std::nullopt);
 	// Puts the average position of the player's properties in the middle of
 	// the part of the screen that the bars leave free. A kingdom without properties has no average: the camera
 	// then stays where it is.

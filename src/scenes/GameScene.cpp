@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include "audio/GameplayMusicManager.h"
+#include "autoplay/AutoPlayer.h"
 #include "camera/CameraMovement.h"
 #include "core/GameManager.h"
 #include "core/TimerPanel.h"
@@ -127,8 +128,10 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 		});
 	// After the sections, so that the dialog draws over the tab bar.
 	SendTroopsDialogBuilder::Build(engine, canvasHUD, content.sendTroops, content.troops, content.texts);
-	if(auto *battles = engine.FindObjectOfType<BattleManager>())
+	if(auto *battles = engine.FindObjectOfType<BattleManager>()) {
 		battles->battleWindow = &BattleWindowBuilder::Build(engine, content.battleWindow);
+		battles->playPresentation = !options.quickBattles;
+	}
 	// The top bar (whose day bar becomes the clock's), the property windows'
 	// canvas and template, and the map's touch surface.
 	if(auto *registry = built.registry ? built.registry->GetComponent<PropertyManager>() : nullptr)
@@ -150,9 +153,11 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	// for free. A continued game knows its kingdom once its save is read, and
 	// wires them then.
 	if(!game.continueSavedGame) {
-		starting.DefinePlayerKingdom();
+		starting.DefinePlayerKingdom(options.playerKingdom);
 		WarfareBuilder::WireUpgradeAnswers(engine, content.realm, built, starting.PlayerKingdom());
 	}
+	if(options.autoplay)
+		engine.CreateObject("AutoPlayer").AddComponent<AutoPlayer>().Configure(*options.autoplay);
 	game.loadSequence = [&engine, &game, design = content.realm, built, first = true]() mutable {
 		bool atSceneStart = first && game.continueSavedGame;
 		first = false;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "autoplay/AutoPlaySettings.h"
+#include "core/Kingdom.h"
 #include "scenes/FiredEvent.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -16,4 +20,11 @@ struct GameSceneOptions {
 	// Unattended runs: every happening window chooses this answer (1 = the
 	// first) a second after it opens; 0 waits for a finger.
 	int autoAnswer = 0;
+	// The player's kingdom of a new game; none: drawn at random.
+	std::optional<Kingdom> playerKingdom;
+	// The computer player takes the player's kingdom.
+	std::optional<AutoPlaySettings> autoplay;
+	// Battles are fought without the camera's flight and the battle window,
+	// for fast unattended runs.
+	bool quickBattles = false;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "autoplay/AutoPlayRecord.h"
+#include "autoplay/AutoPlaySettings.h"
+#include "autoplay/Planner.h"
+#include "autoplay/PlayerHands.h"
+
+#include "platform/Component.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+// The computer player of the player's kingdom (--autoplay). Once at the
+// start of every day the clock runs it makes its strategy's moves, and it
+// answers every happening window as it opens; everything through
+// PlayerHands, the operations a player's fingers have. It waits whenever
+// the clock is stopped by something else (battles, loading, a menu). When
+// the game ends, or the day limit comes, it writes its record and, after a
+// few seconds of the end screen, ends the run.
+class AutoPlayer : public platform::Component {
+public:
+	void Start() override;
+	void Update() override;
+
+	void Configure(const AutoPlaySettings &wanted);
+	const AutoPlaySettings &Settings() const { return settings; }
+	const AutoPlayRecord &Record() const { return record; }
+	Planner &Strategy() { return *planner; }
+
+	static std::unique_ptr<Planner> MakePlanner(AutoPlayStrategy strategy);
+
+private:
+	bool AnswerHappening();
+	void Finish(std::int32_t day);
+
+	AutoPlaySettings settings;
+	std::unique_ptr<Planner> planner;
+	std::optional<PlayerHands> hands;
+	AutoPlayRecord record;
+	std::int32_t firstDay = 0;
+	std::int32_t lastPlayedDay = 0;
+	bool playedOnce = false;
+	float secondsSinceEnd = 0;
+};
