@@ -52,7 +52,10 @@ void AutoPlayer::Update()
 			engine().Quit();
 		return;
 	}
-	if(AnswerHappening() || TimerPanel::paused)
+	// An answer closes the window and lets the clock run again, so the
+	// day's moves may follow at once.
+	AnswerHappening();
+	if(TimerPanel::paused)
 		return;
 
 	const std::int32_t day = clock->GetCurrentDay();
@@ -73,16 +76,11 @@ void AutoPlayer::Update()
 		hands->Save();
 }
 
-bool AutoPlayer::AnswerHappening()
+void AutoPlayer::AnswerHappening()
 {
-	for(auto *window : engine().FindObjectsOfType<HappeningWindow>()) {
-		if(window->Closing())
-			continue;
-		auto rows = window->gameObject().GetComponentsInChildren<HappeningWindowAnswer>();
-		hands->Answer(*window, planner->ChooseAnswer(rows));
-		return true;
-	}
-	return false;
+	for(auto *window : engine().FindObjectsOfType<HappeningWindow>())
+		if(!window->Closing())
+			hands->Answer(*window, planner->ChooseAnswer(window->gameObject().GetComponentsInChildren<HappeningWindowAnswer>()));
 }
 
 void AutoPlayer::Finish(std::int32_t day)

@@ -31,7 +31,7 @@ public:
 	static std::unique_ptr<Planner> MakePlanner(AutoPlayStrategy strategy);
 
 private:
-	bool AnswerHappening();
+	void AnswerHappening();
 	void Finish(std::int32_t day);
 
 	AutoPlaySettings settings;
