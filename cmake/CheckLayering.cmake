@@ -10,10 +10,13 @@ if(NOT SOURCE_DIR)
 endif()
 
 # Never, whatever a CMakeLists declares.
-set(forbidden_platform core map warfare events save ui camera i18n audio scenes)
+set(forbidden_platform core map warfare events save ui camera i18n audio autoplay scenes)
 set(forbidden_i18n map core)
 set(forbidden_audio map core)
 set(forbidden_save ui)
+# The computer player acts through the player's operations alone: it saves
+# through the game manager, as the pause menu does, and builds nothing.
+set(forbidden_autoplay save scenes)
 
 file(GLOB folder_lists RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*/CMakeLists.txt)
 set(folders "")
