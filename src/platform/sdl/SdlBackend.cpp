@@ -5,6 +5,7 @@
 #include "platform/render/Viewport.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlPictureTiles.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
 
@@ -75,7 +76,8 @@ SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
 	}
 	SDL_RendererInfo info;
 	exactClip = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-	textures = std::make_unique<SdlTextureCache>(renderer, options.assetsFolder);
+	textures = std::make_unique<SdlTextureCache>(renderer, options.assetsFolder, options.pictureBudget);
+	tiles = std::make_unique<SdlPictureTiles>(renderer, *textures, options.assetsFolder, !exactClip);
 	auto font = FontLocator::Find(options.fontFile);
 	texts = std::make_unique<SdlTextCache>(renderer, font, font ? FontLocator::BoldOf(*font) : std::nullopt);
 	UpdateViewport();
@@ -91,6 +93,7 @@ SdlBackend::~SdlBackend()
 	if(frameTexture)
 		SDL_DestroyTexture(frameTexture);
 	texts.reset();
+	tiles.reset();
 	textures.reset();
 	if(renderer)
 		SDL_DestroyRenderer(renderer);
@@ -101,6 +104,11 @@ SdlBackend::~SdlBackend()
 		IMG_Quit();
 		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 	}
+}
+
+std::size_t SdlBackend::PictureBytes() const
+{
+	return textures ? textures->Bytes() : 0;
 }
 
 std::string SdlBackend::RendererName() const
@@ -284,6 +292,8 @@ void SdlBackend::Present(Engine &engine)
 {
 	if(!renderer)
 		return;
+	if(tiles->Collect())
+		dirty = true; // sharper tiles came for what is shown
 	DrawList list = DrawList::Build(engine);
 	std::vector<Look> looks = Looks(list);
 	if(!dirty && looks == shownLooks)
@@ -502,9 +512,11 @@ void SdlBackend::DrawPart(const DrawList &list, Rect damage)
 	SDL_RenderFillRect(renderer, &clip);
 	// Everything that reaches into the part, in order, a pixel early.
 	Rect reach{damage.x - 1, damage.y - 1, damage.width + 2, damage.height + 2};
+	textures->BeginFrame();
 	for(const auto &command : list.commands)
 		if(auto extent = Extent(command); extent && Overlap(*extent, reach))
 			DrawCommandOf(command);
+	tiles->EndFrame();
 }
 
 // A command with a clip draws inside it and inside the part being drawn.
@@ -546,8 +558,11 @@ void SdlBackend::Draw(const DrawList &list)
 	baseClip.reset();
 	SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
 	SDL_RenderClear(renderer);
+	textures->BeginFrame();
+	tiles->BeginFrame();
 	for(const auto &command : list.commands)
 		DrawCommandOf(command);
+	tiles->EndFrame();
 }
 
 namespace {
@@ -574,6 +589,8 @@ void SdlBackend::DrawPicture(const DrawCommand &command)
 {
 	Rect rect = viewport.ToWindow(command.rect);
 	if(rect.width < 0.5f || rect.height < 0.5f)
+		return;
+	if(options.tiles && tiles->Draw(command, rect, ScreenInWindow()))
 		return;
 	SDL_Texture *texture = textures->Get(command.picture, static_cast<int>(std::ceil(rect.width)),
 		static_cast<int>(std::ceil(rect.height)));
@@ -659,24 +676,57 @@ bool SdlBackend::Screenshot(Engine &, const std::filesystem::path &file)
 		Log::Error("No window: screenshot " + file.string() + " skipped.");
 		return false;
 	}
-	// What was presented is gone from the back buffer: put it there once more and read that.
-	if(presentedFromTexture && frameTextureCurrent) {
-		SDL_RenderSetClipRect(renderer, nullptr);
-		SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
-	}
-	else
-		Draw(shown);
-	SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
-	bool saved = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0
-		&& IMG_SavePNG(surface, file.string().c_str()) == 0;
+	SDL_Surface *surface = ReadShown();
+	bool saved = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
 	if(!saved)
 		Log::Error("Cannot write the screenshot " + file.string() + ": " + SDL_GetError());
 	else
 		Log::Plain("Screenshot " + file.string());
 	if(surface)
 		SDL_FreeSurface(surface);
-	SDL_RenderPresent(renderer);
 	return saved;
+}
+
+std::vector<std::uint32_t> SdlBackend::ShownPixels()
+{
+	std::vector<std::uint32_t> pixels;
+	if(SDL_Surface *surface = renderer ? ReadShown() : nullptr) {
+		for(int y = 0; y < surface->h; ++y) {
+			const auto *row = reinterpret_cast<const std::uint8_t *>(surface->pixels) + y * surface->pitch;
+			for(int x = 0; x < surface->w; ++x, row += 4)
+				pixels.push_back(static_cast<std::uint32_t>(row[0]) << 24 | static_cast<std::uint32_t>(row[1]) << 16
+					| static_cast<std::uint32_t>(row[2]) << 8 | row[3]);
+		}
+		SDL_FreeSurface(surface);
+	}
+	return pixels;
+}
+
+SDL_Surface *SdlBackend::ReadShown()
+{
+	// What was presented is gone from the back buffer: put it there once more
+	// and read that; with its pictures whole, when tiles were still coming.
+	if(tiles->Missing()) {
+		// Drawing may evict a tile for another picture's room: a few rounds at most.
+		for(int round = 0; round < 3 && tiles->Missing(); ++round) {
+			tiles->Finish();
+			Draw(shown);
+		}
+		dirty = true;
+	}
+	else if(presentedFromTexture && frameTextureCurrent) {
+		SDL_RenderSetClipRect(renderer, nullptr);
+		SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
+	}
+	else
+		Draw(shown);
+	SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+	if(surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+		SDL_FreeSurface(surface);
+		surface = nullptr;
+	}
+	SDL_RenderPresent(renderer);
+	return surface;
 }
 
 void SdlBackend::Wait(double seconds)

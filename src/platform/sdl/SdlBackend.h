@@ -12,11 +12,13 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace platform {
 
+class SdlPictureTiles;
 class SdlTextCache;
 class SdlTextureCache;
 
@@ -29,6 +31,11 @@ struct SdlBackendOptions {
 	bool hidden = false;
 	// Stands in for what the system would report, in window pixels (tests).
 	std::optional<Insets> safeArea;
+	// Bytes of picture pixels kept (SdlTextureCache).
+	std::size_t pictureBudget = 32u << 20;
+	// False: large pictures are drawn whole, from one raster, as a reference
+	// to compare the tiles with.
+	bool tiles = true;
 };
 
 // The real window over SDL2: a resizable window that the game's screen
@@ -41,7 +48,10 @@ struct SdlBackendOptions {
 // drawn again, over a copy of the last frame kept in a texture: on a software
 // renderer a full frame costs tens of milliseconds of CPU, the part almost
 // nothing. Frames that change much (a panned map) are drawn whole, straight
-// to the window.
+// to the window. Large vector pictures are drawn in tiles made on a worker
+// (SdlPictureTiles): a frame never waits for them, and is drawn again when
+// they come; a screenshot waits for the tiles of what it shows, so that it
+// never catches a picture half made.
 class SdlBackend : public Backend {
 public:
 	explicit SdlBackend(SdlBackendOptions options);
@@ -63,6 +73,11 @@ public:
 	// many of those only in part.
 	std::uint64_t DrawnFrames() const { return drawnFrames; }
 	std::uint64_t PartlyDrawnFrames() const { return partlyDrawnFrames; }
+	// What the window shows, as Screenshot writes it: RGBA a pixel (red in
+	// the high byte), row by row; empty without a window.
+	std::vector<std::uint32_t> ShownPixels();
+	// Bytes of picture pixels the window keeps now.
+	std::size_t PictureBytes() const;
 	// The next Present draws everything again, as after an uncovered window.
 	void Invalidate() { dirty = true; }
 
@@ -92,6 +107,8 @@ private:
 	// when it is too much to draw in part.
 	std::optional<Rect> Damage(const DrawList &next, const std::vector<Look> &nextLooks);
 	bool MakeFrameTexture();
+	// The frame shown, drawn again when it must be, read back; null on failure.
+	SDL_Surface *ReadShown();
 
 	void Draw(const DrawList &list);
 	void DrawPart(const DrawList &list, Rect damage);
@@ -108,6 +125,7 @@ private:
 	SDL_Window *window = nullptr;
 	SDL_Renderer *renderer = nullptr;
 	std::unique_ptr<SdlTextureCache> textures;
+	std::unique_ptr<SdlPictureTiles> tiles;
 	std::unique_ptr<SdlTextCache> texts;
 	DrawList shown;
 	std::vector<Look> shownLooks;

@@ -12,8 +12,8 @@
 
 namespace platform {
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer *renderer, std::filesystem::path assetsFolder)
-	: renderer(renderer), assetsFolder(std::move(assetsFolder))
+SdlTextureCache::SdlTextureCache(SDL_Renderer *renderer, std::filesystem::path assetsFolder, std::size_t budget)
+	: renderer(renderer), assetsFolder(std::move(assetsFolder)), budget(budget)
 {
 }
 
@@ -48,7 +48,7 @@ SDL_Texture *SdlTextureCache::White()
 	return white;
 }
 
-SDL_Texture *SdlTextureCache::Get(const std::string &picture, int width, int height)
+SdlTextureCache::Picture &SdlTextureCache::PictureOf(const std::string &picture)
 {
 	auto known = pictures.find(picture);
 	if(known == pictures.end()) {
@@ -58,10 +58,15 @@ SDL_Texture *SdlTextureCache::Get(const std::string &picture, int width, int hei
 		});
 		known = pictures.emplace(picture, Picture{extension == ".svg", false, {}}).first;
 	}
-	Picture &entry = known->second;
+	return known->second;
+}
+
+SDL_Texture *SdlTextureCache::Get(const std::string &picture, int width, int height)
+{
+	Picture &entry = PictureOf(picture);
 	if(entry.failed)
 		return nullptr;
-	std::pair<int, int> size = entry.vector ? std::pair{Bucket(width), Bucket(height)} : std::pair{0, 0};
+	Key size = entry.vector ? Key{Bucket(width), Bucket(height), -1, -1} : Key{0, 0, -1, -1};
 	if(auto found = entry.sizes.find(size); found != entry.sizes.end()) {
 		found->second.lastUse = ++uses;
 		return found->second.texture;
@@ -71,7 +76,7 @@ SDL_Texture *SdlTextureCache::Get(const std::string &picture, int width, int hei
 	SDL_Surface *surface = nullptr;
 	if(entry.vector) {
 		if(SDL_RWops *stream = SDL_RWFromFile(file.string().c_str(), "rb")) {
-			surface = IMG_LoadSizedSVG_RW(stream, size.first, size.second);
+			surface = IMG_LoadSizedSVG_RW(stream, std::get<0>(size), std::get<1>(size));
 			SDL_RWclose(stream);
 		}
 	}
@@ -99,32 +104,77 @@ SDL_Texture *SdlTextureCache::Get(const std::string &picture, int width, int hei
 		Log::Error("Cannot draw the picture " + file.string() + " (" + SDL_GetError() + "); it is left out.");
 		return nullptr;
 	}
+	return Keep(entry, size, texture);
+}
+
+SDL_Texture *SdlTextureCache::FindTile(const std::string &picture, int width, int height, int column, int row)
+{
+	Picture &entry = PictureOf(picture);
+	auto found = entry.sizes.find(Key{width, height, column, row});
+	if(found == entry.sizes.end())
+		return nullptr;
+	found->second.lastUse = ++uses;
+	return found->second.texture;
+}
+
+SDL_Texture *SdlTextureCache::AddTile(const std::string &picture, int width, int height, int column, int row,
+	SDL_Surface *surface)
+{
+	SDL_Texture *texture = SDL_CreateTextureFromSurface(renderer, surface);
+	if(!texture) {
+		Log::Error("Cannot make a tile of the picture " + picture + " (" + SDL_GetError() + ").");
+		return nullptr;
+	}
+	Picture &entry = PictureOf(picture);
+	Key key{width, height, column, row};
+	if(auto old = entry.sizes.find(key); old != entry.sizes.end()) {
+		SDL_DestroyTexture(old->second.texture);
+		bytes -= old->second.bytes;
+		--count;
+		entry.sizes.erase(old);
+	}
+	return Keep(entry, key, texture);
+}
+
+SDL_Texture *SdlTextureCache::Keep(Picture &picture, Key key, SDL_Texture *texture)
+{
 	SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-	entry.sizes[size] = {texture, ++uses};
+	int width = 0, height = 0;
+	SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+	std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+	picture.sizes[key] = {texture, size, ++uses};
 	++count;
+	bytes += size;
 	Evict();
 	return texture;
 }
 
 void SdlTextureCache::Evict()
 {
-	if(count <= limit)
+	if(bytes <= budget)
 		return;
-	// Drop the oldest quarter at once, so eviction is rare.
-	std::vector<std::uint64_t> ages;
-	for(const auto &[name, picture] : pictures)
-		for(const auto &[size, entry] : picture.sizes)
-			ages.push_back(entry.lastUse);
-	std::sort(ages.begin(), ages.end());
-	std::uint64_t cut = ages[ages.size() / 4];
+	// The oldest first, down to three quarters of the budget, so eviction is
+	// rare; what this frame drew stays.
+	struct Aged {
+		std::uint64_t lastUse;
+		Picture *picture;
+		Key key;
+	};
+	std::vector<Aged> ages;
 	for(auto &[name, picture] : pictures)
-		std::erase_if(picture.sizes, [&](const auto &sized) {
-			if(sized.second.lastUse >= cut)
-				return false;
-			SDL_DestroyTexture(sized.second.texture);
-			--count;
-			return true;
-		});
+		for(const auto &[key, entry] : picture.sizes)
+			if(entry.lastUse <= frameStart)
+				ages.push_back({entry.lastUse, &picture, key});
+	std::sort(ages.begin(), ages.end(), [](const Aged &a, const Aged &b) { return a.lastUse < b.lastUse; });
+	for(const Aged &aged : ages) {
+		if(bytes <= budget / 4 * 3)
+			break;
+		auto found = aged.picture->sizes.find(aged.key);
+		SDL_DestroyTexture(found->second.texture);
+		bytes -= found->second.bytes;
+		--count;
+		aged.picture->sizes.erase(found);
+	}
 }
 
 void SdlTextureCache::Clear()
@@ -134,6 +184,7 @@ void SdlTextureCache::Clear()
 			SDL_DestroyTexture(entry.texture);
 	pictures.clear();
 	count = 0;
+	bytes = 0;
 }
 
 } // namespace platform

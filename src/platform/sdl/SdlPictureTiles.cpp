@@ -1,0 +1,237 @@
+#include "platform/sdl/SdlPictureTiles.h"
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+namespace {
+
+Uint8 Byte(float component)
+{
+	return static_cast<Uint8>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255));
+}
+
+} // namespace
+
+SdlPictureTiles::SdlPictureTiles(SDL_Renderer *renderer, SdlTextureCache &textures, std::filesystem::path assetsFolder,
+	bool wholePixels)
+	: renderer(renderer), textures(textures), assetsFolder(std::move(assetsFolder)), wholePixels(wholePixels)
+{
+}
+
+SdlPictureTiles::Picture *SdlPictureTiles::Tiled(const std::string &picture)
+{
+	auto known = pictures.find(picture);
+	if(known == pictures.end()) {
+		Picture entry;
+		std::string extension = std::filesystem::path(picture).extension().string();
+		std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+			return static_cast<char>(std::tolower(c));
+		});
+		if(extension == ".svg") {
+			std::ifstream in(assetsFolder / picture, std::ios::binary);
+			std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+			if(in || in.eof())
+				entry.crop = SvgCrop::Read(text);
+		}
+		known = pictures.emplace(picture, std::move(entry)).first;
+	}
+	return known->second.crop ? &known->second : nullptr;
+}
+
+bool SdlPictureTiles::Draw(const DrawCommand &command, const Rect &window, const Rect &screen)
+{
+	if(command.kind != DrawCommand::Kind::Picture || command.rotation != 0 || command.fill < 1 || command.preserveAspect)
+		return false;
+	Picture *entry = Tiled(command.picture);
+	if(!entry)
+		return false;
+	const SvgCrop &crop = *entry->crop;
+	PictureSize::Size level{TileGrid::Level(static_cast<int>(std::ceil(window.width))),
+		TileGrid::Level(static_cast<int>(std::ceil(window.height)))};
+	PictureSize::Size raster = crop.RasterSize(level);
+	if(static_cast<long long>(raster.width) * raster.height <= TiledArea)
+		return false;
+
+	// What shows of the picture: the screen, within the clip being drawn to.
+	SDL_Rect clip{};
+	bool clipped = SDL_RenderIsClipEnabled(renderer);
+	SDL_RenderGetClipRect(renderer, &clip);
+	float left = std::max(screen.x, window.x), top = std::max(screen.y, window.y);
+	float right = std::min(screen.x + screen.width, window.x + window.width);
+	float bottom = std::min(screen.y + screen.height, window.y + window.height);
+	if(clipped) {
+		left = std::max(left, static_cast<float>(clip.x));
+		top = std::max(top, static_cast<float>(clip.y));
+		right = std::min(right, static_cast<float>(clip.x + clip.w));
+		bottom = std::min(bottom, static_cast<float>(clip.y + clip.h));
+	}
+	if(right <= left || bottom <= top)
+		return true;
+	float perX = static_cast<float>(raster.width) / window.width, perY = static_cast<float>(raster.height) / window.height;
+	TileGrid grid(raster);
+	std::vector<TileGrid::Tile> lacking;
+	for(const auto &tile : grid.Overlapping((left - window.x) * perX, (top - window.y) * perY, (right - window.x) * perX,
+			(bottom - window.y) * perY)) {
+		if(SDL_Texture *texture = textures.FindTile(command.picture, level.width, level.height, tile.column, tile.row))
+			Copy(texture, command, {tile.gutterLeft, tile.gutterTop, tile.width, tile.height},
+				window.x + static_cast<float>(tile.x) / perX, window.y + static_cast<float>(tile.y) / perY,
+				window.x + static_cast<float>(tile.x + tile.width) / perX, window.y + static_cast<float>(tile.y + tile.height) / perY);
+		else {
+			lacking.push_back(tile);
+			Want(command.picture, crop, level, tile);
+		}
+	}
+	if(lacking.empty()) {
+		entry->shown = level;
+		return true;
+	}
+
+	// Each lacking tile's place, in whole pixels shared with its neighbours,
+	// is drawn from the level shown before, or else from the coarse whole.
+	missing = true;
+	auto edge = [](float at) { return static_cast<int>(std::lround(at)); };
+	for(const auto &tile : lacking) {
+		float x0 = window.x + static_cast<float>(tile.x) / perX, y0 = window.y + static_cast<float>(tile.y) / perY;
+		float x1 = window.x + static_cast<float>(tile.x + tile.width) / perX;
+		float y1 = window.y + static_cast<float>(tile.y + tile.height) / perY;
+		SDL_Rect place{edge(x0), edge(y0), edge(x1) - edge(x0), edge(y1) - edge(y0)};
+		if(clipped && !SDL_IntersectRect(&place, &clip, &place))
+			continue;
+		if(place.w <= 0 || place.h <= 0)
+			continue;
+		SDL_RenderSetClipRect(renderer, &place);
+		bool drawn = entry->shown && !(entry->shown->width == level.width && entry->shown->height == level.height)
+			&& DrawLevel(command, window, *entry->shown, crop, x0, y0, x1, y1);
+		if(!drawn)
+			if(SDL_Texture *coarse = textures.Get(command.picture, CoarseSide, CoarseSide)) {
+				int width = 0, height = 0;
+				SDL_QueryTexture(coarse, nullptr, nullptr, &width, &height);
+				Copy(coarse, command, {0, 0, width, height}, window.x, window.y, window.x + window.width,
+					window.y + window.height);
+			}
+	}
+	SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+	return true;
+}
+
+bool SdlPictureTiles::DrawLevel(const DrawCommand &command, const Rect &window, PictureSize::Size level,
+	const SvgCrop &crop, float left, float top, float right, float bottom)
+{
+	PictureSize::Size raster = crop.RasterSize(level);
+	float perX = static_cast<float>(raster.width) / window.width, perY = static_cast<float>(raster.height) / window.height;
+	auto tiles = TileGrid(raster).Overlapping((left - window.x) * perX, (top - window.y) * perY,
+		(right - window.x) * perX, (bottom - window.y) * perY);
+	std::vector<SDL_Texture *> found;
+	for(const auto &tile : tiles) {
+		found.push_back(textures.FindTile(command.picture, level.width, level.height, tile.column, tile.row));
+		if(!found.back())
+			return false;
+	}
+	for(std::size_t i = 0; i < tiles.size(); ++i) {
+		const auto &tile = tiles[i];
+		Copy(found[i], command, {tile.gutterLeft, tile.gutterTop, tile.width, tile.height},
+			window.x + static_cast<float>(tile.x) / perX, window.y + static_cast<float>(tile.y) / perY,
+			window.x + static_cast<float>(tile.x + tile.width) / perX, window.y + static_cast<float>(tile.y + tile.height) / perY);
+	}
+	return !tiles.empty();
+}
+
+void SdlPictureTiles::Copy(SDL_Texture *texture, const DrawCommand &command, SDL_Rect source, float x0, float y0,
+	float x1, float y1)
+{
+	SDL_SetTextureColorMod(texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
+	SDL_SetTextureAlphaMod(texture, Byte(command.color.a));
+	if(wholePixels) {
+		x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+	}
+	SDL_FRect dest{x0, y0, x1 - x0, y1 - y0};
+	SDL_RenderCopyF(renderer, texture, &source, &dest);
+}
+
+void SdlPictureTiles::Want(const std::string &picture, const SvgCrop &crop, PictureSize::Size level,
+	const TileGrid::Tile &tile)
+{
+	TileKey key{picture, level.width, level.height, tile.column, tile.row};
+	std::uint64_t id = 0;
+	if(auto known = pendingIds.find(key); known != pendingIds.end())
+		id = known->second;
+	else {
+		id = nextId++;
+		PictureSize::Size size{tile.gutterLeft + tile.width + tile.gutterRight, tile.gutterTop + tile.height + tile.gutterBottom};
+		auto svg = std::make_shared<const std::string>(crop.Piece(level, tile.x - tile.gutterLeft, tile.y - tile.gutterTop, size));
+		pendingIds.emplace(key, id);
+		pending.emplace(id, Pending{key, {id, std::move(svg), size}});
+	}
+	if(std::none_of(wanted.begin(), wanted.end(), [id](const auto &job) { return job.id == id; }))
+		wanted.push_back(pending.at(id).job);
+}
+
+void SdlPictureTiles::BeginFrame()
+{
+	wanted.clear();
+	missing = false;
+}
+
+void SdlPictureTiles::EndFrame()
+{
+	if(!rasterizer) {
+		if(wanted.empty())
+			return;
+		rasterizer = std::make_unique<TileRasterizer>();
+	}
+	for(std::uint64_t id : rasterizer->Want(wanted)) {
+		auto found = pending.find(id);
+		if(found == pending.end())
+			continue;
+		pendingIds.erase(found->second.key);
+		pending.erase(found);
+	}
+}
+
+bool SdlPictureTiles::Collect()
+{
+	if(!rasterizer)
+		return false;
+	bool came = false;
+	for(const auto &done : rasterizer->Take()) {
+		auto found = pending.find(done.id);
+		if(found == pending.end()) {
+			if(done.surface)
+				SDL_FreeSurface(done.surface);
+			continue;
+		}
+		auto [picture, width, height, column, row] = found->second.key;
+		pendingIds.erase(found->second.key);
+		pending.erase(found);
+		std::erase_if(wanted, [&](const auto &job) { return job.id == done.id; });
+		came = true;
+		if(done.surface) {
+			textures.AddTile(picture, width, height, column, row, done.surface);
+			SDL_FreeSurface(done.surface);
+		}
+		else if(auto entry = pictures.find(picture); entry != pictures.end() && entry->second.crop) {
+			Log::Error("Cannot draw a tile of the picture " + picture + " (" + SDL_GetError() + "); it is drawn whole.");
+			entry->second.crop.reset();
+		}
+	}
+	return came;
+}
+
+void SdlPictureTiles::Finish()
+{
+	if(!rasterizer)
+		return;
+	rasterizer->Want(wanted);
+	rasterizer->Finish();
+	Collect();
+}
+
+} // namespace platform

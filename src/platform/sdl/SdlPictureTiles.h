@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/render/DrawCommand.h"
+#include "platform/render/PictureSize.h"
+#include "platform/render/SvgCrop.h"
+#include "platform/render/TileGrid.h"
+#include "platform/sdl/TileRasterizer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlTextureCache;
+
+// Large vector pictures (the map) drawn in tiles: the picture's raster at
+// the size it is drawn is cut into a grid (TileGrid), and only the tiles that
+// show are made, on the rasteriser's worker, so no frame waits for one. A
+// tile not made yet is drawn from the last level of the picture shown whole,
+// scaled, or else from a small raster of the whole picture made at once the
+// first time, so the picture is never missing; the frame is drawn again as
+// the tiles come. Tiles live in the texture cache with the other pictures,
+// under its byte budget. Pictures that are small, turned, cut by a fill, or
+// whose size cannot be read plainly are left to the cache to draw whole.
+class SdlPictureTiles {
+public:
+	// Past this many pixels a picture's raster is drawn in tiles.
+	static constexpr int TiledArea = 1 << 20;
+	// The whole picture drawn while its tiles are made fits in about this
+	// square: small enough to be made at once (some 15 ms for the map).
+	static constexpr int CoarseSide = 240;
+
+	// `wholePixels`: the renderer rounds each copy's place and samples only
+	// inside its source (SDL's software renderer), so tiles go to whole
+	// pixels shared with their neighbours, or seams would show.
+	SdlPictureTiles(SDL_Renderer *renderer, SdlTextureCache &textures, std::filesystem::path assetsFolder,
+		bool wholePixels);
+
+	// Draws `command` at `window` (window pixels) when it is a picture to
+	// draw in tiles, the tiles that reach into what the renderer's clip
+	// leaves of `screen`; false when it is not one.
+	bool Draw(const DrawCommand &command, const Rect &window, const Rect &screen);
+	// A whole frame is drawn from here on (a part only adds to what it wants).
+	void BeginFrame();
+	// Hands the tiles the frame lacked to the worker.
+	void EndFrame();
+	// Turns the tiles made since the last call into textures; true when any
+	// came (what is shown may now be drawn sharper).
+	bool Collect();
+	// Whether the last frame drew some tile from a coarser level.
+	bool Missing() const { return missing; }
+	// Waits until the tiles the last frame lacked are made, and takes them.
+	void Finish();
+
+private:
+	using TileKey = std::tuple<std::string, int, int, int, int>; // picture, level width, height, column, row
+	struct Picture {
+		std::optional<SvgCrop> crop;
+		std::optional<PictureSize::Size> shown; // the last level drawn with every tile it needed
+	};
+
+	Picture *Tiled(const std::string &picture);
+	struct Pending {
+		TileKey key;
+		TileRasterizer::Job job;
+	};
+
+	// Draws the tiles of `level` that cover [left, right) x [top, bottom)
+	// of the raster at `shownAt`, when every one of them is kept; false
+	// (and nothing drawn) otherwise.
+	bool DrawLevel(const DrawCommand &command, const Rect &window, PictureSize::Size level, const SvgCrop &crop,
+		float left, float top, float right, float bottom);
+	// Copies a tile to its place; x0..x1, y0..y1 are window pixels.
+	void Copy(SDL_Texture *texture, const DrawCommand &command, SDL_Rect source, float x0, float y0, float x1, float y1);
+	void Want(const std::string &picture, const SvgCrop &crop, PictureSize::Size level, const TileGrid::Tile &tile);
+
+	SDL_Renderer *renderer;
+	SdlTextureCache &textures;
+	std::filesystem::path assetsFolder;
+	std::map<std::string, Picture> pictures;
+	std::unique_ptr<TileRasterizer> rasterizer; // started with the first tile wanted
+	std::map<TileKey, std::uint64_t> pendingIds;
+	std::map<std::uint64_t, Pending> pending;
+	std::vector<TileRasterizer::Job> wanted;
+	std::uint64_t nextId = 1;
+	bool missing = false;
+	bool wholePixels = false;
+};
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/sdl/TileRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool threads = false;
+#else
+constexpr bool threads = true;
+#endif
+
+} // namespace
+
+TileRasterizer::TileRasterizer()
+{
+	if constexpr(threads)
+		worker = std::jthread([this](std::stop_token stop) { Work(stop); });
+}
+
+TileRasterizer::~TileRasterizer()
+{
+	if(worker.joinable()) {
+		worker.request_stop();
+		wake.notify_all();
+		worker.join();
+	}
+	for(const Done &piece : done)
+		if(piece.surface)
+			SDL_FreeSurface(piece.surface);
+}
+
+SDL_Surface *TileRasterizer::Rasterize(const std::string &svg, PictureSize::Size size)
+{
+	SDL_RWops *stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+	if(!stream)
+		return nullptr;
+	SDL_Surface *surface = IMG_LoadSizedSVG_RW(stream, size.width, size.height);
+	SDL_RWclose(stream);
+	return surface;
+}
+
+std::vector<std::uint64_t> TileRasterizer::Want(std::vector<Job> jobs)
+{
+	std::vector<std::uint64_t> dropped;
+	{
+		std::lock_guard lock(mutex);
+		for(const Job &job : waiting)
+			if(std::none_of(jobs.begin(), jobs.end(), [&](const Job &wanted) { return wanted.id == job.id; }))
+				dropped.push_back(job.id);
+		// The piece being made is made once, wanted again or not.
+		std::erase_if(jobs, [this](const Job &job) { return busy && job.id == working; });
+		waiting.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
+	}
+	wake.notify_one();
+	return dropped;
+}
+
+std::vector<TileRasterizer::Done> TileRasterizer::Take()
+{
+	if constexpr(!threads) {
+		if(!waiting.empty()) {
+			Job job = std::move(waiting.front());
+			waiting.pop_front();
+			done.push_back({job.id, Rasterize(*job.svg, job.size)});
+		}
+	}
+	std::lock_guard lock(mutex);
+	return std::exchange(done, {});
+}
+
+void TileRasterizer::Finish()
+{
+	if constexpr(!threads) {
+		for(; !waiting.empty(); waiting.pop_front())
+			done.push_back({waiting.front().id, Rasterize(*waiting.front().svg, waiting.front().size)});
+		return;
+	}
+	std::unique_lock lock(mutex);
+	idle.wait(lock, [this] { return waiting.empty() && !busy; });
+}
+
+void TileRasterizer::Work(std::stop_token stop)
+{
+	std::unique_lock lock(mutex);
+	while(true) {
+		wake.wait(lock, stop, [this] { return !waiting.empty(); });
+		if(stop.stop_requested())
+			return;
+		Job job = std::move(waiting.front());
+		waiting.pop_front();
+		busy = true;
+		working = job.id;
+		lock.unlock();
+		SDL_Surface *surface = Rasterize(*job.svg, job.size);
+		lock.lock();
+		done.push_back({job.id, surface});
+		busy = false;
+		if(waiting.empty())
+			idle.notify_all();
+	}
+}
+
+} // namespace platform
