@@ -47,6 +47,13 @@ fs::path GameContent::AssetsBeside(const fs::path &contentFolder)
 	return content.parent_path() / "assets";
 }
 
+const UiLayout &GameContent::Layout(const std::string &file) const
+{
+	static const UiLayout none;
+	auto found = layouts.find(file);
+	return found != layouts.end() ? found->second : none;
+}
+
 GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &assetsFolder)
 {
 	GameContent content;

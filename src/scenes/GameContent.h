@@ -28,8 +28,7 @@
 // builder binds, the properties of the realm). Scenes are built from this,
 // never from the files.
 struct GameContent {
-	// Where the content was read from, for the builders that still read
-	// their own layouts (the list sections, the end screens).
+	// Where the content was read from.
 	std::filesystem::path folder;
 	GameSceneDesign scene;
 	RealmDesign realm;
@@ -41,6 +40,9 @@ struct GameContent {
 	UiLayout propertyWindow;
 	// Every other layout of ui/, by file name.
 	std::map<std::string, UiLayout> layouts;
+	// The layout of that file of ui/; an empty one (which builds only its
+	// root) when there is none, as the report says.
+	const UiLayout &Layout(const std::string &file) const;
 	std::vector<SOMoment> history;
 	TextCatalog texts;
 	KEventManager::Catalogue events;

@@ -60,13 +60,11 @@ GameFinishedMenu &BuildScreen(platform::Engine &engine, platform::GameObject &ca
 } // namespace
 
 void GameFinishedScreens::Build(platform::Engine &engine, platform::GameObject &canvasHUD,
-	const std::filesystem::path &contentFolder, GameManager &game, const Settings &settings)
+	const GameContent &content, GameManager &game, const Settings &settings)
 {
-	auto layout = UiLayout::Load(contentFolder / "ui" / "game-finished.json");
+	UiLayout layout = content.Layout("game-finished.json");
 	// Hidden at first whatever the layout says: the screen fades itself in.
 	layout.root.groupAlpha = 0.0f;
-	TextCatalog texts;
-	texts.Read(contentFolder / "texts" / "game-finished.json");
-	game.GameWonPanel = &BuildScreen(engine, canvasHUD, layout, texts, true, settings);
-	game.GameOverPanel = &BuildScreen(engine, canvasHUD, layout, texts, false, settings);
+	game.GameWonPanel = &BuildScreen(engine, canvasHUD, layout, content.texts, true, settings);
+	game.GameOverPanel = &BuildScreen(engine, canvasHUD, layout, content.texts, false, settings);
 }

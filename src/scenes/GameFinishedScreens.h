@@ -1,16 +1,17 @@
 #pragma once
 
+#include "scenes/GameContent.h"
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
 class GameManager;
 
-// Builds the two end-of-game screens over the game screen, from
-// content/ui/game-finished.json and content/texts/game-finished.json, and
+// Builds the two end-of-game screens over the game screen, from the loaded
+// layout content/ui/game-finished.json and the texts, and
 // hands them to the GameManager as its victory and defeat screens.
 class GameFinishedScreens {
 public:
@@ -24,5 +25,5 @@ public:
 	};
 
 	static void Build(platform::Engine &engine, platform::GameObject &canvasHUD,
-		const std::filesystem::path &contentFolder, GameManager &game, const Settings &settings);
+		const GameContent &content, GameManager &game, const Settings &settings);
 };

@@ -84,7 +84,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	happenings.ChanceNormal = design.ChanceNormal;
 	happenings.ChanceRaro = design.ChanceRaro;
 	happenings.ChanceMuitoRaro = design.ChanceMuitoRaro;
-	HappeningWindowTemplates::Install(game, content.folder);
+	HappeningWindowTemplates::Install(game, content);
 	HappeningWindow::autoAnswer = options.autoAnswer;
 
 	auto &happiness = engine.CreateObject("HappinessManager").AddComponent<HappinessManager>();
@@ -124,7 +124,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	game.CanvasHUD = &canvasHUD;
 	SectionsBuilder::Build(canvasHUD, content.sections, game.CanvasBattle.Get(), game.EditButtons.Get(),
 		[&content](platform::GameObject &page, const std::string &kind) {
-			return ListSectionsBuilder::Build(page, kind, content.folder);
+			return ListSectionsBuilder::Build(page, kind, content);
 		});
 	// After the sections, so that the dialog draws over the tab bar.
 	SendTroopsDialogBuilder::Build(engine, canvasHUD, content.sendTroops, content.troops, content.texts);
@@ -144,7 +144,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	endSettings.menuScene = options.menuScene;
 	endSettings.firstDay = clock.currentDay;
 	endSettings.resetSaveData = [] { SaveSystem::ResetSaveData(); };
-	GameFinishedScreens::Build(engine, canvasHUD, content.folder, game, endSettings);
+	GameFinishedScreens::Build(engine, canvasHUD, content, game, endSettings);
 
 	auto &starting = engine.CreateObject("StartingKingdomController").AddComponent<StartingKingdomController>();
 	starting.mainCamera = &cameraObject;

@@ -7,7 +7,6 @@
 
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/VerticalLayout.h"
 
 #include <memory>
 
@@ -26,13 +25,13 @@ Widget *Named(platform::GameObject &root, const char *name, const char *file)
 
 } // namespace
 
-void HappeningWindowTemplates::Install(GameManager &game, const std::filesystem::path &contentFolder)
+void HappeningWindowTemplates::Install(GameManager &game, const GameContent &content)
 {
-	auto window = std::make_shared<UiLayout>(UiLayout::Load(contentFolder / "ui" / "happening-window.json"));
+	auto window = std::make_shared<UiLayout>(content.Layout("happening-window.json"));
 	// Transparent at first whatever the layout says: the window fades itself in.
 	window->root.groupAlpha = 0.0f;
-	auto answer = std::make_shared<UiLayout>(UiLayout::Load(contentFolder / "ui" / "happening-answer.json"));
-	auto texts = std::make_shared<TextCatalog>();
+	auto answer = std::make_shared<UiLayout>(content.Layout("happening-answer.json"));
+	auto texts = std::make_shared<TextCatalog>(content.texts);
 
 	game.happeningWindowTemplate = {"HappeningWindow", [window, texts](platform::GameObject &root) {
 		window->Build(root, *texts);
@@ -41,14 +40,7 @@ void HappeningWindowTemplates::Install(GameManager &game, const std::filesystem:
 		component.description = Named<platform::Text>(root, "description", "happening-window.json");
 		if(auto time = window->Setting("appearTime"))
 			component.appearTime = *time;
-		if(auto *answers = UiLayout::Find(root, "answers")) {
-			auto &rows = answers->AddComponent<platform::VerticalLayout>();
-			rows.spacing = window->Setting("answerSpacing").value_or(16);
-			rows.fitContent = true;
-			component.answersRoot = answers;
-		}
-		else
-			platform::Log::Warning("happening-window.json: there is no 'answers' list; the rows go on the window.");
+		component.answersRoot = window->ListRows(root, "answers");
 	}};
 	game.happeningAnswerTemplate = {"HappeningWindowAnswer", [answer, texts](platform::GameObject &root) {
 		answer->Build(root, *texts);

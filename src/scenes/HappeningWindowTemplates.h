@@ -1,15 +1,16 @@
 #pragma once
 
+#include "scenes/GameContent.h"
+
 #include "platform/Scene.h"
 
-#include <filesystem>
 
 class GameManager;
 
 // Gives the GameManager the templates of the happening window and of its
-// answers' rows, built from content/ui/happening-window.json and
-// content/ui/happening-answer.json.
+// answers' rows, built from the loaded layouts content/ui/happening-window.json
+// and content/ui/happening-answer.json and the texts.
 class HappeningWindowTemplates {
 public:
-	static void Install(GameManager &game, const std::filesystem::path &contentFolder);
+	static void Install(GameManager &game, const GameContent &content);
 };

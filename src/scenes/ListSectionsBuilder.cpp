@@ -1,6 +1,7 @@
 #include "scenes/ListSectionsBuilder.h"
 
-#include "scenes/HistoryMoments.h"
+#include "scenes/GameContent.h"
+
 #include "ui/DateBox.h"
 #include "ui/EventBox.h"
 #include "ui/EventPanel.h"
@@ -13,14 +14,10 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/design/DesignReport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/VerticalLayout.h"
 
 #include <memory>
 
@@ -31,12 +28,9 @@ struct Design {
 	TextCatalog texts;
 };
 
-std::shared_ptr<Design> LoadDesign(const std::filesystem::path &contentFolder, const std::string &file)
+std::shared_ptr<Design> DesignOf(const GameContent &content, const std::string &file)
 {
-	auto design = std::make_shared<Design>();
-	design->layout = UiLayout::Load(contentFolder / "ui" / file);
-	design->texts.Read(contentFolder / "ui" / "texts.json");
-	return design;
+	return std::make_shared<Design>(Design{content.Layout(file), content.texts});
 }
 
 platform::Text *Label(platform::GameObject &root, const std::string &file, const char *name)
@@ -50,9 +44,9 @@ platform::Text *Label(platform::GameObject &root, const std::string &file, const
 
 // A row template: the row file's widgets with T on its root, bound by `bind`.
 template <class T, class Bind>
-platform::Template RowTemplate(const std::filesystem::path &contentFolder, const std::string &file, Bind bind)
+platform::Template RowTemplate(const GameContent &content, const std::string &file, Bind bind)
 {
-	auto design = LoadDesign(contentFolder, file);
+	auto design = DesignOf(content, file);
 	std::string name = design->layout.root.name.empty() ? file : design->layout.root.name;
 	return {name, [design, file, bind](platform::GameObject &row) {
 		design->layout.Build(row, design->texts);
@@ -63,48 +57,25 @@ platform::Template RowTemplate(const std::filesystem::path &contentFolder, const
 }
 
 // Builds the list's layout on the page and gives back the container of its
-// rows: a list growing downward from the top of the "rows" widget, which
-// scrolls it and clips it to itself.
-platform::GameObject *ListContainer(platform::GameObject &page, const std::filesystem::path &contentFolder,
-	const std::string &file)
+// rows, the "rows" list.
+platform::GameObject *ListContainer(platform::GameObject &page, const GameContent &content, const std::string &file)
 {
-	auto design = LoadDesign(contentFolder, file);
-	auto &engine = page.engine();
-	auto &list = engine.CreateObject(design->layout.root.name.empty() ? file : design->layout.root.name, &page);
-	design->layout.Build(list, design->texts);
+	const auto &layout = content.Layout(file);
+	auto &list = page.engine().CreateObject(layout.root.name.empty() ? file : layout.root.name, &page);
+	layout.Build(list, content.texts);
 	if(!list.GetComponent<platform::RectTransform>())
 		list.AddComponent<platform::RectTransform>().Stretch();
-	auto *viewport = UiLayout::Find(list, "rows");
-	if(!viewport) {
-		platform::Log::Warning(file + ": there is no widget named 'rows'; the list is laid over the whole page.");
-		viewport = &list;
-	}
-	auto &content = engine.CreateObject("content", viewport);
-	auto &rect = content.AddComponent<platform::RectTransform>();
-	rect.anchorMin = {0, 0};
-	rect.anchorMax = {1, 0};
-	rect.pivot = {0.5f, 0};
-	rect.sizeDelta = {0, 0};
-	auto &rows = content.AddComponent<platform::VerticalLayout>();
-	rows.fitContent = true;
-	const auto &layout = design->layout;
-	rows.spacing = layout.Setting("spacing").value_or(rows.spacing);
-	rows.paddingTop = layout.Setting("paddingTop").value_or(rows.paddingTop);
-	rows.paddingBottom = layout.Setting("paddingBottom").value_or(rows.paddingBottom);
-	rows.paddingLeft = layout.Setting("paddingLeft").value_or(rows.paddingLeft);
-	rows.paddingRight = layout.Setting("paddingRight").value_or(rows.paddingRight);
-	if(viewport != &list) {
-		viewport->AddComponent<platform::RectMask>();
-		viewport->AddComponent<platform::ScrollRect>().content = &rect;
-	}
-	return &content;
+	auto *rows = layout.ListRows(list, "rows");
+	if(!rows)
+		platform::Log::Warning(file + ": there is no list named 'rows'; the list is laid over the whole page.");
+	return rows ? rows : &list;
 }
 
-Section *BuildEvents(platform::GameObject &page, const std::filesystem::path &contentFolder)
+Section *BuildEvents(platform::GameObject &page, const GameContent &content)
 {
 	auto &panel = page.AddComponent<EventPanel>();
-	panel.root = ListContainer(page, contentFolder, "event-list.json");
-	panel.rowTemplate = RowTemplate<EventBox>(contentFolder, "event-row.json",
+	panel.root = ListContainer(page, content, "event-list.json");
+	panel.rowTemplate = RowTemplate<EventBox>(content, "event-row.json",
 		[](EventBox &box, platform::GameObject &row, const std::string &file) {
 			box.title = Label(row, file, "title");
 			box.description = Label(row, file, "description");
@@ -113,21 +84,19 @@ Section *BuildEvents(platform::GameObject &page, const std::filesystem::path &co
 	return &panel;
 }
 
-Section *BuildHistory(platform::GameObject &page, const std::filesystem::path &contentFolder)
+Section *BuildHistory(platform::GameObject &page, const GameContent &content)
 {
 	auto &panel = page.AddComponent<HistoryPanel>();
-	panel.root = ListContainer(page, contentFolder, "history-list.json");
-	panel.textRowTemplate = RowTemplate<TextBox>(contentFolder, "history-row.json",
+	panel.root = ListContainer(page, content, "history-list.json");
+	panel.textRowTemplate = RowTemplate<TextBox>(content, "history-row.json",
 		[](TextBox &box, platform::GameObject &row, const std::string &file) {
 			box.txt = Label(row, file, "txt");
 			if(auto *detail = UiLayout::Find(row, "detail"))
 				box.detail = detail->GetComponent<platform::Text>();
 		});
-	panel.dateRowTemplate = RowTemplate<DateBox>(contentFolder, "date-row.json",
+	panel.dateRowTemplate = RowTemplate<DateBox>(content, "date-row.json",
 		[](DateBox &box, platform::GameObject &row, const std::string &file) { box.date = Label(row, file, "date"); });
-	platform::DesignReport report;
-	panel.moments = HistoryMoments::Load(contentFolder, report);
-	report.Log("; the history goes without it");
+	panel.moments = content.history;
 	return &panel;
 }
 
@@ -151,11 +120,11 @@ void BindButton(platform::GameObject &root, const std::string &file, const char 
 		platform::Log::Warning(file + ": there is no button named '" + name + "'; the box goes without it.");
 }
 
-Section *BuildProperties(platform::GameObject &page, const std::filesystem::path &contentFolder)
+Section *BuildProperties(platform::GameObject &page, const GameContent &content)
 {
 	auto &panel = page.AddComponent<PropertyPanel>();
-	panel.root = ListContainer(page, contentFolder, "property-list.json");
-	panel.boxTemplate = RowTemplate<PropertyBox>(contentFolder, "property-box.json",
+	panel.root = ListContainer(page, content, "property-list.json");
+	panel.boxTemplate = RowTemplate<PropertyBox>(content, "property-box.json",
 		[](PropertyBox &box, platform::GameObject &row, const std::string &file) {
 			box.icon = Picture(row, file, "icon");
 			box.title = Label(row, file, "title");
@@ -191,14 +160,13 @@ Section *BuildProperties(platform::GameObject &page, const std::filesystem::path
 
 } // namespace
 
-Section *ListSectionsBuilder::Build(platform::GameObject &page, const std::string &kind,
-	const std::filesystem::path &contentFolder)
+Section *ListSectionsBuilder::Build(platform::GameObject &page, const std::string &kind, const GameContent &content)
 {
 	if(kind == "event")
-		return BuildEvents(page, contentFolder);
+		return BuildEvents(page, content);
 	if(kind == "history")
-		return BuildHistory(page, contentFolder);
+		return BuildHistory(page, content);
 	if(kind == "property")
-		return BuildProperties(page, contentFolder);
+		return BuildProperties(page, content);
 	return nullptr;
 }

@@ -9,8 +9,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayout.h"
 
 #include "platform/design/DesignReferences.h"
 
@@ -96,6 +99,8 @@ public:
 				States(child, node);
 			else if(key == "repeat")
 				Repeat(child, node);
+			else if(key == "list")
+				node.list = List(child);
 			else if(key == "children") {
 				if(child.ExpectList())
 					for(const DesignNode &widget : child)
@@ -172,6 +177,31 @@ private:
 			}
 			node.states.push_back(state);
 		}
+	}
+
+	static UiLayout::List List(const DesignNode &data)
+	{
+		UiLayout::List list;
+		if(!data.ExpectObject())
+			return list;
+		for(const DesignNode &child : data) {
+			const auto &key = child.Key();
+			if(key == "spacing")
+				list.spacing = child.Float(-Pixels, Pixels, 0);
+			else if(key == "paddingTop")
+				list.paddingTop = child.Float(-Pixels, Pixels, 0);
+			else if(key == "paddingBottom")
+				list.paddingBottom = child.Float(-Pixels, Pixels, 0);
+			else if(key == "paddingLeft")
+				list.paddingLeft = child.Float(-Pixels, Pixels, 0);
+			else if(key == "paddingRight")
+				list.paddingRight = child.Float(-Pixels, Pixels, 0);
+			else if(key == "scroll")
+				list.scroll = child.Bool();
+			else
+				child.ReportUnknown();
+		}
+		return list;
 	}
 
 	void Repeat(const DesignNode &data, UiLayout::Node &node)
@@ -384,6 +414,44 @@ void UiLayout::BuildNode(const Node &node, platform::GameObject &object, const T
 	}
 	for(const auto &child : node.children)
 		BuildNode(child, object.engine().CreateObject(child.name, &object), texts);
+	if(node.list)
+		BuildList(*node.list, object);
+}
+
+void UiLayout::BuildList(const List &list, platform::GameObject &object)
+{
+	platform::GameObject *rows = &object;
+	if(list.scroll) {
+		// The rows hang from the top of the widget and grow downward.
+		rows = &object.engine().CreateObject("content", &object);
+		auto &rect = rows->AddComponent<platform::RectTransform>();
+		rect.anchorMin = {0, 0};
+		rect.anchorMax = {1, 0};
+		rect.pivot = {0.5f, 0};
+		rect.sizeDelta = {0, 0};
+	}
+	auto &layout = rows->AddComponent<platform::VerticalLayout>();
+	layout.fitContent = true;
+	layout.spacing = list.spacing;
+	layout.paddingTop = list.paddingTop;
+	layout.paddingBottom = list.paddingBottom;
+	layout.paddingLeft = list.paddingLeft;
+	layout.paddingRight = list.paddingRight;
+	if(list.scroll) {
+		object.AddComponent<platform::RectMask>();
+		object.AddComponent<platform::ScrollRect>().content = rows->GetComponent<platform::RectTransform>();
+	}
+}
+
+platform::GameObject *UiLayout::ListRows(platform::GameObject &root, const std::string &name) const
+{
+	const Node *node = FindNode(name);
+	auto *object = Find(root, name);
+	if(!node || !node->list || !object) {
+		platform::Log::Warning("The layout has no list named '" + name + "'; its rows are left out.");
+		return nullptr;
+	}
+	return node->list->scroll ? object->FindChild("content") : object;
 }
 
 const UiLayout::Node *UiLayout::FindNode(const std::string &name) const

@@ -41,6 +41,14 @@
 //     {"name": "steps", "repeat": {"direction": "row", "gap": 24, "align": "center",
 //       "item": {"name": "step", "anchor": "center", "size": [132, 96], ...}}}
 //
+// A widget with "list" holds rows the game adds at run time, one under
+// another ("spacing" between them, "paddingTop", "paddingBottom",
+// "paddingLeft", "paddingRight" around them), and grows to hold them; with
+// "scroll" the rows go into a "content" child that a drag scrolls within the
+// widget, which clips them. ListRows gives the object the rows go into.
+//
+//     {"name": "rows", "anchor": "stretch", "list": {"spacing": 14, "scroll": true}}
+//
 // Read takes the file's root node (platform::DesignNode): unknown keys and
 // bad values are reported with their key path and keep their defaults, and
 // the pictures and text keys are gathered for the check that they exist.
@@ -80,6 +88,11 @@ public:
 		float gap = 0;
 		Align align = Align::Start;
 	};
+	struct List {
+		float spacing = 0;
+		float paddingTop = 0, paddingBottom = 0, paddingLeft = 0, paddingRight = 0;
+		bool scroll = false;
+	};
 	struct Node {
 		std::string name;
 		bool hasRect = false;
@@ -91,6 +104,7 @@ public:
 		bool button = false;
 		std::vector<State> states;
 		std::optional<Repeat> repeat;
+		std::optional<List> list;
 		std::vector<Node> repeatItem; // the repeated widget: one, or none without "repeat"
 		std::vector<Node> children;
 
@@ -110,6 +124,10 @@ public:
 	// The widget of that name, depth first; none when the layout has none.
 	const Node *FindNode(const std::string &name) const;
 
+	// Where the rows of the list named `name` (built under `root`) go; none,
+	// logged, when the layout has no such list.
+	platform::GameObject *ListRows(platform::GameObject &root, const std::string &name) const;
+
 	// Fills the repeated row named `row` (built under `root`) with `count`
 	// copies of its item, placed in order, and gives them back. Without such
 	// a row, logs it and makes nothing.
@@ -123,6 +141,7 @@ public:
 
 private:
 	static void BuildNode(const Node &node, platform::GameObject &object, const TextCatalog &texts);
+	static void BuildList(const List &list, platform::GameObject &object);
 
 	std::vector<std::pair<std::string, float>> settings;
 	std::vector<std::pair<std::string, platform::Color>> colorSettings;

@@ -17,7 +17,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 #include <algorithm>
 #include <cctype>
@@ -110,6 +112,37 @@ TEST_F(UiLayoutTest, ARepeatedRowPlacesItsCopiesInOrder)
 		(std::vector<platform::Vector2>{{0, 40}, {0, 100}}));
 	EXPECT_TRUE(layout.RepeatItems(root, "Root", 2, none).empty());
 	EXPECT_TRUE(log.Contains("no repeated row named 'Root'"));
+}
+
+// A list lays the rows added to it one under another; a scrolling list keeps
+// them in its "content", which a drag moves and the list clips.
+TEST_F(UiLayoutTest, ListsStackTheirRowsAndScrollWhenAsked)
+{
+	platform::LogCapture log;
+	auto layout = UiLayout::Parse(R"({"root": {"name": "Root", "anchor": "top-left", "size": [400, 300], "children": [
+		{"name": "plain", "anchor": "stretch", "list": {"spacing": 10, "paddingTop": 5}},
+		{"name": "scrolled", "anchor": "stretch", "list": {"scroll": true}}]}})", "test.json");
+	EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+	auto &root = Create("Root");
+	root.AddComponent<platform::Canvas>();
+	TextCatalog none;
+	layout.Build(root, none);
+
+	auto *plain = layout.ListRows(root, "plain");
+	ASSERT_EQ(plain, UiLayout::Find(root, "plain"));
+	for(int i = 0; i < 2; ++i)
+		Create("row", plain).AddComponent<platform::RectTransform>().sizeDelta = {0, 40};
+	Frames(1);
+	auto top = [](const platform::GameObject &object) { return object.GetComponent<platform::RectTransform>()->ScreenRect().y; };
+	EXPECT_FLOAT_EQ(top(*plain->Children()[0]) - top(*plain), 5);
+	EXPECT_FLOAT_EQ(top(*plain->Children()[1]) - top(*plain->Children()[0]), 50);
+
+	auto *scrolled = layout.ListRows(root, "scrolled");
+	ASSERT_NE(scrolled, nullptr);
+	EXPECT_EQ(scrolled->Parent(), UiLayout::Find(root, "scrolled"));
+	EXPECT_NE(scrolled->Parent()->GetComponent<platform::ScrollRect>(), nullptr);
+	EXPECT_NE(scrolled->Parent()->GetComponent<platform::RectMask>(), nullptr);
+	EXPECT_EQ(layout.ListRows(root, "Root"), nullptr);
 }
 
 // A state puts its look on every widget below that has it and "normal" gives
