@@ -71,6 +71,9 @@ int main(int argc, char **argv)
 		"(territory day by day, the outcome and its cause) to this file as JSON when the run ends");
 	app.add_flag("--quick-battles", quickBattles, "Fight battles without the camera's flight and the battle "
 		"window, for fast unattended runs");
+	bool noTutorial = false;
+	app.add_flag("--no-tutorial", noTutorial, "Offer no tutorial when the game scene starts, so that a scripted run "
+		"never waits on its prompt");
 	platform::Launcher::AddOptions(app, launch);
 	CLI11_PARSE(app, argc, argv);
 
@@ -101,6 +104,7 @@ int main(int argc, char **argv)
 	gameOptions.quickBattles = quickBattles;
 	if(!kingdom.empty())
 		gameOptions.playerKingdom = KingdomFromName(kingdom);
+	gameOptions.tutorialPrompt = !noTutorial;
 	for(const auto &request : fireEvents) {
 		std::string problem;
 		auto fired = FiredEvent::Parse(request, content->events, problem);

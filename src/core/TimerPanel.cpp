@@ -3,6 +3,7 @@
 #include "platform/Saturating.h"
 
 #include "core/BattleStarter.h"
+#include "core/ClockHolder.h"
 
 #include "platform/Engine.h"
 
@@ -31,6 +32,9 @@ void TimerPanel::UnsubscribeDelegates()
 void TimerPanel::Start()
 {
 	battles = dynamic_cast<platform::Component *>(engine().FindObjectOfType<BattleStarter>());
+	for(auto *holder : engine().FindObjectsOfType<ClockHolder>())
+		if(auto *component = dynamic_cast<platform::Component *>(holder))
+			holders.emplace_back(component);
 	StartSequence(DayRoutine());
 }
 
@@ -40,13 +44,23 @@ bool TimerPanel::BattlesPlaying() const
 	return starter && starter->Fighting();
 }
 
+bool TimerPanel::Held() const
+{
+	for(const auto &holder : holders)
+		if(auto *shown = dynamic_cast<const ClockHolder *>(holder.Get()); shown && shown->HoldsClock())
+			return true;
+	return false;
+}
+
 platform::Sequence TimerPanel::DayRoutine()
 {
 	co_await platform::WaitForEndOfFrame();
 	while(true) {
 		// A day end inside the battle sequence would fight its list a second
-		// time: the day stands still while it runs, whatever the switch says.
-		if(!paused && !BattlesPlaying()) {
+		// time, and one under the tutorial or the pause menu would play a day
+		// the player cannot see: the day stands still while they run,
+		// whatever the switch says.
+		if(!paused && !BattlesPlaying() && !Held()) {
 			time += engine().DeltaTime();
 			UpdateUI();
 			// At most one day ends per frame; what a long frame carries past

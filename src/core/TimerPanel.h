@@ -5,6 +5,8 @@
 #include "platform/Object.h"
 #include "platform/ui/Image.h"
 
+#include <vector>
+
 // The day clock: turns real time into game days. While the game is not paused
 // it adds each frame's duration to the day, shows the elapsed part on the day
 // bar, and when a whole day has passed raises the day-end hooks in order
@@ -13,8 +15,9 @@
 // The pause flag and the six hooks belong to the class: they outlive the game
 // scene, and going back to the main menu clears them (UnsubscribeDelegates).
 // The flag is one switch that many write, so the clock does not trust it
-// alone while the day's battles play: it stands still until the battle
-// sequence is over, whoever cleared the switch meanwhile.
+// alone while the day's battles play, nor while a screen that holds the day
+// (ClockHolder: the tutorial, the pause menu) is shown: it stands still until
+// they are over, whoever cleared the switch meanwhile.
 class TimerPanel : public platform::Component {
 public:
 	static inline bool paused = false;
@@ -42,6 +45,7 @@ public:
 
 	void Start() override;
 	bool BattlesPlaying() const;
+	bool Held() const;
 
 	// Design-time settings of the scene object.
 	float time = 0;
@@ -51,4 +55,5 @@ public:
 
 private:
 	platform::Ref<platform::Component> battles; // the scene's BattleStarter, found at start
+	std::vector<platform::Ref<platform::Component>> holders; // its ClockHolders, found at start
 };

@@ -76,6 +76,8 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	each("ui/top-bar.json", [&](const DesignNode &file) { content.topBar = UiLayout::Read(file, names); });
 	each("ui/property-window.json", [&](const DesignNode &file) { content.propertyWindow = UiLayout::Read(file, names); });
 	each("ui/texts.json", [&](const DesignNode &file) { content.texts.Read(file); });
+	each(TutorialDesign::File, [&](const DesignNode &file) { content.tutorial.Read(file, names); });
+	each(PauseMenuDesign::File, [&](const DesignNode &file) { content.pauseMenu.Read(file, names); });
 	each(EventCatalogue::File, [&](const DesignNode &file) { content.events = EventCatalogue::Read(file); });
 	each(HappeningCatalogue::File, [&](const DesignNode &file) {
 		content.happenings = HappeningCatalogue::Read(file, content.events);
@@ -160,6 +162,16 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 		report);
 	RequireWidgets(content.propertyWindow, "ui/property-window.json", "root", {"propertyName", "icon", "propertyLevel",
 		"riqResource", "aliResource", "conResource", "upgradeButton", "giveUpButton"}, report);
+	content.tutorial.CheckSections(content.sections.sections.size(), report);
+	RequireWidgets(content.tutorial.prompt, TutorialDesign::File, "prompt.root", {"startButton", "closeButton"}, report);
+	for(auto [layout, path] : {std::pair{&content.tutorial.page, "page.root"},
+			std::pair{&content.tutorial.sectionPage, "sectionPage.root"}})
+		RequireWidgets(*layout, TutorialDesign::File, path, {"title", "body", "nextButton", "nextLabel", "closeButton"},
+			report);
+	RequireWidgets(content.tutorial.page, TutorialDesign::File, "page.root", {"picture"}, report);
+	RequireWidgets(content.pauseMenu.button, PauseMenuDesign::File, "button.root", {"pauseButton"}, report);
+	RequireWidgets(content.pauseMenu.menu, PauseMenuDesign::File, "menu.root", {"resumeButton", "saveButton",
+		"optionsButton", "mainMenuButton"}, report);
 	if(content.sendTroops.hasLayout)
 		RequireWidgets(content.sendTroops.layout, "ui/send-troops.json", "layout.root", {"title", "route",
 			"numberOfSoldiersText", "steps", "confirmButton", "cancelButton"}, report);

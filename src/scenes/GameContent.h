@@ -7,10 +7,12 @@
 #include "scenes/BattleWindowDesign.h"
 #include "scenes/GameSceneDesign.h"
 #include "scenes/HistoryMoments.h"
+#include "scenes/PauseMenuDesign.h"
 #include "scenes/RealmDesign.h"
 #include "scenes/SectionsDesign.h"
 #include "scenes/SendTroopsDesign.h"
 #include "scenes/TroopsDesign.h"
+#include "scenes/TutorialDesign.h"
 #include "ui/UiLayout.h"
 
 #include "platform/audio/AudioProject.h"
@@ -38,6 +40,8 @@ struct GameContent {
 	BattleWindowDesign battleWindow;
 	UiLayout topBar;
 	UiLayout propertyWindow;
+	TutorialDesign tutorial;
+	PauseMenuDesign pauseMenu;
 	// Every other layout of ui/, by file name.
 	std::map<std::string, UiLayout> layouts;
 	// The layout of that file of ui/; an empty one (which builds only its

@@ -26,6 +26,8 @@
 #include "scenes/WarfareBuilder.h"
 #include "ui/GameScreenUi.h"
 #include "scenes/ListSectionsBuilder.h"
+#include "scenes/PauseMenuBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "warfare/BattleManager.h"
 
 #include "platform/Log.h"
@@ -40,6 +42,13 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 	content.report.Log("");
 	Build(engine, content, options);
 }
+
+namespace {
+
+// Above the top bar (10), the property windows (20) and the battle window (50).
+constexpr int OverlaySortingOrder = 60;
+
+} // namespace
 
 void GameScene::Build(platform::Engine &engine, const GameContent &content, const GameSceneOptions &options)
 {
@@ -136,8 +145,19 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	// canvas and template, and the map's touch surface.
 	if(auto *registry = built.registry ? built.registry->GetComponent<PropertyManager>() : nullptr)
 		GameScreenUi::Install(engine, *registry, clock, {content.topBar, content.propertyWindow, content.texts});
-	// Last on the screen's canvas, so that a notice shows over everything on it.
-	SaveNotice::Build(canvasHUD);
+	// Over the bars and the battle window: the pause button, the tutorial,
+	// the pause menu over it, and last the save's notice, so that a save
+	// that fails from the pause menu is said over it.
+	auto &overlay = engine.CreateObject("CanvasOverlay");
+	auto &overlayCanvas = overlay.AddComponent<platform::Canvas>();
+	overlayCanvas.sortingOrder = OverlaySortingOrder;
+	overlayCanvas.keepToSafeArea = true;
+	overlay.AddComponent<platform::RectTransform>().Stretch();
+	auto &pauseButton = PauseMenuBuilder::BuildButton(overlay, content.pauseMenu, content.texts);
+	TutorialBuilder::Build(overlay, content.tutorial, content.texts, options.tutorialPrompt);
+	auto &pauseMenu = PauseMenuBuilder::Build(overlay, pauseButton, content.pauseMenu, content.texts);
+	pauseMenu.gameOver = [game = platform::Ref<GameManager>(&game)] { return game && game->Ending().has_value(); };
+	SaveNotice::Build(overlay);
 
 	// Last on the interface canvas, so that an end screen covers everything.
 	GameFinishedScreens::Settings endSettings;

@@ -19,7 +19,7 @@ mkdir -p data && echo "an old save" > data/SaveData.orv
 # Half-second frames: the first day ends at frame 60, the screen has faded
 # in 3 s later and its button appears 2 s after the fade began.
 run() {
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --content content \
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --no-tutorial --content content \
     --assets "$(dirname "$source_content")/assets" --scene SampleScene --seed 11 --window 720x1280 \
     --data-dir "$work/data" --fixed-dt 0.5 --fast "$@"
 }

@@ -117,14 +117,14 @@ idle)
   [ -n "$drawn" ] && [ "$drawn" -le 2 ]
   ;;
 game-window)
-  window 720x1280 "$game" --frames 20 --screenshot 10:game.png
+  window 720x1280 "$game" --no-tutorial --frames 20 --screenshot 10:game.png
   check game.png size 720 1280
   ;;
 headless)
   printf '5 tap 360 260\n' > script.txt
   "$demo" --headless --fast --frames 12 --input-script script.txt --data-dir "$work/data" 2>&1 | tee run.log
   grep -q "Demo: button tapped" run.log
-  "$game" --headless --fast --frames 30 --data-dir "$work/data"
+  "$game" --no-tutorial --headless --fast --frames 30 --data-dir "$work/data"
   ;;
 *)
   echo "unknown case $case_name"; exit 2 ;;

@@ -9,7 +9,7 @@ source "$(dirname "$0")/common.sh"
 e2e_begin "$work"
 
 mkdir -p data && printf 'not a saved game' > data/SaveData.orv
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --seed 11 --window 720x1280 --data-dir "$work/data" \
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --no-tutorial --seed 11 --window 720x1280 --data-dir "$work/data" \
   --fixed-dt 0.016666 --fast --frames 30 --continue --screenshot 20:notice.png > run.log 2>&1 || { cat run.log; exit 1; }
 
 grep -q "Notice: The saved game could not be read." run.log

@@ -11,13 +11,13 @@ e2e_begin "$work" no-window
 
 # Half a second a frame: 200 frames are three 30-second days and a third,
 # within the running time of the events fired.
-"$game" --headless --seed 21 --data-dir "$work/data" --fixed-dt 0.5 --fast --frames 200 \
+"$game" --no-tutorial --headless --seed 21 --data-dir "$work/data" --fixed-dt 0.5 --fast --frames 200 \
   --fire-event BountifulHarvest:heavy --fire-event Plague:light --fire-event Drought:medium \
   --save-on-exit --dump-state A.json > first.log 2>&1 || { cat first.log; exit 1; }
 test -s "$work/data/SaveData.orv"
 grep -q '"LeftDuration"' A.json
 
-"$game" --headless --seed 99 --data-dir "$work/data" --fixed-dt 0.016666 --fast --frames 3 --continue \
+"$game" --no-tutorial --headless --seed 99 --data-dir "$work/data" --fixed-dt 0.016666 --fast --frames 3 --continue \
   --dump-state B.json > second.log 2>&1 || { cat second.log; exit 1; }
 if grep -q "could not be read" second.log; then cat second.log; exit 1; fi
 "$state_check" A.json B.json

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "i18n/TextCatalog.h"
+#include "scenes/PauseMenuDesign.h"
+#include "ui/PauseMenu.h"
+
+#include "platform/GameObject.h"
+
+// Makes the pause button and the pause menu on a canvas over the game
+// screen, from their design, with the controls bound: the button first, so
+// that what is made between the two (the tutorial) covers the button and
+// the menu covers both. The options screen is set on the menu afterwards,
+// where there is one.
+class PauseMenuBuilder {
+public:
+	static platform::GameObject &BuildButton(platform::GameObject &canvas, const PauseMenuDesign &design,
+		const TextCatalog &texts);
+	static PauseMenu &Build(platform::GameObject &canvas, platform::GameObject &button, const PauseMenuDesign &design,
+		const TextCatalog &texts);
+};

@@ -1,0 +1,95 @@
+#include "scenes/TutorialBuilder.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+#include <string>
+
+namespace {
+
+UiLayout::Node *FindNode(UiLayout::Node &node, const std::string &name)
+{
+	if(node.name == name)
+		return &node;
+	for(auto &child : node.children)
+		if(auto *found = FindNode(child, name))
+			return found;
+	return nullptr;
+}
+
+// A page's own words and picture in a copy of its layout, so that the
+// layout's builder makes their labels follow the language like any other.
+UiLayout PageLayout(const TutorialDesign &design, const TutorialDesign::Page &page, std::size_t number, bool last)
+{
+	UiLayout layout = page.section ? design.sectionPage : design.page;
+	auto text = [&layout](const char *name, const std::string &key) {
+		if(auto *node = FindNode(layout.root, name); node && node->text)
+			node->text->key = key;
+	};
+	text("title", page.title);
+	text("body", page.body);
+	if(last)
+		text("nextLabel", "tutorial.finish");
+	if(auto *node = FindNode(layout.root, "pageNumber"); node && node->text)
+		node->text->value = std::to_string(number) + " / " + std::to_string(design.pages.size());
+	if(auto *node = FindNode(layout.root, "picture"); node && node->image)
+		node->image->picture = page.picture;
+	return layout;
+}
+
+template <auto Handler>
+void Bind(platform::GameObject &screen, const char *name, Tutorial &tutorial)
+{
+	auto *object = UiLayout::Find(screen, name);
+	if(auto *button = object ? object->GetComponent<platform::Button>() : nullptr)
+		button->onClick.Subscribe<Handler>(&tutorial);
+}
+
+platform::GameObject &MakeScreen(platform::GameObject &root, const std::string &name, const UiLayout &layout,
+	const TextCatalog &texts, Tutorial &tutorial)
+{
+	auto &object = root.engine().CreateObject(name, &root);
+	layout.Build(object, texts);
+	if(!object.GetComponent<platform::RectTransform>())
+		object.AddComponent<platform::RectTransform>().Stretch();
+	auto *group = object.GetComponent<platform::CanvasGroup>();
+	if(!group)
+		group = &object.AddComponent<platform::CanvasGroup>();
+	group->alpha = 0;
+	// Inactive until shown: a hidden screen would still catch the presses
+	// meant for the game screen.
+	object.SetActive(false);
+	tutorial.screens.push_back({&object, group, std::nullopt});
+	Bind<&Tutorial::OnCloseTutorialButtonClicked>(object, "closeButton", tutorial);
+	return object;
+}
+
+} // namespace
+
+Tutorial &TutorialBuilder::Build(platform::GameObject &canvasHUD, const TutorialDesign &design, const TextCatalog &texts,
+	bool promptAtStart)
+{
+	auto &root = canvasHUD.engine().CreateObject("Tutorial", &canvasHUD);
+	root.AddComponent<platform::RectTransform>().Stretch();
+	auto &tutorial = root.AddComponent<Tutorial>();
+	tutorial.promptAtStart = promptAtStart;
+	tutorial.fadeDuration = design.fadeDuration;
+	tutorial.sectionStepWait = design.sectionStepWait;
+
+	auto &prompt = MakeScreen(root, "TutorialPrompt", design.prompt, texts, tutorial);
+	Bind<&Tutorial::StartTutorial>(prompt, "startButton", tutorial);
+	Bind<&Tutorial::HidePrompt>(prompt, "startButton", tutorial);
+	for(std::size_t i = 0; i < design.pages.size(); ++i) {
+		const auto &page = design.pages[i];
+		auto layout = PageLayout(design, page, i + 1, i + 1 == design.pages.size());
+		auto &screen = MakeScreen(root, "TutorialPage" + std::to_string(i + 1), layout, texts, tutorial);
+		tutorial.screens.back().section = page.section;
+		Bind<&Tutorial::OnNextButtonClicked>(screen, "nextButton", tutorial);
+		if(page.picture.empty())
+			if(auto *picture = UiLayout::Find(screen, "picture"))
+				picture->SetActive(false);
+	}
+	return tutorial;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/ClockHolder.h"
+#include "ui/SectionManager.h"
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/Sequence.h"
+#include "platform/Tween.h"
+#include "platform/ui/CanvasGroup.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The tour of the game screen: full-screen pages shown one after another,
+// offered once per program run by a prompt (screen 0) when the game scene
+// starts. While it is shown the day clock is paused; some pages first bring
+// the section they explain into view. The close control, or next on the
+// last page, hides every screen, lets the clock run and shows section 1.
+//
+// A transition (fade out, the section's slide, fade in) takes a few tenths of
+// a second; a press of next during one is ignored, so quick presses move one
+// page at a time and never run past the last page.
+class Tutorial : public platform::Component, public ClockHolder {
+public:
+	struct Screen {
+		platform::Ref<platform::GameObject> object;
+		platform::Ref<platform::CanvasGroup> group;
+		// The section this screen brings into view before it shows.
+		std::optional<std::int32_t> section;
+	};
+
+	// The prompt has been offered in this program run.
+	static bool HasShowedAsStart() { return hasShowedAtStart; }
+	// A new program run, as far as the prompt knows: for tests, which play
+	// several runs in one process.
+	static void ForgetPromptOffered() { hasShowedAtStart = false; }
+
+	void Awake() override;
+	void Start() override;
+
+	void Prompt();
+	void StartTutorial();
+	void OnNextButtonClicked();
+	void OnCloseTutorialButtonClicked();
+	void FinishTutorial();
+	void HideAllScreens();
+	// The prompt's start control hides the prompt as well, so that it does
+	// not stay behind the pages that let the game screen show through.
+	void HidePrompt();
+
+	platform::Sequence NextScreen();
+	platform::Sequence ShowScreen(std::int32_t screenIndex);
+	platform::Sequence HideScreen(std::int32_t screenIndex);
+	platform::Sequence ProcessCurrentScreen(std::int32_t screenIndex);
+
+	// Between the press of next and the end of the page's fade-in.
+	bool Transitioning() const { return transitioning; }
+	// A screen is shown (the prompt or a page) and the tutorial not finished.
+	bool Showing() const { return showing; }
+	// In the game scene the day stands still while a screen is shown, even
+	// when a finished load clears the switch under the prompt.
+	bool HoldsClock() const override { return thisIsTheGameScene && showing; }
+
+	bool promptAtStart = true;
+	bool thisIsTheGameScene = true;
+	std::vector<Screen> screens;
+	float fadeDuration = 0.1f;
+	std::int32_t currentScreen = 0;
+	platform::Ref<SectionManager> sectionManager;
+	// The wait after a section step's selection, for its slide.
+	float sectionStepWait = 0.4f;
+
+private:
+	static inline bool hasShowedAtStart = false;
+
+	void Select(std::int32_t section);
+	platform::TweenHandle Fade(platform::CanvasGroup &group, float to);
+	std::int32_t Count() const { return static_cast<std::int32_t>(screens.size()); }
+
+	bool transitioning = false;
+	bool showing = false;
+};
