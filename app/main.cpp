@@ -73,7 +73,7 @@ int main(int argc, char **argv)
 		"window, for fast unattended runs");
 	bool noTutorial = false;
 	app.add_flag("--no-tutorial", noTutorial, "Offer no tutorial when the game scene starts, so that a scripted run "
-		"never waits on its prompt");
+		"never waits on its prompt (--autoplay implies it)");
 	platform::Launcher::AddOptions(app, launch);
 	CLI11_PARSE(app, argc, argv);
 
@@ -104,7 +104,8 @@ int main(int argc, char **argv)
 	gameOptions.quickBattles = quickBattles;
 	if(!kingdom.empty())
 		gameOptions.playerKingdom = KingdomFromName(kingdom);
-	gameOptions.tutorialPrompt = !noTutorial;
+	// The computer player cannot press the prompt's buttons.
+	gameOptions.tutorialPrompt = !noTutorial && autoplay.empty();
 	for(const auto &request : fireEvents) {
 		std::string problem;
 		auto fired = FiredEvent::Parse(request, content->events, problem);

@@ -27,7 +27,7 @@ e2e_begin "$out"
 
 run() { # run SEED DT FRAMES [ARGS...]
   local seed=$1 dt=$2 frames=$3; shift 3
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x1400x24" "$game" --content "$content" --assets "$assets" \
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x1400x24" "$game" --no-tutorial --content "$content" --assets "$assets" \
     --scene SampleScene --seed "$seed" --window 720x1280 --data-dir "$out/data-$seed" --fixed-dt "$dt" --fast \
     --frames "$frames" "$@" > "$out/run-$seed-$frames.log" 2>&1
 }
