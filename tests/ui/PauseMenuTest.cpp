@@ -1,0 +1,177 @@
+#include "TestWorld.h"
+
+#include "core/TimerPanel.h"
+#include "save/SaveSystem.h"
+#include "scenes/GameScene.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/SceneList.h"
+#include "ui/PauseMenu.h"
+#include "ui/SoldierPanel.h"
+
+#include "platform/Log.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The shipped game scene, a new game, started; its pause menu.
+class PauseMenuTest : public TestWorld {
+protected:
+	PauseMenuTest()
+	{
+		SaveSystem::newGame = true;
+		SoldierPanel::isEditButtonsEnable = false;
+		RegisterScenes(*engine, FB_CONTENT_DIR);
+		engine->LoadScene(GameScene::Name);
+		Frames(2);
+		menu = engine->FindObjectOfType<PauseMenu>();
+		clock = engine->FindObjectOfType<TimerPanel>();
+	}
+	~PauseMenuTest() override { SoldierPanel::isEditButtonsEnable = false; }
+
+	void Back()
+	{
+		engine->Input().KeyDown(platform::Key::Back);
+		Frames(1);
+	}
+
+	platform::LogCapture quiet;
+	PauseMenu *menu = nullptr;
+	TimerPanel *clock = nullptr;
+};
+
+// What holds the clock when the menu opens, whether it lets go while the
+// menu is open (the battles end, the happening is answered), and whether
+// the clock runs after resume.
+TEST_F(PauseMenuTest, ResumeGivesTheClockBackAsItWasUnlessItsHolderLetGo)
+{
+	struct Case {
+		const char *name;
+		bool editing;
+		bool pausedBefore;
+		bool letGoUnderTheMenu;
+		bool pausedAfter;
+	};
+	for(const Case &run : {Case{"nothing holds it", false, false, false, false},
+			Case{"troop editing", true, true, false, true},
+			Case{"troop editing, switch cleared under the menu", true, true, true, true},
+			Case{"a happening window", false, true, false, true},
+			Case{"a happening answered under the menu", false, true, true, false}}) {
+		SCOPED_TRACE(run.name);
+		ASSERT_NE(menu, nullptr);
+		SoldierPanel::isEditButtonsEnable = run.editing;
+		TimerPanel::SetPause(run.pausedBefore);
+		menu->Pause();
+		Frames(30);
+		EXPECT_TRUE(menu->IsOpen());
+		EXPECT_TRUE(TimerPanel::paused);
+		EXPECT_EQ(menu->pauseButton->picture, menu->pausedImage);
+		if(run.letGoUnderTheMenu)
+			TimerPanel::SetPause(false);
+		// The day stands still under the open menu whatever the switch says.
+		float before = clock->GetTime();
+		Frames(10);
+		EXPECT_EQ(clock->GetTime(), before);
+
+		menu->Resume();
+		Frames(30);
+		EXPECT_FALSE(menu->IsOpen());
+		EXPECT_EQ(TimerPanel::paused, run.pausedAfter);
+		EXPECT_EQ(menu->pauseButton->picture, menu->unpausedImage);
+		EXPECT_EQ(clock->GetTime() > before, !run.pausedAfter);
+		EXPECT_FALSE(menu->canvasGroup->blocksRaycasts);
+		TimerPanel::SetPause(false);
+	}
+}
+
+TEST_F(PauseMenuTest, TheBackKeyOpensAndClosesTheMenuAndRollsUpTheOptionsFirst)
+{
+	ASSERT_NE(menu, nullptr);
+	auto &options = engine->CreateObject("Options").AddComponent<platform::CanvasGroup>();
+	options.alpha = 0;
+	menu->optionsMenu = &options;
+	Back();
+	EXPECT_TRUE(menu->IsOpen());
+	menu->OpenOptions();
+	Back();
+	EXPECT_FALSE(menu->OptionsOpen());
+	EXPECT_TRUE(menu->IsOpen());
+	Back();
+	EXPECT_FALSE(menu->IsOpen());
+	EXPECT_FALSE(TimerPanel::paused);
+}
+
+TEST_F(PauseMenuTest, TheOptionsHideTheButtonsAtOnceAndGoingBackShowsThem)
+{
+	ASSERT_NE(menu, nullptr);
+	ASSERT_EQ(menu->buttons.size(), 4u);
+	auto &options = engine->CreateObject("Options").AddComponent<platform::CanvasGroup>();
+	options.alpha = 0;
+	options.interactable = options.blocksRaycasts = false;
+	menu->optionsMenu = &options;
+	menu->Pause();
+	menu->OpenOptions();
+	for(const auto &button : menu->buttons)
+		EXPECT_FALSE(button->ActiveSelf()) << button->Name();
+	EXPECT_EQ(options.alpha, 1);
+	EXPECT_TRUE(options.interactable && options.blocksRaycasts);
+	menu->GoBackToPauseMenuFromOptions();
+	for(const auto &button : menu->buttons)
+		EXPECT_TRUE(button->ActiveSelf()) << button->Name();
+	EXPECT_EQ(options.alpha, 0);
+	EXPECT_FALSE(options.interactable || options.blocksRaycasts);
+	EXPECT_TRUE(menu->IsOpen());
+}
+
+TEST_F(PauseMenuTest, SavingWritesTheGameAndKeepsTheMenuOpen)
+{
+	ASSERT_NE(menu, nullptr);
+	menu->Pause();
+	menu->SaveGame();
+	EXPECT_TRUE(std::filesystem::is_regular_file(SaveSystem::path()));
+	EXPECT_TRUE(menu->IsOpen());
+	EXPECT_TRUE(TimerPanel::paused);
+}
+
+// Back to the menu and a new game: the clock runs, and every handler of
+// the day end is there once, as in the first game.
+TEST_F(PauseMenuTest, ReturningToTheMenuThenANewGameGivesARunningClockAndOneHandlerEach)
+{
+	ASSERT_NE(menu, nullptr);
+	const auto dayEnd = TimerPanel::OnDayEnd.Count(), afterDayEnd = TimerPanel::OnAfterDayEnd.Count(),
+			   battleTime = TimerPanel::OnBattleTime.Count(), battleEnded = TimerPanel::OnBattleEnded.Count();
+	ASSERT_GT(dayEnd, 0u);
+	menu->Pause();
+	menu->ReturnToMainMenu();
+	Frames(2);
+	ASSERT_NE(engine->ActiveScene(), nullptr);
+	EXPECT_EQ(engine->ActiveScene()->Name(), MainMenuScene::Name);
+	EXPECT_FALSE(TimerPanel::paused);
+	EXPECT_TRUE(TimerPanel::OnDayEnd.Empty());
+	EXPECT_TRUE(TimerPanel::OnBattleEnded.Empty());
+
+	engine->LoadScene(GameScene::Name);
+	Frames(2);
+	EXPECT_EQ(TimerPanel::OnDayEnd.Count(), dayEnd);
+	EXPECT_EQ(TimerPanel::OnAfterDayEnd.Count(), afterDayEnd);
+	EXPECT_EQ(TimerPanel::OnBattleTime.Count(), battleTime);
+	EXPECT_EQ(TimerPanel::OnBattleEnded.Count(), battleEnded);
+	EXPECT_FALSE(TimerPanel::paused);
+	auto *newClock = engine->FindObjectOfType<TimerPanel>();
+	ASSERT_NE(newClock, nullptr);
+	float before = newClock->GetTime();
+	Frames(10);
+	EXPECT_GT(newClock->GetTime(), before);
+}
+
+TEST_F(PauseMenuTest, NothingPausesAFinishedGame)
+{
+	ASSERT_NE(menu, nullptr);
+	menu->gameOver = [] { return true; };
+	menu->Pause();
+	Back();
+	EXPECT_FALSE(menu->IsOpen());
+}
+
+} // namespace
