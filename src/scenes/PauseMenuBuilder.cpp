@@ -49,9 +49,9 @@ PauseMenu &PauseMenuBuilder::Build(platform::GameObject &canvas, platform::GameO
 			menu.pauseButton->picture = design.unpausedImage;
 	}
 	// The menu's own buttons, hidden while the options are open over it.
+	menu.optionsButton = Bind<&PauseMenu::OpenOptions>(root, "optionsButton", menu);
 	for(auto *object : {Bind<&PauseMenu::Resume>(root, "resumeButton", menu),
-			Bind<&PauseMenu::SaveGame>(root, "saveButton", menu),
-			Bind<&PauseMenu::OpenOptions>(root, "optionsButton", menu),
+			Bind<&PauseMenu::SaveGame>(root, "saveButton", menu), menu.optionsButton.Get(),
 			Bind<&PauseMenu::ReturnToMainMenu>(root, "mainMenuButton", menu)})
 		if(object)
 			menu.buttons.emplace_back(object);

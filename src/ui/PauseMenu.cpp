@@ -18,6 +18,9 @@ void PauseMenu::Start()
 		group->interactable = false;
 		group->blocksRaycasts = false;
 	}
+	// A control that would open nothing is not offered.
+	if(!optionsMenu && optionsButton)
+		optionsButton->SetActive(false);
 }
 
 void PauseMenu::Update()

@@ -53,6 +53,7 @@ public:
 	platform::Ref<platform::CanvasGroup> optionsMenu;
 	platform::Ref<platform::AnimationPlayer> optionsAnimation;
 	std::vector<platform::Ref<platform::GameObject>> buttons;
+	platform::Ref<platform::GameObject> optionsButton;
 	// The scene to go back to; empty: the first of the scene list, the main menu.
 	std::string menuScene;
 	// Whether a game is over (the end screen shows): then nothing pauses, and
