@@ -1,6 +1,8 @@
 #include "TestWorld.h"
 
 #include "core/TimerPanel.h"
+#include "scenes/GameScene.h"
+#include "scenes/SceneList.h"
 #include "ui/MapPanel.h"
 #include "ui/SectionManager.h"
 #include "ui/Tutorial.h"
@@ -8,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -217,6 +220,46 @@ TEST_F(TutorialTest, OutsideTheGameSceneTheClockIsNeverTouched)
 	TimerPanel::SetPause(true);
 	Run(0.5f);
 	EXPECT_TRUE(TimerPanel::paused);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped game scene offering the tutorial, as a player's first game.
+TEST(ShippedTutorial, TheFirstGameOffersThePromptAndTheNextGameOfTheRunDoesNot)
+{
+	Tutorial::ForgetPromptOffered();
+	TimerPanel::UnsubscribeDelegates();
+	TimerPanel::SetPause(false);
+	auto data = std::filesystem::temp_directory_path() / "fivebanners-shipped-tutorial";
+	{
+		platform::Engine engine(platform::EngineOptions{data, 7});
+		platform::LogCapture quiet;
+		GameSceneOptions options;
+		options.tutorialPrompt = true;
+		RegisterScenes(engine, FB_CONTENT_DIR, options);
+		for(int game = 0; game < 2; ++game) {
+			SCOPED_TRACE(game == 0 ? "first game" : "second game");
+			engine.LoadScene(GameScene::Name);
+			for(int i = 0; i < 20; ++i)
+				engine.Frame(0.05f);
+			auto *tutorial = engine.FindObjectOfType<Tutorial>();
+			ASSERT_NE(tutorial, nullptr);
+			EXPECT_EQ(tutorial->screens.size(), 14u);
+			EXPECT_EQ(tutorial->Showing(), game == 0);
+			EXPECT_EQ(TimerPanel::paused, game == 0);
+			if(game == 0) {
+				for(auto [screen, section] : {std::pair{8, 2}, std::pair{9, 0}, std::pair{11, 3}, std::pair{13, 1}})
+					EXPECT_EQ(tutorial->screens[screen].section, section) << screen;
+				tutorial->OnCloseTutorialButtonClicked();
+			}
+		}
+	}
+	TimerPanel::UnsubscribeDelegates();
+	TimerPanel::SetPause(false);
+	std::error_code ignored;
+	std::filesystem::remove_all(data, ignored);
 }
 
 } // namespace
