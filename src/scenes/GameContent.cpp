@@ -18,21 +18,13 @@ using platform::DesignNode;
 
 namespace {
 
-bool HasWidget(const UiLayout::Node &node, const std::string &name)
-{
-	if(node.name == name)
-		return true;
-	return std::any_of(node.children.begin(), node.children.end(),
-		[&name](const UiLayout::Node &child) { return HasWidget(child, name); });
-}
-
 // The widgets a screen's builder binds by name: without one the screen
 // goes without that part, so a misspelt name must not pass.
 void RequireWidgets(const UiLayout &layout, const std::string &file, const std::string &rootPath,
 	std::initializer_list<const char *> names, platform::DesignReport &report)
 {
 	for(const char *name : names)
-		if(!HasWidget(layout.root, name))
+		if(!layout.FindNode(name))
 			report.Add(file, rootPath, std::string("there is no widget named '") + name
 				+ "', which the screen needs; it goes without it");
 }
@@ -172,6 +164,8 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	RequireWidgets(content.pauseMenu.button, PauseMenuDesign::File, "button.root", {"pauseButton"}, report);
 	RequireWidgets(content.pauseMenu.menu, PauseMenuDesign::File, "menu.root", {"resumeButton", "saveButton",
 		"optionsButton", "mainMenuButton"}, report);
+	RequireWidgets(content.sections.layout, "ui/sections.json", "layout", {"page", "listPage", "Tabs", "tabIcon",
+		"Edit bar", "Edit switch"}, report);
 	if(content.sendTroops.hasLayout)
 		RequireWidgets(content.sendTroops.layout, "ui/send-troops.json", "layout.root", {"title", "route",
 			"numberOfSoldiersText", "steps", "confirmButton", "cancelButton"}, report);

@@ -23,18 +23,8 @@ SectionsDesign::Section ReadSection(const DesignNode &data, platform::DesignRefe
 			section.icon = names.Name(child, "picture");
 		else if(key == "page")
 			section.page = names.Name(child, "picture");
-		else if(key == "bar")
-			section.bar = names.Name(child, "picture", section.bar);
-		else if(key == "switch")
-			section.switchPicture = names.Name(child, "picture", section.switchPicture);
-		else if(key == "switchIcon")
-			section.switchIcon = names.Name(child, "picture", section.switchIcon);
 		else if(key == "editButtonsFadeTime")
 			section.editButtonsFadeTime = child.Duration(10, section.editButtonsFadeTime);
-		else if(key == "editEnabledColor")
-			section.editEnabledColor = child.Colour(section.editEnabledColor);
-		else if(key == "editDisabledColor")
-			section.editDisabledColor = child.Colour(section.editDisabledColor);
 		else
 			child.ReportUnknown();
 	}
@@ -57,6 +47,7 @@ const char *SectionsDesign::KindName(Kind kind)
 
 void SectionsDesign::Read(const DesignNode &file, platform::DesignReferences &names)
 {
+	file.Require({"layout"});
 	std::optional<DesignNode> current;
 	for(const DesignNode &child : file) {
 		const auto &key = child.Key();
@@ -66,18 +57,10 @@ void SectionsDesign::Read(const DesignNode &file, platform::DesignReferences &na
 			mouseMinOffset = child.Float(0, 100, mouseMinOffset);
 		else if(key == "timeMin")
 			timeMin = child.Duration(10, timeMin);
-		else if(key == "top")
-			top = child.Float(0, 2000, top);
-		else if(key == "tabHeight")
-			tabHeight = child.Float(1, 2000, tabHeight);
-		else if(key == "tabBar")
-			tabBar = names.Name(child, "picture", tabBar);
-		else if(key == "tabOn")
-			tabOn = names.Name(child, "picture", tabOn);
-		else if(key == "tabOff")
-			tabOff = names.Name(child, "picture", tabOff);
-		else if(key == "page")
-			page = names.Name(child, "picture", page);
+		else if(key == "layout") {
+			if(child.ExpectObject())
+				layout = UiLayout::Read(child, names);
+		}
 		else if(key == "sections") {
 			if(child.ExpectList())
 				for(const DesignNode &section : child)
@@ -95,8 +78,6 @@ void SectionsDesign::Read(const DesignNode &file, platform::DesignReferences &na
 			section.name = std::string(KindName(section.kind)) + " section";
 		if(section.icon.empty())
 			section.icon = std::string("ui/sections/icon-") + KindName(section.kind) + ".svg";
-		if(section.page.empty())
-			section.page = page;
 	}
 	// A tap on a property looks for the soldier panel at this index.
 	if(sections.size() <= static_cast<std::size_t>(SoldierIndex)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/UiLayout.h"
+
 #include "platform/Math.h"
 #include "platform/design/DesignNode.h"
 #include "platform/design/DesignReferences.h"
@@ -9,21 +11,17 @@
 #include <vector>
 
 // The strip of sections of the game screen and its tab bar
-// (content/ui/sections.json), left to right.
+// (content/ui/sections.json), left to right: which sections there are, with
+// their tab icons, and the layout their widgets are built from.
 struct SectionsDesign {
 	enum class Kind { Property, Map, Event, History, Soldier };
 	struct Section {
 		Kind kind = Kind::Map;
 		std::string name;
 		std::string icon;
+		// A list page's picture; empty keeps the layout's.
 		std::string page;
-		// The soldier section's edit bar and switch.
-		std::string bar = "ui/sections/soldier-bar.svg";
-		std::string switchPicture = "ui/sections/switch.svg";
-		std::string switchIcon = "ui/sections/switch-icon.svg";
 		float editButtonsFadeTime = 0.3f;
-		platform::Color editEnabledColor{0, 1, 0, 1};
-		platform::Color editDisabledColor{1, 0, 0, 1};
 	};
 
 	static const char *KindName(Kind kind);
@@ -31,13 +29,11 @@ struct SectionsDesign {
 	std::int32_t currentSection = 1;
 	float mouseMinOffset = 1;
 	float timeMin = 0.25f;
-	float top = 170;
-	float tabHeight = 120;
-	std::string tabBar = "ui/sections/tab-bar.svg";
-	std::string tabOn = "ui/sections/tab-on.svg";
-	std::string tabOff = "ui/sections/tab-off.svg";
-	std::string page = "ui/sections/page.svg";
 	std::vector<Section> sections;
+	// The strip (its root) and the templates "page", "listPage", "Tabs" (a
+	// repeated row of tabs with an "on" look) and "Edit bar" (the soldier
+	// page's bar, whose "Edit switch" has "on" and "off" looks).
+	UiLayout layout;
 
 	void Read(const platform::DesignNode &file, platform::DesignReferences &names);
 	// The five sections in their usual order, when the file lists none.

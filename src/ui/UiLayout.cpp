@@ -321,9 +321,15 @@ UiLayout UiLayout::Read(const platform::DesignNode &file, platform::DesignRefere
 {
 	UiLayout layout;
 	file.Require({"root"});
+	NodeReader reader(names);
 	for(const DesignNode &child : file) {
 		if(child.Key() == "root")
-			layout.root = NodeReader(names).Read(child);
+			layout.root = reader.Read(child);
+		else if(child.Key() == "templates") {
+			if(child.ExpectList())
+				for(const DesignNode &widget : child)
+					layout.templates.push_back(reader.Read(widget));
+		}
 		else if(child.Key() == "settings") {
 			if(child.ExpectObject())
 				for(const DesignNode &setting : child) {
@@ -443,6 +449,19 @@ void UiLayout::BuildList(const List &list, platform::GameObject &object)
 	}
 }
 
+platform::GameObject *UiLayout::BuildTemplate(const std::string &name, platform::GameObject &parent,
+	const TextCatalog &texts) const
+{
+	for(const auto &node : templates)
+		if(node.name == name) {
+			auto &object = parent.engine().CreateObject(node.name, &parent);
+			BuildNode(node, object, texts);
+			return &object;
+		}
+	platform::Log::Warning("The layout has no template named '" + name + "'; the screen goes without it.");
+	return nullptr;
+}
+
 platform::GameObject *UiLayout::ListRows(platform::GameObject &root, const std::string &name) const
 {
 	const Node *node = FindNode(name);
@@ -459,12 +478,18 @@ const UiLayout::Node *UiLayout::FindNode(const std::string &name) const
 	std::function<const Node *(const Node &)> find = [&](const Node &node) -> const Node * {
 		if(node.name == name)
 			return &node;
-		for(const auto &child : node.children)
-			if(const auto *found = find(child))
-				return found;
+		for(const auto *children : {&node.children, &node.repeatItem})
+			for(const auto &child : *children)
+				if(const auto *found = find(child))
+					return found;
 		return nullptr;
 	};
-	return find(root);
+	if(const auto *found = find(root))
+		return found;
+	for(const auto &node : templates)
+		if(const auto *found = find(node))
+			return found;
+	return nullptr;
 }
 
 std::vector<platform::GameObject *> UiLayout::RepeatItems(platform::GameObject &root, const std::string &row,

@@ -49,6 +49,10 @@
 //
 //     {"name": "rows", "anchor": "stretch", "list": {"spacing": 14, "scroll": true}}
 //
+// A file may also hold "templates", a list of widgets built not with the
+// tree but where and when the builder asks (BuildTemplate): parts that go
+// elsewhere or only on some pages.
+//
 // Read takes the file's root node (platform::DesignNode): unknown keys and
 // bad values are reported with their key path and keep their defaults, and
 // the pictures and text keys are gathered for the check that they exist.
@@ -124,6 +128,11 @@ public:
 	// The widget of that name, depth first; none when the layout has none.
 	const Node *FindNode(const std::string &name) const;
 
+	// Builds the template of that name as a new child of `parent`; none,
+	// logged, when the layout has no such template.
+	platform::GameObject *BuildTemplate(const std::string &name, platform::GameObject &parent,
+		const TextCatalog &texts) const;
+
 	// Where the rows of the list named `name` (built under `root`) go; none,
 	// logged, when the layout has no such list.
 	platform::GameObject *ListRows(platform::GameObject &root, const std::string &name) const;
@@ -135,6 +144,7 @@ public:
 		const TextCatalog &texts) const;
 
 	Node root;
+	std::vector<Node> templates;
 	// Settings of the screen itself, outside the widget tree ("settings" in the file).
 	std::optional<float> Setting(const std::string &name) const;
 	std::optional<platform::Color> ColorSetting(const std::string &name) const;

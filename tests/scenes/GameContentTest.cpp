@@ -75,13 +75,13 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 		bool unreadable = false;
 	};
 	const std::vector<Case> cases{
-		{"malformed JSON", "ui/sections.json", "\"top\": 170,", "\"top\": 170,,",
-			"ui/sections.json: the file is not valid JSON (parse error at line 6", true},
+		{"malformed JSON", "ui/sections.json", "\"timeMin\": 0.25,", "\"timeMin\": 0.25,,",
+			"ui/sections.json: the file is not valid JSON (parse error at line 5", true},
 		{"not an object", "ui/top-bar.json", "{", "[{", "ui/top-bar.json: the file is not valid JSON", true},
 		{"missing file", "warfare/battle-window.json", "", "", "warfare/battle-window.json: the file is missing", true},
 		{"unknown key", "warfare/troops.json", "\"sortingOrder\":", "\"glow\": true, \"sortingOrder\":",
 			"warfare/troops.json: arrow.glow: unknown key"},
-		{"misspelt key", "ui/sections.json", "\"tabHeight\"", "\"tabHieght\"", "ui/sections.json: tabHieght: unknown key"},
+		{"misspelt key", "ui/sections.json", "\"timeMin\"", "\"tiemMin\"", "ui/sections.json: tiemMin: unknown key"},
 		{"misspelt key in a list", "ui/top-bar.json", "\"name\": \"dayIcon\"", "\"name\": \"dayIcon\", \"mni\": 1",
 			"ui/top-bar.json: root.children[0].mni: unknown key"},
 		{"wrong type", "game-scene.json", "\"dayLength\": 30", "\"dayLength\": \"30\"",
@@ -89,9 +89,9 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 		{"bad colour", "warfare/troops.json", "\"#fff5d8\"", "\"#zzzzzz\"",
 			"warfare/troops.json: arrow.numberColor: must be a colour \"#rrggbb\" or \"#rrggbbaa\", not \"#zzzzzz\""},
 		{"colour in another notation", "ui/sections.json", "\"#5cc757\"", "[0.36, 0.78, 0.34, 1.0]",
-			"ui/sections.json: sections[4].editEnabledColor: must be a colour \"#rrggbb\" or \"#rrggbbaa\", not a list"},
+			"ui/sections.json: layout.templates[3].children[0].states.on.color: must be a colour \"#rrggbb\" or \"#rrggbbaa\", not a list"},
 		{"missing picture", "ui/sections.json", "ui/sections/tab-bar.svg", "ui/sections/tab-bra.svg",
-			"ui/sections.json: tabBar: the picture 'ui/sections/tab-bra.svg' is not in assets/"},
+			"ui/sections.json: layout.templates[2].image.picture: the picture 'ui/sections/tab-bra.svg' is not in assets/"},
 		{"missing text in one language", "texts/send-troops.json", "\"pt\": \"Confirmar\", ", "",
 			"texts/send-troops.json: sendTroops.confirm: the text lacks its Portuguese version; the other is shown"},
 		{"dangling text key", "ui/send-troops.json", "\"key\": \"sendTroops.cancel\"", "\"key\": \"sendTroops.cancle\"",
