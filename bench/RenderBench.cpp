@@ -1,4 +1,4 @@
-// One frame of 300 map pictures and 60 labels at 720x1280 in a real window,
+// One frame of the map background, 300 map pictures and 60 labels at 720x1280 in a real window,
 // drawn by our engine (scene, draw list, SdlBackend) and by the least a bare
 // SDL program needs (BareRenderLoop), one after the other in the same run,
 // under the same renderer. The world shifts by a pixel every other frame, as
@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TileGrid.h"
 #include "platform/sdl/BareRenderLoop.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlBackend.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr int windowWidth = 720, windowHeight = 1280;
 constexpr int columns = 15, rows = 20; // 300 pictures
 constexpr float cellWidth = 48, cellHeight = 64, pictureSize = 80;
+constexpr float backgroundSize = 3840; // 42 units at 1280 / 14 pixels a unit
 constexpr int worldLabelEvery = 10;     // 30 world labels, under pictures
 constexpr int interfaceLabels = 30;     // and 30 on a canvas
 constexpr int worldLabelSize = 20, interfaceLabelSize = 24;
@@ -60,6 +62,12 @@ struct Layout {
 Layout MakeLayout()
 {
 	Layout layout;
+	// The realm's background at the game's first zoom: far larger than the
+	// window, drawn in tiles by ours, only where it shows by the bare loop.
+	int backgroundRaster = TileGrid::Level(static_cast<int>(backgroundSize));
+	layout.pictures.push_back({assets / "map" / "realm.svg", backgroundRaster, backgroundRaster,
+		Rect{windowWidth / 2.0f - backgroundSize / 2, windowHeight / 2.0f - backgroundSize / 2, backgroundSize,
+			backgroundSize}, {1, 1, 1, 1}, true});
 	int raster = SdlTextureCache::Bucket(static_cast<int>(pictureSize));
 	std::vector<BareRenderLoop::Label> worldLabels, canvasLabels;
 	for(int i = 0; i < columns * rows; ++i) {
@@ -101,6 +109,8 @@ Camera &BuildScene(Engine &engine, const Layout &layout)
 		sprite.sprite = std::filesystem::relative(picture.file, assets).generic_string();
 		sprite.size = {picture.rect.width, picture.rect.height};
 		sprite.color = picture.color;
+		if(&picture == &layout.pictures.front())
+			sprite.sortingOrder = -100; // the background, under everything
 	}
 	auto &canvas = engine.CreateObject("Canvas");
 	canvas.AddComponent<Canvas>();
@@ -205,6 +215,8 @@ void BM_RenderFrame(benchmark::State &state, Loop loop)
 		backend.Present(engine);
 	};
 	frame(); // rasterises and renders everything once
+	backend.ShownPixels(); // waits for the background's tiles, and draws them
+	frame();
 	std::uint64_t drawnBefore = backend.DrawnFrames();
 	for(auto _ : state)
 		frame();

@@ -1,6 +1,7 @@
 #include "platform/sdl/BareRenderLoop.h"
 
 #include "platform/Log.h"
+#include "platform/render/SvgCrop.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -60,6 +63,8 @@ BareRenderLoop::BareRenderLoop(int width, int height, const std::filesystem::pat
 	};
 	std::map<std::tuple<std::string, int, int>, SDL_Texture *> rasters;
 	for(const auto &picture : pictures) {
+		if(OnlyWhatShows(picture, width, height, keep))
+			continue;
 		auto key = std::tuple{picture.file.string(), picture.rasterWidth, picture.rasterHeight};
 		auto found = rasters.find(key);
 		if(found == rasters.end()) {
@@ -92,6 +97,41 @@ BareRenderLoop::BareRenderLoop(int width, int height, const std::filesystem::pat
 	for(auto &[size, face] : fonts)
 		if(face)
 			TTF_CloseFont(face);
+}
+
+// A picture larger than the window is rasterised only where it shows, at
+// the window's pixels: what a hand-written program would do for a map.
+bool BareRenderLoop::OnlyWhatShows(const Picture &picture, int width, int height,
+	const std::function<SDL_Texture *(SDL_Surface *)> &keep)
+{
+	const Rect &rect = picture.rect;
+	if(rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= static_cast<float>(width)
+		&& rect.y + rect.height <= static_cast<float>(height))
+		return false;
+	std::ifstream in(picture.file, std::ios::binary);
+	auto crop = SvgCrop::Read({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+	if(!crop)
+		return false;
+	PictureSize::Size raster = crop->RasterSize({picture.rasterWidth, picture.rasterHeight});
+	float perX = static_cast<float>(raster.width) / rect.width, perY = static_cast<float>(raster.height) / rect.height;
+	// A pixel more on each side, for the frames shifted by one.
+	float left = std::max(rect.x, -1.0f), top = std::max(rect.y, -1.0f);
+	float right = std::min(rect.x + rect.width, static_cast<float>(width + 1));
+	float bottom = std::min(rect.y + rect.height, static_cast<float>(height + 1));
+	if(right <= left || bottom <= top)
+		return true;
+	int x0 = static_cast<int>(std::floor((left - rect.x) * perX)), y0 = static_cast<int>(std::floor((top - rect.y) * perY));
+	int x1 = static_cast<int>(std::ceil((right - rect.x) * perX)), y1 = static_cast<int>(std::ceil((bottom - rect.y) * perY));
+	std::string svg = crop->Piece({picture.rasterWidth, picture.rasterHeight}, x0, y0, {x1 - x0, y1 - y0});
+	SDL_Surface *surface = nullptr;
+	if(SDL_RWops *stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+		surface = IMG_LoadSizedSVG_RW(stream, x1 - x0, y1 - y0);
+		SDL_RWclose(stream);
+	}
+	if(SDL_Texture *texture = keep(surface))
+		copies.push_back({texture, rect.x + static_cast<float>(x0) / perX, rect.y + static_cast<float>(y0) / perY,
+			static_cast<float>(x1 - x0) / perX, static_cast<float>(y1 - y0) / perY, picture.color, picture.world});
+	return true;
 }
 
 BareRenderLoop::~BareRenderLoop()

@@ -4,10 +4,12 @@
 #include "platform/ui/Rect.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -16,7 +18,7 @@ namespace platform {
 // A measuring aid for the render benchmark, not part of the game: the least
 // a program can do to show a given set of pictures and texts with SDL, to
 // compare our backend against. Pictures are rasterised once at the size
-// asked and texts rendered once; a frame is a clear, one plain copy per
+// asked (one larger than the window only where it shows) and texts rendered once; a frame is a clear, one plain copy per
 // thing, and a present. It opens its own window with the same hints and
 // renderer choice as SdlBackend, so both draw under the same renderer.
 class BareRenderLoop {
@@ -55,6 +57,8 @@ public:
 
 private:
 	void Draw(float worldShift);
+	bool OnlyWhatShows(const Picture &picture, int width, int height,
+		const std::function<SDL_Texture *(SDL_Surface *)> &keep);
 
 	struct Copy {
 		SDL_Texture *texture;

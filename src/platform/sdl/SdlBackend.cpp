@@ -292,8 +292,10 @@ void SdlBackend::Present(Engine &engine)
 {
 	if(!renderer)
 		return;
+	// What the worker made takes the room of what no frame drew lately.
+	textures->BeginFrame();
 	if(tiles->Collect())
-		dirty = true; // sharper tiles came for what is shown
+		dirty = true; // sharper pictures came for what is shown
 	DrawList list = DrawList::Build(engine);
 	std::vector<Look> looks = Looks(list);
 	if(!dirty && looks == shownLooks)
@@ -592,8 +594,9 @@ void SdlBackend::DrawPicture(const DrawCommand &command)
 		return;
 	if(options.tiles && tiles->Draw(command, rect, ScreenInWindow()))
 		return;
-	SDL_Texture *texture = textures->Get(command.picture, static_cast<int>(std::ceil(rect.width)),
-		static_cast<int>(std::ceil(rect.height)));
+	int asked = static_cast<int>(std::ceil(rect.width)), askedHeight = static_cast<int>(std::ceil(rect.height));
+	SDL_Texture *texture = options.tiles ? tiles->Whole(command.picture, asked, askedHeight)
+										 : textures->Get(command.picture, asked, askedHeight);
 	if(!texture)
 		return;
 	int width = 0, height = 0;

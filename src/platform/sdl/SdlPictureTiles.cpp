@@ -26,7 +26,7 @@ SdlPictureTiles::SdlPictureTiles(SDL_Renderer *renderer, SdlTextureCache &textur
 {
 }
 
-SdlPictureTiles::Picture *SdlPictureTiles::Tiled(const std::string &picture)
+SdlPictureTiles::Picture &SdlPictureTiles::Read(const std::string &picture)
 {
 	auto known = pictures.find(picture);
 	if(known == pictures.end()) {
@@ -38,12 +38,34 @@ SdlPictureTiles::Picture *SdlPictureTiles::Tiled(const std::string &picture)
 		if(extension == ".svg") {
 			std::ifstream in(assetsFolder / picture, std::ios::binary);
 			std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-			if(in || in.eof())
+			if(in.is_open() && !in.bad()) {
 				entry.crop = SvgCrop::Read(text);
+				entry.text = std::make_shared<const std::string>(std::move(text));
+			}
 		}
 		known = pictures.emplace(picture, std::move(entry)).first;
 	}
-	return known->second.crop ? &known->second : nullptr;
+	return known->second;
+}
+
+SdlPictureTiles::Picture *SdlPictureTiles::Tiled(const std::string &picture)
+{
+	Picture &entry = Read(picture);
+	return entry.crop ? &entry : nullptr;
+}
+
+SDL_Texture *SdlPictureTiles::Whole(const std::string &picture, int width, int height)
+{
+	if(SDL_Texture *kept = textures.Find(picture, width, height))
+		return kept;
+	SDL_Texture *standIn = textures.Nearest(picture, width);
+	const Picture &entry = Read(picture);
+	if(!standIn || !entry.text)
+		return textures.Get(picture, width, height);
+	PictureSize::Size size{SdlTextureCache::Bucket(width), SdlTextureCache::Bucket(height)};
+	Want({picture, size.width, size.height, -1, -1}, [&] { return entry.text; }, size);
+	missing = true;
+	return standIn;
 }
 
 bool SdlPictureTiles::Draw(const DrawCommand &command, const Rect &window, const Rect &screen)
@@ -159,16 +181,22 @@ void SdlPictureTiles::Copy(SDL_Texture *texture, const DrawCommand &command, SDL
 void SdlPictureTiles::Want(const std::string &picture, const SvgCrop &crop, PictureSize::Size level,
 	const TileGrid::Tile &tile)
 {
-	TileKey key{picture, level.width, level.height, tile.column, tile.row};
+	PictureSize::Size size{tile.gutterLeft + tile.width + tile.gutterRight, tile.gutterTop + tile.height + tile.gutterBottom};
+	Want({picture, level.width, level.height, tile.column, tile.row}, [&] {
+		return std::make_shared<const std::string>(crop.Piece(level, tile.x - tile.gutterLeft, tile.y - tile.gutterTop, size));
+	}, size);
+}
+
+void SdlPictureTiles::Want(const TileKey &key, const std::function<std::shared_ptr<const std::string>()> &svg,
+	PictureSize::Size size)
+{
 	std::uint64_t id = 0;
 	if(auto known = pendingIds.find(key); known != pendingIds.end())
 		id = known->second;
 	else {
 		id = nextId++;
-		PictureSize::Size size{tile.gutterLeft + tile.width + tile.gutterRight, tile.gutterTop + tile.height + tile.gutterBottom};
-		auto svg = std::make_shared<const std::string>(crop.Piece(level, tile.x - tile.gutterLeft, tile.y - tile.gutterTop, size));
 		pendingIds.emplace(key, id);
-		pending.emplace(id, Pending{key, {id, std::move(svg), size}});
+		pending.emplace(id, Pending{key, {id, svg(), size}});
 	}
 	if(std::none_of(wanted.begin(), wanted.end(), [id](const auto &job) { return job.id == id; }))
 		wanted.push_back(pending.at(id).job);
@@ -216,6 +244,11 @@ bool SdlPictureTiles::Collect()
 		if(done.surface) {
 			textures.AddTile(picture, width, height, column, row, done.surface);
 			SDL_FreeSurface(done.surface);
+		}
+		else if(column < 0) {
+			// The stand-in goes on being drawn; the cache says why when it makes the picture itself.
+			if(auto entry = pictures.find(picture); entry != pictures.end())
+				entry->second.text.reset();
 		}
 		else if(auto entry = pictures.find(picture); entry != pictures.end() && entry->second.crop) {
 			Log::Error("Cannot draw a tile of the picture " + picture + " (" + SDL_GetError() + "); it is drawn whole.");

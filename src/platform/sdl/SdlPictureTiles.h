@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,18 +59,26 @@ public:
 	// Turns the tiles made since the last call into textures; true when any
 	// came (what is shown may now be drawn sharper).
 	bool Collect();
-	// Whether the last frame drew some tile from a coarser level.
+	// The texture to draw a picture of `width` x `height` whole with: its
+	// raster at that size when kept; else, for a vector picture already made
+	// at another size, that one, while the worker makes the new size (a
+	// pinch changes the size of every picture on the map at once); else the
+	// raster made at once.
+	SDL_Texture *Whole(const std::string &picture, int width, int height);
+	// Whether the last frame drew some picture or tile from a stand-in.
 	bool Missing() const { return missing; }
 	// Waits until the tiles the last frame lacked are made, and takes them.
 	void Finish();
 
 private:
-	using TileKey = std::tuple<std::string, int, int, int, int>; // picture, level width, height, column, row
+	using TileKey = std::tuple<std::string, int, int, int, int>; // picture, level width, height, column, row (-1: whole)
 	struct Picture {
+		std::shared_ptr<const std::string> text; // an SVG's, when it could be read
 		std::optional<SvgCrop> crop;
 		std::optional<PictureSize::Size> shown; // the last level drawn with every tile it needed
 	};
 
+	Picture &Read(const std::string &picture);
 	Picture *Tiled(const std::string &picture);
 	struct Pending {
 		TileKey key;
@@ -84,6 +93,8 @@ private:
 	// Copies a tile to its place; x0..x1, y0..y1 are window pixels.
 	void Copy(SDL_Texture *texture, const DrawCommand &command, SDL_Rect source, float x0, float y0, float x1, float y1);
 	void Want(const std::string &picture, const SvgCrop &crop, PictureSize::Size level, const TileGrid::Tile &tile);
+	// Asks the worker for `key` (made by `svg` at `size`) unless it is asked already.
+	void Want(const TileKey &key, const std::function<std::shared_ptr<const std::string>()> &svg, PictureSize::Size size);
 
 	SDL_Renderer *renderer;
 	SdlTextureCache &textures;

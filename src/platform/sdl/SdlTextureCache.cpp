@@ -107,6 +107,36 @@ SDL_Texture *SdlTextureCache::Get(const std::string &picture, int width, int hei
 	return Keep(entry, size, texture);
 }
 
+SDL_Texture *SdlTextureCache::Find(const std::string &picture, int width, int height)
+{
+	Picture &entry = PictureOf(picture);
+	if(entry.failed)
+		return nullptr;
+	Key size = entry.vector ? Key{Bucket(width), Bucket(height), -1, -1} : Key{0, 0, -1, -1};
+	auto found = entry.sizes.find(size);
+	if(found == entry.sizes.end())
+		return nullptr;
+	found->second.lastUse = ++uses;
+	return found->second.texture;
+}
+
+SDL_Texture *SdlTextureCache::Nearest(const std::string &picture, int width)
+{
+	Picture &entry = PictureOf(picture);
+	Entry *nearest = nullptr;
+	int distance = 0;
+	if(entry.vector && !entry.failed)
+		for(auto &[key, kept] : entry.sizes)
+			if(std::get<2>(key) < 0 && (!nearest || std::abs(std::get<0>(key) - width) < distance)) {
+				nearest = &kept;
+				distance = std::abs(std::get<0>(key) - width);
+			}
+	if(!nearest)
+		return nullptr;
+	nearest->lastUse = ++uses;
+	return nearest->texture;
+}
+
 SDL_Texture *SdlTextureCache::FindTile(const std::string &picture, int width, int height, int column, int row)
 {
 	Picture &entry = PictureOf(picture);

@@ -32,6 +32,10 @@ public:
 	SdlTextureCache &operator=(const SdlTextureCache &) = delete;
 
 	SDL_Texture *Get(const std::string &picture, int width, int height);
+	// The raster Get would give, only when it is kept.
+	SDL_Texture *Find(const std::string &picture, int width, int height);
+	// Of a vector picture, the kept raster whose width is nearest.
+	SDL_Texture *Nearest(const std::string &picture, int width);
 	// A tile of `picture`'s raster at level width x height, when it is kept.
 	SDL_Texture *FindTile(const std::string &picture, int width, int height, int column, int row);
 	// Keeps a tile made from `surface` (which stays the caller's).
