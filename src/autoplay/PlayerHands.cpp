@@ -4,6 +4,7 @@
 #include "events/HappeningWindow.h"
 #include "events/HappeningWindowAnswer.h"
 #include "map/Property.h"
+#include "ui/PauseMenu.h"
 #include "ui/PropertyWindow.h"
 #include "ui/SoldierPanel.h"
 #include "warfare/BattleArrowController.h"
@@ -70,7 +71,16 @@ void PlayerHands::Answer(HappeningWindow &window, std::size_t row)
 	rows[std::min(row, rows.size() - 1)]->ActivateEvent();
 }
 
-bool PlayerHands::Save()
+void PlayerHands::Save()
 {
-	return GameManager::Instance().SaveGame();
+	// The pause button, the menu's save, and resume; a scene without the
+	// menu (a small test world) saves as the menu would.
+	auto *menu = engine.FindObjectOfType<PauseMenu>();
+	if(!menu) {
+		GameManager::Instance().SaveGame();
+		return;
+	}
+	menu->Pause();
+	menu->SaveGame();
+	menu->Resume();
 }

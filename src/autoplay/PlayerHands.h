@@ -34,8 +34,9 @@ public:
 	bool GiveUp(Property &property);
 	// Taps the answer row (0 = the first; past the last, the last).
 	void Answer(HappeningWindow &window, std::size_t row);
-	// The pause menu's save.
-	bool Save();
+	// Opens the pause menu, saves and resumes; a failure is the save's
+	// notice to say, as it is for a player.
+	void Save();
 
 private:
 	platform::Engine &engine;
