@@ -135,6 +135,9 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 		[&content](platform::GameObject &page, const std::string &kind) {
 			return ListSectionsBuilder::Build(page, kind, content);
 		});
+	// Over the sections' pages but under every window and dialog, which
+	// cover it while they show.
+	auto &pauseButton = PauseMenuBuilder::BuildButton(canvasHUD, content.pauseMenu, content.texts);
 	// After the sections, so that the dialog draws over the tab bar.
 	SendTroopsDialogBuilder::Build(engine, canvasHUD, content.sendTroops, content.troops, content.texts);
 	if(auto *battles = engine.FindObjectOfType<BattleManager>()) {
@@ -145,15 +148,14 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	// canvas and template, and the map's touch surface.
 	if(auto *registry = built.registry ? built.registry->GetComponent<PropertyManager>() : nullptr)
 		GameScreenUi::Install(engine, *registry, clock, {content.topBar, content.propertyWindow, content.texts});
-	// Over the bars and the battle window: the pause button, the tutorial,
-	// the pause menu over it, and last the save's notice, so that a save
-	// that fails from the pause menu is said over it.
+	// Over the bars and every window: the tutorial, the pause menu over it,
+	// and last the save's notice, so that a save that fails from the pause
+	// menu is said over it.
 	auto &overlay = engine.CreateObject("CanvasOverlay");
 	auto &overlayCanvas = overlay.AddComponent<platform::Canvas>();
 	overlayCanvas.sortingOrder = OverlaySortingOrder;
 	overlayCanvas.keepToSafeArea = true;
 	overlay.AddComponent<platform::RectTransform>().Stretch();
-	auto &pauseButton = PauseMenuBuilder::BuildButton(overlay, content.pauseMenu, content.texts);
 	TutorialBuilder::Build(overlay, content.tutorial, content.texts, options.tutorialPrompt);
 	auto &pauseMenu = PauseMenuBuilder::Build(overlay, pauseButton, content.pauseMenu, content.texts);
 	pauseMenu.gameOver = [game = platform::Ref<GameManager>(&game)] { return game && game->Ending().has_value(); };

@@ -6,11 +6,9 @@
 
 #include "platform/GameObject.h"
 
-// Makes the pause button and the pause menu on a canvas over the game
-// screen, from their design, with the controls bound: the button first, so
-// that what is made between the two (the tutorial) covers the button and
-// the menu covers both. The options screen is set on the menu afterwards,
-// where there is one.
+// Makes the pause button on the game screen and the pause menu on a canvas
+// over it, from their design, with the controls bound. The options screen
+// is set on the menu afterwards, where there is one.
 class PauseMenuBuilder {
 public:
 	static platform::GameObject &BuildButton(platform::GameObject &canvas, const PauseMenuDesign &design,
