@@ -71,9 +71,17 @@ void AutoPlayer::Update()
 		Finish(day);
 		return;
 	}
-	planner->PlayDay(*hands, realm, day - firstDay + 1);
+	planner->PlayDay(*hands, realm, day);
 	if(settings.saveEveryDays > 0 && (day - firstDay) % settings.saveEveryDays == settings.saveEveryDays - 1)
 		hands->Save();
+}
+
+void AutoPlayer::OnApplicationQuit()
+{
+	if(record.Ended())
+		return;
+	if(auto *clock = engine().FindObjectOfType<TimerPanel>())
+		Finish(clock->GetCurrentDay());
 }
 
 void AutoPlayer::AnswerHappening()

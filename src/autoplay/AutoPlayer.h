@@ -17,16 +17,16 @@
 // PlayerHands, the operations a player's fingers have. It waits whenever
 // the clock is stopped by something else (battles, loading, a menu). When
 // the game ends, or the day limit comes, it writes its record and, after a
-// few seconds of the end screen, ends the run.
+// few seconds of the end screen, ends the run; a run ended otherwise (the
+// window closed, a signal, the last of --frames) writes it as undecided.
 class AutoPlayer : public platform::Component {
 public:
 	void Start() override;
 	void Update() override;
+	void OnApplicationQuit() override;
 
 	void Configure(const AutoPlaySettings &wanted);
-	const AutoPlaySettings &Settings() const { return settings; }
 	const AutoPlayRecord &Record() const { return record; }
-	Planner &Strategy() { return *planner; }
 
 	static std::unique_ptr<Planner> MakePlanner(AutoPlayStrategy strategy);
 

@@ -27,8 +27,9 @@ Planner::Gain Production(const Property &property, Level level)
 	return {};
 }
 
-// How far a day's population step would take the population, and how many
-// days of the forecast the stocks would last before the limits.
+// How many days ahead the give-ups and the upgrades' reserve look: a
+// forecast that would take the gold or the population to its limit within
+// them calls for a give-up, and an upgrade leaves that much to spend.
 constexpr int daysOfWarning = 5;
 
 } // namespace

@@ -21,7 +21,7 @@ class Planner {
 public:
 	virtual ~Planner() = default;
 
-	// `day` counts from 1, the game's first day.
+	// `day` is the game's day, as the top bar shows it.
 	virtual void PlayDay(PlayerHands &hands, const RealmView &realm, std::int32_t day) = 0;
 	// The row to tap: the one whose event does the kingdom most good, the
 	// first of equals.

@@ -7,24 +7,11 @@
 #include <algorithm>
 #include <deque>
 
-namespace {
-
-std::vector<Property *> Registry()
+RealmView::RealmView(Kingdom player) : player(player)
 {
-	std::vector<Property *> found;
 	for(const auto &property : PropertyManager::Instance().Propriedades)
 		if(property)
-			found.push_back(property.Get());
-	return found;
-}
-
-} // namespace
-
-RealmView::RealmView(Kingdom player) : RealmView(player, Registry()) {}
-
-RealmView::RealmView(Kingdom player, std::vector<Property *> properties)
-	: player(player), properties(std::move(properties))
-{
+			properties.push_back(property.Get());
 }
 
 std::vector<Property *> RealmView::Held() const

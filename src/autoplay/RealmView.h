@@ -18,7 +18,6 @@ class RealmView {
 public:
 	// Every property of the registry, in registry order.
 	explicit RealmView(Kingdom player);
-	RealmView(Kingdom player, std::vector<Property *> properties);
 
 	Kingdom Player() const { return player; }
 	const std::vector<Property *> &Properties() const { return properties; }

@@ -23,7 +23,7 @@ public:
 
 	// Called by the scene builder at creation, before anything starts, and
 	// only for a new game: replaces every property's holder flag. A kingdom
-	// asked for (a run's option) is taken instead of the draw.
+	// asked for (a run's option) takes the place of the one drawn.
 	void DefinePlayerKingdom(std::optional<Kingdom> asked = std::nullopt);
 	// Puts the average position of the player's properties in the middle of
 	// the part of the screen that the bars leave free. A kingdom without properties has no average: the camera

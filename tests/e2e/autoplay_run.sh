@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The computer player at the real binary, headless: a short seeded game
 # plays to its day limit with saves on the way and writes its record; the
-# same seed writes the same record; a strategy it does not know is refused.
+# same seed writes the same record; a run cut short writes it too; a
+# strategy it does not know is refused.
 # With `balance`, a tiny scripts/balance run writes its report and plots.
 set -euo pipefail
 
@@ -47,6 +48,11 @@ CHECK
 
 play 2
 cmp record-1.json record-2.json || { echo "the same seed played another game"; exit 1; }
+
+# A run that ends on its last frame still leaves the record, undecided.
+"$game" --headless --fast --fixed-dt 1 --seed 2 --autoplay greedy --frames 100 --autoplay-record cut.json \
+  --data-dir "$work/data-cut" > cut.log 2>&1
+"$python" -c 'import json, sys; r = json.load(open("cut.json")); assert r["outcome"] == "undecided" and r["territory"], r'
 
 if "$game" --headless --autoplay lazy --frames 1 > refused.log 2>&1; then
   echo "an unknown strategy was accepted"; exit 1
