@@ -17,8 +17,8 @@ void StartingKingdomController::Start()
 void StartingKingdomController::DefinePlayerKingdom(std::optional<Kingdom> asked)
 {
 	constexpr std::array candidates{Kingdom::Blue, Kingdom::Green, Kingdom::Orange, Kingdom::Purple, Kingdom::Red};
-	// Drawn even when a kingdom is asked for, so that a seed deals the same
-	// realm whichever kingdom the player takes.
+	// Drawn even when a kingdom is asked for, so that asking for the kingdom
+	// a seed draws anyway plays that seed's very game.
 	Kingdom chosen = candidates[static_cast<std::size_t>(engine().Rng().Range(0, 5))];
 	if(asked)
 		chosen = *asked;

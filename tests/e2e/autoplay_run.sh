@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The computer player at the real binary, headless: a short seeded game
 # plays to its day limit with saves on the way and writes its record; the
-# same seed writes the same record; a run cut short writes it too; a
-# strategy it does not know is refused.
+# same seed writes the same record, and so does asking for the kingdom the
+# seed draws; a run cut short writes it too; a strategy it does not know is
+# refused.
 # With `balance`, a tiny scripts/balance run writes its report and plots.
 set -euo pipefail
 
@@ -48,6 +49,14 @@ CHECK
 
 play 2
 cmp record-1.json record-2.json || { echo "the same seed played another game"; exit 1; }
+
+# Asking for the kingdom the seed draws anyway plays the seed's very game.
+short() { "$game" --headless --fast --fixed-dt 1 --quick-battles --seed 9 --autoplay greedy --autoplay-days 8 \
+  --data-dir "$work/data-$1" --autoplay-record "$1.json" "${@:2}" > "$1.log" 2>&1; }
+short drawn
+drawn=$("$python" -c 'import json; print(json.load(open("drawn.json"))["kingdom"])')
+short asked --kingdom "$drawn"
+cmp drawn.json asked.json || { echo "--kingdom $drawn played another game than the draw of the seed"; exit 1; }
 
 # A run that ends on its last frame still leaves the record, undecided.
 "$game" --headless --fast --fixed-dt 1 --seed 2 --autoplay greedy --frames 100 --autoplay-record cut.json \
