@@ -234,6 +234,7 @@ void Engine::Frame(float frameDuration)
 	sequences.BeginFrame(frameCount, time);
 
 	ApplyPendingLoad();
+	audio.Update();
 	input.BeginFrame();
 	RunStartPass();
 	physics.Step(*this);

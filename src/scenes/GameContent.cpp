@@ -5,6 +5,7 @@
 #include "scenes/HappeningCatalogue.h"
 #include "scenes/RealmLoader.h"
 
+#include "platform/audio/synth/SoundRecipe.h"
 #include "platform/design/DesignNode.h"
 #include "platform/design/DesignReferences.h"
 #include "platform/render/PictureSize.h"
@@ -141,13 +142,21 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 		[](const std::string &key) { return "there is no text '" + key + "' in texts/ or ui/texts.json"; }, report);
 	names.Check("audio event", [&](const std::string &path) { return content.audioProject.FindEvent(path) != nullptr; },
 		[](const std::string &path) { return "there is no audio event '" + path + "' in audio/project.json"; }, report);
+	// Each recipe once, through the same reader the synthesiser uses; named
+	// by its place beside content/ (assets/sounds/arrow.json).
+	std::set<std::string> recipes;
 	for(std::size_t i = 0; i < content.audioProject.Events().size(); ++i) {
 		const auto &event = content.audioProject.Events()[i];
-		for(const auto &sound : event.sounds)
-			if(!fs::is_regular_file(content.audioProject.RecipeFile(sound)))
+		for(const auto &sound : event.sounds) {
+			fs::path recipe = content.audioProject.RecipeFile(sound);
+			if(!fs::is_regular_file(recipe))
 				report.Add("audio/project.json", "events (" + event.path + ")",
-					"the sound '" + sound + "' has no recipe " + content.audioProject.RecipeFile(sound).filename().string()
-					+ " in the sounds folder");
+					"the sound '" + sound + "' has no recipe " + recipe.filename().string() + " in the sounds folder");
+			else if(recipes.insert(sound).second)
+				platform::SoundRecipe::Load(recipe,
+					fs::weakly_canonical(recipe).lexically_relative(fs::weakly_canonical(assetsFolder).parent_path())
+						.generic_string(), report);
+		}
 	}
 	RequireWidgets(content.topBar, "ui/top-bar.json", "root", {"currentDate", "currentHappiness",
 		"currentPopulation", "currentRiq", "nextRiq", "currentCon", "nextCon", "currentAli", "nextAli", "passedTime"},

@@ -186,3 +186,46 @@ TEST(AudioProjectTest, MissingProjectFileGivesAnEmptyProjectAndALogLine)
 }
 
 } // namespace
+
+namespace {
+
+// Sounds still being made: the music waits and starts with the first frame
+// after its sound is ready, unless stopped meanwhile; a one-shot is skipped,
+// said once, and plays normally once ready.
+TEST_F(AudioSystemTest, MusicWaitsForItsSoundAndAOneShotThatIsNotReadyIsSkipped)
+{
+	journal().HoldBack("a");
+	journal().HoldBack("hit");
+	LogCapture log;
+	auto theme = audio().CreateInstance("event:/music/theme");
+	auto hit = audio().CreateInstance("event:/sfx/hit");
+	theme.Start();
+	hit.Start();
+	hit.Start();
+	EXPECT_TRUE(theme.IsPlaying()) << "waiting music counts as playing";
+	EXPECT_FALSE(hit.IsPlaying());
+	EXPECT_EQ(log.Count(platform::Log::Level::Plain,
+		"The sound 'hit' was not ready yet, so \"event:/sfx/hit\" was skipped this time."), 1);
+	engine->Frame(1.0f / 60);
+	EXPECT_EQ(journal().Starts("event:/music/theme"), 0);
+
+	journal().MakeReady("a");
+	journal().MakeReady("hit");
+	engine->Frame(1.0f / 60);
+	EXPECT_EQ(journal().Starts("event:/music/theme"), 1);
+	EXPECT_EQ(journal().Starts("event:/sfx/hit"), 0) << "a skipped one-shot does not come late";
+	hit.Start();
+	EXPECT_EQ(journal().Starts("event:/sfx/hit"), 1);
+
+	// Stopped while it waits, the music stays silent.
+	auto again = audio().CreateInstance("event:/music/theme");
+	journal().HoldBack("a");
+	again.Start();
+	again.Stop(StopMode::Immediate);
+	EXPECT_FALSE(again.IsPlaying());
+	journal().MakeReady("a");
+	engine->Frame(1.0f / 60);
+	EXPECT_EQ(journal().Starts("event:/music/theme"), 1);
+}
+
+} // namespace

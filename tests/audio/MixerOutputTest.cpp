@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,12 @@ TEST(MixerOutputTest, AStoppedSoundFadesOutOnTheRealMixer)
 			GTEST_SKIP() << "SDL's disk audio driver is not available here";
 		}
 		auto tone = audio.CreateInstance("event:/music/tone");
+		// Music started before its sound is made counts as playing and starts
+		// at the first frame after.
 		tone.Start();
+		EXPECT_TRUE(tone.IsPlaying());
+		dynamic_cast<platform::MixerAudioBackend &>(audio.Backend()).WaitUntilPrepared();
+		audio.Update();
 		std::this_thread::sleep_for(std::chrono::milliseconds(500));
 		audio.StopBus("bus:/", platform::StopMode::AllowFadeOut);
 		std::this_thread::sleep_for(std::chrono::milliseconds(700));

@@ -2,11 +2,14 @@
 #include "platform/audio/synth/Synthesizer.h"
 #include "platform/audio/synth/Wav.h"
 
+#include "platform/design/DesignNode.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -74,41 +77,81 @@ TEST(SynthesizerTest, EveryShippedRecipeRendersAtItsLengthAndLevelWithoutClippin
 	EXPECT_EQ(recipes, 17);
 }
 
+// A recipe read from text, and what reading it reported.
+struct ReadRecipe {
+	explicit ReadRecipe(const std::string &text)
+	{
+		if(auto root = platform::DesignNode::Parse(text, "sounds/test.json", report))
+			recipe = platform::SoundRecipe::Read(*root);
+	}
+	std::optional<platform::SoundRecipe> recipe;
+	platform::DesignReport report;
+};
+
 TEST(SynthesizerTest, LoopingWrapsTailsOntoTheStartSoTheSeamIsSmooth)
 {
 	// A held sine whose length is no whole number of cycles: cut, it would
 	// jump at the loop point; wrapped, the end's release overlaps the attack.
-	auto recipe = nlohmann::json::parse(R"({"length": 1.0, "loop": true, "peak": 0.5, "voices": [
+	ReadRecipe read(R"({"length": 1.0, "loop": true, "peak": 0.5, "voices": [
 		{"type": "tone", "frequency": 220.5, "length": 1.0, "attack": 0.05, "release": 0.05, "gain": 1}]})");
-	auto samples = Synthesizer::Render(recipe, "test");
-	ASSERT_TRUE(samples);
-	auto wrapped = *samples;
-	wrapped.insert(wrapped.end(), samples->begin(), samples->begin() + 100);
+	ASSERT_TRUE(read.recipe);
+	EXPECT_TRUE(read.report.Empty());
+	auto samples = Synthesizer::Render(*read.recipe);
+	auto wrapped = samples;
+	wrapped.insert(wrapped.end(), samples.begin(), samples.begin() + 100);
 	float sineStep = 2 * 3.14159f * 220.5f / Synthesizer::SampleRate * 0.5f;
 	EXPECT_LT(LargestStep(wrapped), sineStep * 1.2f);
 }
 
-TEST(SynthesizerTest, BrokenRecipesAreReportedNotRendered)
+TEST(SynthesizerTest, RenderingGivesUpOnceAskedToStop)
 {
-	// Each is reported by the key that is wrong.
-	const std::pair<const char *, const char *> cases[] = {
-		{R"({"length": 0, "voices": []})", "'length' must be above 0 and up to 600 seconds, not 0"},
-		{R"({"voices": 5})", "'voices' must be a list of voices, not 5; 'length' is missing"},
-		{R"({"length": 1})", "'voices' is missing"},
-		{R"({"length": 1, "voices": [{"type": "kazoo"}]})", "voice 1: "},
-		{R"({"length": 1, "voices": [{"type": "tone"}, {"type": "track", "notes": "Q9:1"}]})", "voice 2: 'Q9' is not a note"},
-		{R"({"length": 1, "voices": [{"frequency": "high"}]})", "voice 1: 'frequency' must be a number or a pair"},
-		{R"({"length": 1, "voices": [7]})", "voice 1: a voice must be an object, not 7"},
+	ReadRecipe read(R"({"length": 1.0, "voices": [{"type": "noise"}, {"type": "tone"}]})");
+	ASSERT_TRUE(read.recipe);
+	std::atomic<bool> stop{true};
+	EXPECT_TRUE(Synthesizer::Render(*read.recipe, &stop).empty());
+	stop = false;
+	EXPECT_EQ(Synthesizer::Render(*read.recipe, &stop).size(), std::size_t(Synthesizer::SampleRate));
+}
+
+TEST(SynthesizerTest, BrokenRecipesAreReportedByKeyPath)
+{
+	struct Case {
+		const char *text;
+		const char *path;
+		const char *reason;
+		bool usable; // still a sound, with the fault left out or defaulted
 	};
-	for(const auto &[text, reason] : cases) {
-		platform::LogCapture log;
-		EXPECT_FALSE(Synthesizer::Render(nlohmann::json::parse(text), "test")) << text;
-		EXPECT_TRUE(log.Contains(std::string("The sound recipe test cannot be rendered: ") + reason))
-			<< text << "\n" << (log.Lines().empty() ? "" : log.Lines()[0].text);
+	const Case cases[] = {
+		{R"({"length": 0, "voices": []})", "length", "outside 0.001 to 600", true},
+		{R"({"voices": 5})", "voices", "a list", false},
+		{R"({"voices": []})", "length", "is missing", false},
+		{R"({"length": 1})", "voices", "is missing", false},
+		{R"({"length": 1, "voices": [{"type": "kazoo"}]})", "voices[0].type", "\"tone\"", true},
+		{R"({"length": 1, "voices": [{"type": "track", "notes": "A4 Q9:1"}]})", "voices[0].notes", "'Q9' is not a note",
+			true},
+		{R"({"length": 1, "voices": [{"type": "track", "notes": "A4:x"}]})", "voices[0].notes", "'A4:x' has no length",
+			true},
+		{R"({"length": 1, "voices": [{"type": "track"}]})", "voices[0].notes", "is missing", true},
+		{R"({"length": 1, "voices": [{"frequency": "high"}]})", "voices[0].frequency", "a number or a pair", true},
+		{R"({"length": 1, "voices": [{"frequency": [100, 90000]}]})", "voices[0].frequency[1]", "outside 1 to 20000", true},
+		{R"({"length": 1, "voices": [7]})", "voices[0]", "an object", true},
+		{R"({"length": 1, "voices": [{"gian": 0.5}]})", "voices[0].gian", "unknown key", true},
+		{R"({"length": 1, "voices": [], "reverb": {"mix": 2}})", "reverb.mix", "outside 0 to 1", true},
+		{R"({"length": 1, "voices": [{"type": "metal", "partials": [[1, 0.5], [2]]}]})", "voices[0].partials[1]",
+			"a pair", true},
+	};
+	for(const auto &[text, path, reason, usable] : cases) {
+		ReadRecipe read(text);
+		EXPECT_EQ(read.recipe.has_value(), usable) << text;
+		bool found = false;
+		for(const auto &problem : read.report.Problems())
+			found |= problem.file == "sounds/test.json" && problem.path == path
+				&& problem.reason.find(reason) != std::string::npos;
+		EXPECT_TRUE(found) << text << "\n" << (read.report.Empty() ? "" : read.report.Problems()[0].Describe());
 	}
 	platform::LogCapture log;
 	EXPECT_FALSE(Synthesizer::RenderFile("/nonexistent/recipe.json"));
-	EXPECT_TRUE(log.Contains("could not be opened"));
+	EXPECT_FALSE(log.Lines().empty());
 }
 
 TEST(SynthesizerTest, WavKeepsTheSamplesThroughEncoding)

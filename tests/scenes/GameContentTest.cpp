@@ -144,6 +144,44 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 	}
 }
 
+// The sound recipes, read by the synthesiser's reader, report like any other
+// design file: from a copy of the recipes the project is pointed at.
+TEST_F(BadContent, BadSoundRecipesAreReportedWithTheirFileKeyPathAndReason)
+{
+	struct Case {
+		const char *what, *from, *to, *problem;
+		bool unreadable = false;
+	};
+	const std::vector<Case> cases{
+		{"malformed JSON", "\"length\": 0.08,", "\"length\": 0.08,,",
+			"sounds/ui-click.json: the file is not valid JSON", true},
+		{"misspelt key", "\"gain\": 0.6", "\"gian\": 0.6", "sounds/ui-click.json: voices[0].gian: unknown key"},
+		{"unknown voice type", "\"type\": \"noise\"", "\"type\": \"hiss\"", "sounds/ui-click.json: voices[1].type: must be"},
+		{"out-of-range value", "\"peak\": 0.45", "\"peak\": 3", "sounds/ui-click.json: peak: 3 is outside 0.01 to 0.99"},
+		{"missing length", "\"length\": 0.08,", "", "sounds/ui-click.json: length: is missing"},
+	};
+	fs::copy(Assets / "sounds", root / "sounds");
+	for(const auto &test : cases) {
+		SCOPED_TRACE(test.what);
+		Reset();
+		Change("audio/project.json", "\"sounds\": \"../../assets/sounds\"", "\"sounds\": \"../../sounds\"");
+		fs::copy_file(Assets / "sounds" / "ui-click.json", root / "sounds" / "ui-click.json",
+			fs::copy_options::overwrite_existing);
+		std::ifstream in(root / "sounds" / "ui-click.json");
+		std::stringstream text;
+		text << in.rdbuf();
+		std::string recipe = text.str();
+		auto at = recipe.find(test.from);
+		ASSERT_NE(at, std::string::npos);
+		std::ofstream(root / "sounds" / "ui-click.json") << recipe.replace(at, std::string(test.from).size(), test.to);
+		auto content = GameContent::Load(folder, Assets);
+		const auto &problems = content.report.Problems();
+		ASSERT_EQ(problems.size(), 1u) << Listed(content.report);
+		EXPECT_NE(problems[0].Describe().find(test.problem), std::string::npos) << Listed(content.report);
+		EXPECT_EQ(problems[0].unreadable, test.unreadable);
+	}
+}
+
 // A refused value keeps the default, and the rest of the file is still read.
 TEST_F(BadContent, ARefusedValueKeepsItsDefault)
 {

@@ -36,6 +36,28 @@ void AudioSystem::Open(AudioProject newProject, Output output)
 		Log::Warning("No sound: the audio device could not be opened (" + problem + "); the game carries on silently.");
 		SetBackend(std::make_unique<NullAudioBackend>());
 	}
+	PrepareSounds();
+}
+
+void AudioSystem::PrepareSounds()
+{
+	for(bool loops : {false, true})
+		for(const auto &event : project.Events())
+			if(event.loop == loops)
+				for(const auto &sound : event.sounds)
+					backend->Prepare(sound, project.RecipeFile(sound));
+}
+
+void AudioSystem::Update()
+{
+	backend->Update();
+	for(auto it = waiting.begin(); it != waiting.end();) {
+		const Instance *instance = Find(*it);
+		if(instance && backend->Play(VoiceOf(*it, *instance)) == PlayResult::NotReady)
+			++it;
+		else
+			it = waiting.erase(it);
+	}
 }
 
 void AudioSystem::SetProject(AudioProject newProject)
@@ -47,6 +69,7 @@ void AudioSystem::SetProject(AudioProject newProject)
 		backend->Release(id);
 	instances.clear();
 	released.clear();
+	waiting.clear();
 	project = std::move(newProject);
 	generation = std::make_shared<const int>(0);
 	for(const auto &vca : project.Vcas())
@@ -64,6 +87,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> newBackend)
 	for(int id : released)
 		instances.erase(id);
 	released.clear();
+	waiting.clear();
 }
 
 NullAudioBackend *AudioSystem::Journal()
@@ -171,20 +195,28 @@ void AudioSystem::Start(int id)
 	if(!instance || instance->event->sounds.empty())
 		return;
 	instance->sound = SelectedSound(*instance);
-	backend->Play(VoiceOf(id, *instance));
+	Voice voice = VoiceOf(id, *instance);
+	waiting.erase(id);
+	if(backend->Play(voice) != PlayResult::NotReady)
+		return;
+	if(voice.loop)
+		waiting.insert(id);
+	else if(reported.insert("not ready#" + voice.sound).second)
+		Log::Plain("The sound '" + voice.sound + "' was not ready yet, so \"" + voice.eventPath
+			+ "\" was skipped this time.");
 }
 
 void AudioSystem::Stop(int id, StopMode mode)
 {
 	const Instance *instance = Find(id);
-	if(!instance || !backend->IsPlaying(id))
+	if(waiting.erase(id) || !instance || !backend->IsPlaying(id))
 		return;
 	backend->Stop(id, mode == StopMode::AllowFadeOut ? instance->event->fadeOut : 0.0f);
 }
 
 bool AudioSystem::IsPlaying(int id) const
 {
-	return Find(id) && backend->IsPlaying(id);
+	return Find(id) && (waiting.contains(id) || backend->IsPlaying(id));
 }
 
 void AudioSystem::SetParameter(int id, const std::string &name, float value)
@@ -205,11 +237,11 @@ void AudioSystem::SetParameter(int id, const std::string &name, float value)
 	backend->ParameterSet(instance->event->path, name, value);
 
 	// A selector change swaps the sound of a playing instance at once.
-	if(name == instance->event->selector && backend->IsPlaying(id)) {
+	if(name == instance->event->selector && IsPlaying(id)) {
 		std::size_t chosen = SelectedSound(*instance);
 		if(chosen != instance->sound) {
 			instance->sound = chosen;
-			backend->Play(VoiceOf(id, *instance));
+			Start(id);
 		}
 	}
 }
@@ -225,8 +257,10 @@ float AudioSystem::GetParameter(int id, const std::string &name) const
 
 void AudioSystem::Release(int id)
 {
-	if(Find(id))
-		released.insert(id);
+	if(!Find(id))
+		return;
+	released.insert(id);
+	waiting.erase(id);
 }
 
 void AudioSystem::PurgeReleased()

@@ -20,6 +20,12 @@ class Random;
 // parameters, buses that stop what plays under them and volume-control groups
 // that scale everything in them. It starts silent, on the null backend with
 // an empty project; Open loads the project and takes the sound device.
+//
+// The device makes the sounds ahead on a worker thread. A one-shot started
+// before its sound is ready is skipped (a click heard late is worse than
+// none), logged once per sound; a looping event waits and starts at the first
+// Update after its sound is ready, counted as playing meanwhile, so that
+// stopping it in the meantime keeps it silent.
 class AudioSystem {
 public:
 	enum class Output { Device, Silent };
@@ -36,6 +42,8 @@ public:
 	void Open(AudioProject project, Output output = Output::Device);
 	// Replaces the project; instances of the old one stop being valid.
 	void SetProject(AudioProject project);
+	// Once a frame: starts the music whose sound has become ready.
+	void Update();
 	void SetBackend(std::unique_ptr<AudioBackend> backend);
 	const AudioProject &Project() const { return project; }
 	AudioBackend &Backend() { return *backend; }
@@ -73,12 +81,19 @@ private:
 	float VolumeOf(const EventDescription &event) const;
 	Voice VoiceOf(int id, const Instance &instance) const;
 
+	// Hands the project's sounds to the backend to make ahead: the short
+	// one-shots first, then the music.
+	void PrepareSounds();
+
 	Random &random;
 	AudioProject project;
 	std::unique_ptr<AudioBackend> backend;
 	std::map<int, Instance> instances;
 	// Given back but perhaps still fading; dropped once silent.
 	std::set<int> released;
+	// Looping instances started before their sound was ready: they start
+	// as soon as it is (a one-shot that is not ready is skipped instead).
+	std::set<int> waiting;
 	std::map<std::string, float, std::less<>> vcaVolumes;
 	std::set<std::string, std::less<>> reported;
 	// Replaced with the project, so handles of the old one go invalid.

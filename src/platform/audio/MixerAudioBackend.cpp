@@ -1,6 +1,7 @@
 #include "platform/audio/MixerAudioBackend.h"
 
 #include "platform/Log.h"
+#include "platform/audio/synth/SoundRecipe.h"
 #include "platform/audio/synth/Synthesizer.h"
 #include "platform/audio/synth/Wav.h"
 
@@ -29,31 +30,51 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string &problem)
 	return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
 }
 
+MixerAudioBackend::MixerAudioBackend() : sounds(std::make_unique<SoundPreparer<Mix_Chunk>>(Make)) {}
+
 MixerAudioBackend::~MixerAudioBackend()
 {
 	Mix_HaltChannel(-1);
-	for(auto &[name, chunk] : sounds)
-		if(chunk)
-			Mix_FreeChunk(chunk);
+	// The worker and the sounds go before the mixer they were made for.
+	sounds.reset();
 	Mix_CloseAudio();
 	SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk *MixerAudioBackend::SoundOf(const Voice &voice)
+std::shared_ptr<const Mix_Chunk> MixerAudioBackend::Make(const std::filesystem::path &recipe, DesignReport &report,
+	const std::atomic<bool> &stop)
 {
-	auto found = sounds.find(voice.sound);
-	if(found != sounds.end())
-		return found->second;
-	// A recipe that fails is remembered as silent, so it is reported once.
-	Mix_Chunk *chunk = nullptr;
-	if(auto samples = Synthesizer::RenderFile(voice.recipe)) {
-		std::string wav = Wav::Encode(*samples, Synthesizer::SampleRate);
-		chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-		if(!chunk)
-			Log::Error("The sound '" + voice.sound + "' could not be handed to the mixer: " + Mix_GetError());
+	// Sounds are made while the game plays: the frames come first.
+	static thread_local bool lowered = SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW) == 0;
+	(void)lowered;
+	auto design = SoundRecipe::Load(recipe, recipe.lexically_normal().generic_string(), report);
+	if(!design)
+		return nullptr;
+	std::vector<float> samples = Synthesizer::Render(*design, &stop);
+	if(samples.empty())
+		return nullptr;
+	// Converted to the device's format here, off the main thread.
+	std::string wav = Wav::Encode(samples, Synthesizer::SampleRate);
+	Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+	if(!chunk) {
+		report.Add(recipe.lexically_normal().generic_string(), "",
+			std::string("the sound could not be handed to the mixer: ") + Mix_GetError());
+		return nullptr;
 	}
-	sounds[voice.sound] = chunk;
-	return chunk;
+	return std::shared_ptr<const Mix_Chunk>(chunk, [](const Mix_Chunk *made) {
+		Mix_FreeChunk(const_cast<Mix_Chunk *>(made));
+	});
+}
+
+void MixerAudioBackend::Prepare(const std::string &sound, const std::filesystem::path &recipe)
+{
+	sounds->Add(sound, recipe);
+}
+
+void MixerAudioBackend::Update()
+{
+	DesignReport faults = sounds->TakeReports();
+	faults.Log("; the sound is silent");
 }
 
 int MixerAudioBackend::FindChannel(int voiceId) const
@@ -80,16 +101,22 @@ int MixerAudioBackend::ChannelOf(int voiceId)
 	return channel;
 }
 
-void MixerAudioBackend::Play(const Voice &voice)
+PlayResult MixerAudioBackend::Play(const Voice &voice)
 {
-	Mix_Chunk *chunk = SoundOf(voice);
-	if(!chunk)
-		return;
+	auto found = sounds->Find(voice.sound, voice.recipe);
+	if(found.state == SoundPreparer<Mix_Chunk>::State::Waiting)
+		return PlayResult::NotReady;
+	if(!found.sound)
+		return PlayResult::Silent;
 	int channel = ChannelOf(voice.id);
 	Mix_HaltChannel(channel);
 	Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(voice.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-	if(Mix_PlayChannel(channel, chunk, voice.loop ? -1 : 0) < 0)
+	// The mixer only reads a chunk it plays.
+	if(Mix_PlayChannel(channel, const_cast<Mix_Chunk *>(found.sound.get()), voice.loop ? -1 : 0) < 0) {
 		Log::Error("The sound '" + voice.sound + "' could not start: " + Mix_GetError());
+		return PlayResult::Silent;
+	}
+	return PlayResult::Started;
 }
 
 void MixerAudioBackend::Stop(int voiceId, float fadeSeconds)

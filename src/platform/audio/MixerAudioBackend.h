@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/SoundPreparer.h"
 
 #include <map>
 #include <memory>
@@ -13,27 +14,34 @@ namespace platform {
 
 // The sound device, through SDL_mixer: one mixer channel per voice, so a
 // restart cuts the voice's previous sound and a fade-out is the channel's.
-// Sounds are synthesised from their recipes the first time they play and
-// kept for the rest of the run.
+// Sounds are synthesised from their recipes ahead, on a worker thread at a
+// low priority (SoundPreparer), straight into the mixer's format, and kept
+// for the rest of the run; a voice whose sound is not made yet answers
+// NotReady and moves its sound to the front.
 class MixerAudioBackend : public AudioBackend {
 public:
 	// None, with the reason in `problem`, when there is no device to open.
 	static std::unique_ptr<MixerAudioBackend> Open(std::string &problem);
 	~MixerAudioBackend() override;
 
-	void Play(const Voice &voice) override;
+	PlayResult Play(const Voice &voice) override;
 	void Stop(int voiceId, float fadeSeconds) override;
 	void SetVolume(int voiceId, float volume) override;
 	bool IsPlaying(int voiceId) const override;
 	void Release(int voiceId) override;
+	void Prepare(const std::string &sound, const std::filesystem::path &recipe) override;
+	void Update() override;
+	// Until every sound asked for so far is made (for tools and tests).
+	void WaitUntilPrepared() { sounds->WaitUntilIdle(); }
 
 private:
-	MixerAudioBackend() = default;
-	Mix_Chunk *SoundOf(const Voice &voice);
+	MixerAudioBackend();
+	static std::shared_ptr<const Mix_Chunk> Make(const std::filesystem::path &recipe, DesignReport &report,
+		const std::atomic<bool> &stop);
 	int ChannelOf(int voiceId);
 	int FindChannel(int voiceId) const;
 
-	std::map<std::string, Mix_Chunk *> sounds;
+	std::unique_ptr<SoundPreparer<Mix_Chunk>> sounds;
 	std::map<int, int> channels;
 	std::vector<int> freeChannels;
 	int channelsUsed = 0;

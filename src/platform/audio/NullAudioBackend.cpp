@@ -4,10 +4,13 @@
 
 namespace platform {
 
-void NullAudioBackend::Play(const Voice &voice)
+PlayResult NullAudioBackend::Play(const Voice &voice)
 {
+	if(heldBack.contains(voice.sound))
+		return PlayResult::NotReady;
 	records.push_back({Record::Kind::Start, voice.eventPath, voice.sound, voice.volume});
 	voices[voice.id] = {voice.eventPath, true, voice.volume};
+	return PlayResult::Started;
 }
 
 void NullAudioBackend::Stop(int voiceId, float fadeSeconds)

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioBackend.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ public:
 		float value = 0;      // the fade of a stop, the value set, the volume
 	};
 
-	void Play(const Voice &voice) override;
+	PlayResult Play(const Voice &voice) override;
 	void Stop(int voiceId, float fadeSeconds) override;
 	void SetVolume(int voiceId, float volume) override;
 	bool IsPlaying(int voiceId) const override;
@@ -39,6 +40,10 @@ public:
 	int Playing(std::string_view eventPath) const;
 	float VoiceVolume(int voiceId) const;
 	void Clear() { records.clear(); }
+	// A sound held back answers NotReady, as a device's does while the sound
+	// is still being made; released, it plays.
+	void HoldBack(const std::string &sound) { heldBack.insert(sound); }
+	void MakeReady(const std::string &sound) { heldBack.erase(sound); }
 
 private:
 	struct State {
@@ -48,6 +53,7 @@ private:
 	};
 	std::vector<Record> records;
 	std::map<int, State> voices;
+	std::set<std::string, std::less<>> heldBack;
 };
 
 } // namespace platform

@@ -1,16 +1,11 @@
 #include "platform/audio/synth/Synthesizer.h"
 
-#include "platform/Log.h"
 #include "platform/audio/synth/Filter.h"
 #include "platform/audio/synth/Reverb.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -34,99 +29,11 @@ private:
 	std::uint32_t state;
 };
 
-enum class VoiceType { Tone, Noise, Metal, Pluck, Drum };
-enum class WaveShape { Sine, Triangle, Saw, Square };
-
-struct VoiceSpec {
-	std::string type;
-	VoiceType kind = VoiceType::Tone;
-	WaveShape shape = WaveShape::Sine;
-	float start = 0, length = 0.2f, gain = 0.5f;
-	float frequency = 440, frequencyEnd = 440;
-	float attack = 0.005f, decay = 0, release = 0.05f;
-	std::string wave = "sine";
-	float detune = 0;
-	float vibratoRate = 0, vibratoDepth = 0;
-	std::string filter;
-	float cutoff = 20000, cutoffEnd = 20000, q = 0.707f;
-	float sweep = 0;
-	std::vector<std::pair<float, float>> partials;
-	float brightness = 0.5f, drop = 3, noise = 0;
-	std::uint32_t seed = 1;
-};
-
-// Reads a number, or a [from, to] pair for a sweep.
-void ReadRange(const nlohmann::json &voice, const char *key, float &from, float &to)
-{
-	auto found = voice.find(key);
-	if(found == voice.end())
-		return;
-	if(found->is_number())
-		from = to = found->get<float>();
-	else if(found->is_array() && found->size() == 2 && (*found)[0].is_number() && (*found)[1].is_number()) {
-		from = (*found)[0].get<float>();
-		to = (*found)[1].get<float>();
-	}
-	else
-		throw std::runtime_error(std::string("'") + key + "' must be a number or a pair of numbers");
-}
-
-float Number(const nlohmann::json &voice, const char *key, float fallback)
-{
-	auto found = voice.find(key);
-	if(found == voice.end())
-		return fallback;
-	if(!found->is_number())
-		throw std::runtime_error(std::string("'") + key + "' must be a number");
-	return found->get<float>();
-}
-
-VoiceSpec ReadVoice(const nlohmann::json &voice, std::uint32_t seed)
-{
-	if(!voice.is_object())
-		throw std::runtime_error("a voice must be an object");
-	VoiceSpec voiceSettings;
-	voiceSettings.seed = seed;
-	voiceSettings.type = voice.value("type", "tone");
-	voiceSettings.start = Number(voice, "start", 0);
-	voiceSettings.length = std::max(0.0f, Number(voice, "length", voiceSettings.length));
-	voiceSettings.gain = Number(voice, "gain", voiceSettings.gain);
-	ReadRange(voice, "frequency", voiceSettings.frequency, voiceSettings.frequencyEnd);
-	voiceSettings.attack = std::max(0.0005f, Number(voice, "attack", voiceSettings.attack));
-	voiceSettings.decay = std::max(0.0f, Number(voice, "decay", voiceSettings.decay));
-	voiceSettings.release = std::max(0.002f, Number(voice, "release", voiceSettings.release));
-	voiceSettings.wave = voice.value("wave", voiceSettings.wave);
-	voiceSettings.detune = Number(voice, "detune", 0);
-	if(auto vibrato = voice.find("vibrato"); vibrato != voice.end() && vibrato->is_array() && vibrato->size() == 2) {
-		voiceSettings.vibratoRate = (*vibrato)[0].get<float>();
-		voiceSettings.vibratoDepth = (*vibrato)[1].get<float>();
-	}
-	voiceSettings.filter = voice.value("filter", "");
-	ReadRange(voice, "cutoff", voiceSettings.cutoff, voiceSettings.cutoffEnd);
-	voiceSettings.q = Number(voice, "q", voiceSettings.q);
-	voiceSettings.sweep = Number(voice, "sweep", 0);
-	if(auto partials = voice.find("partials"); partials != voice.end() && partials->is_array())
-		for(const auto &partial : *partials)
-			voiceSettings.partials.emplace_back(partial.at(0).get<float>(), partial.at(1).get<float>());
-	voiceSettings.brightness = std::clamp(Number(voice, "brightness", voiceSettings.brightness), 0.0f, 1.0f);
-	voiceSettings.drop = std::max(1.0f, Number(voice, "drop", voiceSettings.drop));
-	voiceSettings.noise = Number(voice, "noise", 0);
-	static const std::vector<std::string> types{"tone", "noise", "metal", "pluck", "drum"};
-	auto type = std::find(types.begin(), types.end(), voiceSettings.type);
-	if(type == types.end())
-		throw std::runtime_error("unknown voice type '" + voiceSettings.type + "'");
-	voiceSettings.kind = static_cast<VoiceType>(type - types.begin());
-	static const std::vector<std::string> waves{"sine", "triangle", "saw", "square"};
-	auto wave = std::find(waves.begin(), waves.end(), voiceSettings.wave);
-	if(wave == waves.end())
-		throw std::runtime_error("unknown wave '" + voiceSettings.wave + "'");
-	voiceSettings.shape = static_cast<WaveShape>(wave - waves.begin());
-	return voiceSettings;
-}
+using Kind = SoundVoice::Kind;
 
 // The level of a voice at time t: a linear attack, an optional exponential
 // decay, and a linear release once the note's length is over.
-float Envelope(const VoiceSpec &voice, float t)
+float Envelope(const SoundVoice &voice, float t)
 {
 	float level = t < voice.attack ? t / voice.attack : 1.0f;
 	if(voice.decay > 0)
@@ -136,14 +43,14 @@ float Envelope(const VoiceSpec &voice, float t)
 	return level;
 }
 
-float Wave(WaveShape shape, float phase)
+float Wave(SoundVoice::Wave shape, float phase)
 {
 	float cycle = phase - std::floor(phase);
 	switch(shape) {
-	case WaveShape::Triangle: return 4 * std::fabs(cycle - 0.5f) - 1;
-	case WaveShape::Saw: return 2 * cycle - 1;
-	case WaveShape::Square: return cycle < 0.5f ? 1.0f : -1.0f;
-	case WaveShape::Sine: break;
+	case SoundVoice::Wave::Triangle: return 4 * std::fabs(cycle - 0.5f) - 1;
+	case SoundVoice::Wave::Saw: return 2 * cycle - 1;
+	case SoundVoice::Wave::Square: return cycle < 0.5f ? 1.0f : -1.0f;
+	case SoundVoice::Wave::Sine: break;
 	}
 	return std::sin(TwoPi * cycle);
 }
@@ -159,18 +66,18 @@ float Glide(float from, float to, float t, float span)
 
 // Renders one voice, calling put(sampleOffset, value) for each of its samples.
 template <class Put>
-void RenderVoice(const VoiceSpec &voice, Put &&put)
+void RenderVoice(const SoundVoice &voice, Put &&put)
 {
 	float total = voice.length + voice.release;
 	auto count = static_cast<std::size_t>(total * Rate);
 	float sweep = voice.sweep > 0 ? voice.sweep : std::max(voice.length, 0.001f);
 	Noise noise(voice.seed);
 	std::optional<Filter> filter;
-	if(voice.filter == "lowpass")
+	if(voice.filter == SoundVoice::FilterKind::LowPass)
 		filter.emplace(Filter::Kind::LowPass, voice.q);
-	else if(voice.filter == "bandpass")
+	else if(voice.filter == SoundVoice::FilterKind::BandPass)
 		filter.emplace(Filter::Kind::BandPass, voice.q);
-	else if(voice.filter == "highpass")
+	else if(voice.filter == SoundVoice::FilterKind::HighPass)
 		filter.emplace(Filter::Kind::HighPass, voice.q);
 
 	double phase = 0, phase2 = 0;
@@ -181,7 +88,7 @@ void RenderVoice(const VoiceSpec &voice, Put &&put)
 	std::vector<float> line;
 	float period = Rate / std::max(voice.frequency, 20.0f);
 	float loss = 1;
-	if(voice.kind == VoiceType::Pluck) {
+	if(voice.kind == Kind::Pluck) {
 		line.resize(static_cast<std::size_t>(period) + 4);
 		Filter excite(Filter::Kind::LowPass, 0.6f);
 		float cutoff = 300.0f + voice.brightness * 9000.0f;
@@ -200,18 +107,18 @@ void RenderVoice(const VoiceSpec &voice, Put &&put)
 		if(voice.vibratoDepth > 0)
 			frequency *= 1 + voice.vibratoDepth * std::sin(TwoPi * voice.vibratoRate * t);
 		float value = 0;
-		if(voice.kind == VoiceType::Tone) {
-			value = Wave(voice.shape, static_cast<float>(phase));
+		if(voice.kind == Kind::Tone) {
+			value = Wave(voice.wave, static_cast<float>(phase));
 			if(voice.detune != 0)
-				value = 0.5f * (value + Wave(voice.shape, static_cast<float>(phase2)));
+				value = 0.5f * (value + Wave(voice.wave, static_cast<float>(phase2)));
 			phase += frequency / Rate;
 			phase2 += frequency * detuneRatio / Rate;
 			phase -= std::floor(phase);
 			phase2 -= std::floor(phase2);
 		}
-		else if(voice.kind == VoiceType::Noise)
+		else if(voice.kind == Kind::Noise)
 			value = noise.Next();
-		else if(voice.kind == VoiceType::Metal) {
+		else if(voice.kind == Kind::Metal) {
 			// Inharmonic partials, the higher ones dying sooner: struck steel.
 			for(std::size_t p = 0; p < voice.partials.size(); ++p) {
 				auto [ratio, amount] = voice.partials[p];
@@ -219,7 +126,7 @@ void RenderVoice(const VoiceSpec &voice, Put &&put)
 				value += amount * std::exp(-t / dies) * std::sin(TwoPi * frequency * ratio * t);
 			}
 		}
-		else if(voice.kind == VoiceType::Pluck) {
+		else if(voice.kind == Kind::Pluck) {
 			std::size_t size = line.size();
 			float back = period - 0.5f;
 			float readAt = static_cast<float>(at + size) - back;
@@ -233,7 +140,7 @@ void RenderVoice(const VoiceSpec &voice, Put &&put)
 			++at;
 			value = delayed;
 		}
-		else if(voice.kind == VoiceType::Drum) {
+		else if(voice.kind == Kind::Drum) {
 			float pitch = voice.frequency * (1 + (voice.drop - 1) * std::exp(-t / 0.035f));
 			phase += pitch / Rate;
 			phase -= std::floor(phase);
@@ -243,60 +150,6 @@ void RenderVoice(const VoiceSpec &voice, Put &&put)
 			value = filter->Process(value, Glide(voice.cutoff, voice.cutoffEnd, t, sweep), Rate);
 		put(i, value * level);
 	}
-}
-
-std::vector<std::string> Split(const std::string &text)
-{
-	std::istringstream in(text);
-	std::vector<std::string> tokens;
-	for(std::string token; in >> token;)
-		tokens.push_back(token);
-	return tokens;
-}
-
-// Expands a track into one voice per note of its line.
-void ExpandTrack(const nlohmann::json &track, std::uint32_t &seed, std::vector<VoiceSpec> &voices)
-{
-	float tempo = Number(track, "tempo", 90);
-	float beat = 60.0f / std::max(tempo, 1.0f);
-	float legato = Number(track, "legato", 0.9f);
-	float start = Number(track, "start", 0);
-	float gain = Number(track, "gain", 1);
-	float transpose = Number(track, "transpose", 0);
-	int repeat = std::max(1, static_cast<int>(Number(track, "repeat", 1)));
-	auto instrument = track.value("instrument", nlohmann::json::object());
-	auto notes = Split(track.value("notes", ""));
-	float position = start;
-	for(int round = 0; round < repeat; ++round)
-		for(const auto &token : notes) {
-			if(token == "|")
-				continue;
-			std::string pitches = token, beats = "1", level = "1";
-			if(auto atSign = pitches.find('@'); atSign != std::string::npos) {
-				level = pitches.substr(atSign + 1);
-				pitches.resize(atSign);
-			}
-			if(auto colon = pitches.find(':'); colon != std::string::npos) {
-				beats = pitches.substr(colon + 1);
-				pitches.resize(colon);
-			}
-			float duration = std::stof(beats) * beat;
-			if(pitches != "r") {
-				std::istringstream chord(pitches);
-				for(std::string name; std::getline(chord, name, '+');) {
-					auto frequency = Synthesizer::NoteFrequency(name);
-					if(!frequency)
-						throw std::runtime_error("'" + name + "' is not a note");
-					VoiceSpec voice = ReadVoice(instrument, seed++);
-					voice.start = position;
-					voice.length = duration * legato;
-					voice.frequency = voice.frequencyEnd = *frequency * std::pow(2.0f, transpose / 12.0f);
-					voice.gain *= gain * std::stof(level);
-					voices.push_back(voice);
-				}
-			}
-			position += duration;
-		}
 }
 
 } // namespace
@@ -317,110 +170,60 @@ std::optional<float> Synthesizer::NoteFrequency(const std::string &name)
 	return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
-std::optional<std::vector<float>> Synthesizer::Render(const nlohmann::json &recipe, const std::string &where)
+std::vector<float> Synthesizer::Render(const SoundRecipe &recipe, const std::atomic<bool> *stop)
 {
-	try {
-		if(!recipe.is_object())
-			throw std::runtime_error("a recipe must be an object");
-		// The recipe's own keys are checked together, each problem by its key.
-		std::string problems;
-		auto problem = [&](const std::string &what) { problems += (problems.empty() ? "" : "; ") + what; };
-		auto voiceList = recipe.find("voices");
-		if(voiceList == recipe.end())
-			problem("'voices' is missing (the list of voices)");
-		else if(!voiceList->is_array())
-			problem("'voices' must be a list of voices, not " + voiceList->dump());
-		auto lengthValue = recipe.find("length");
-		if(lengthValue == recipe.end())
-			problem("'length' is missing (seconds, above 0 and up to 600)");
-		else if(!lengthValue->is_number() || lengthValue->get<float>() <= 0 || lengthValue->get<float>() > 600)
-			problem("'length' must be above 0 and up to 600 seconds, not " + lengthValue->dump());
-		if(!problems.empty())
-			throw std::runtime_error(problems);
-		float length = lengthValue->get<float>();
-		bool loop = recipe.value("loop", false);
-		float peak = std::clamp(Number(recipe, "peak", 0.8f), 0.01f, 0.99f);
-
-		std::vector<VoiceSpec> voices;
-		std::uint32_t seed = 1;
-		for(std::size_t i = 0; i < voiceList->size(); ++i) {
-			const auto &voice = (*voiceList)[i];
-			try {
-				if(!voice.is_object())
-					throw std::runtime_error("a voice must be an object, not " + voice.dump());
-				if(voice.value("type", "") == "track")
-					ExpandTrack(voice, seed, voices);
-				else
-					voices.push_back(ReadVoice(voice, seed++));
-			}
-			catch(const std::exception &wrong) {
-				throw std::runtime_error("voice " + std::to_string(i + 1) + ": " + wrong.what());
-			}
-		}
-
-		auto count = static_cast<std::size_t>(std::lround(length * Rate));
-		std::vector<float> mix(count, 0.0f);
-		for(const auto &voice : voices) {
-			auto first = static_cast<std::size_t>(std::max(0.0f, voice.start) * Rate);
-			RenderVoice(voice, [&](std::size_t offset, float value) {
-				std::size_t index = first + offset;
-				if(loop)
-					mix[index % count] += value;
-				else if(index < count)
-					mix[index] += value;
-			});
-		}
-
-		if(auto reverb = recipe.find("reverb"); reverb != recipe.end()) {
-			float wet = std::clamp(Number(*reverb, "mix", 0.2f), 0.0f, 1.0f);
-			Reverb room(Number(*reverb, "room", 0.6f), Number(*reverb, "damp", 0.4f), SampleRate);
-			std::vector<float> dry = mix;
-			// A loop goes through the room twice and keeps the second pass, so
-			// the echoes of the end already sound over the start.
-			if(loop)
-				for(float sample : dry)
-					room.Process(sample);
-			for(std::size_t i = 0; i < count; ++i)
-				mix[i] = dry[i] * (1 - wet) + room.Process(dry[i]) * wet;
-		}
-
-		if(!loop) {
-			// The end of a one-shot always comes down to silence.
-			std::size_t tail = std::min<std::size_t>(count, static_cast<std::size_t>(0.01f * Rate));
-			for(std::size_t i = 0; i < tail; ++i)
-				mix[count - 1 - i] *= static_cast<float>(i) / static_cast<float>(tail);
-		}
-
-		float loudest = 0;
-		for(float sample : mix)
-			loudest = std::max(loudest, std::fabs(sample));
-		if(loudest > 0)
-			for(float &sample : mix)
-				sample *= peak / loudest;
-		return mix;
+	auto count = static_cast<std::size_t>(std::lround(recipe.length * Rate));
+	std::vector<float> mix(count, 0.0f);
+	for(const auto &voice : recipe.voices) {
+		if(stop && stop->load(std::memory_order_relaxed))
+			return {};
+		auto first = static_cast<std::size_t>(std::max(0.0f, voice.start) * Rate);
+		RenderVoice(voice, [&](std::size_t offset, float value) {
+			std::size_t index = first + offset;
+			if(recipe.loop)
+				mix[index % count] += value;
+			else if(index < count)
+				mix[index] += value;
+		});
 	}
-	catch(const std::exception &problem) {
-		Log::Error("The sound recipe " + where + " cannot be rendered: " + problem.what() + ".");
-		return std::nullopt;
+
+	if(recipe.reverb) {
+		float wet = recipe.reverb->mix;
+		Reverb room(recipe.reverb->room, recipe.reverb->damp, SampleRate);
+		std::vector<float> dry = mix;
+		// A loop goes through the room twice and keeps the second pass, so
+		// the echoes of the end already sound over the start.
+		if(recipe.loop)
+			for(float sample : dry)
+				room.Process(sample);
+		for(std::size_t i = 0; i < count; ++i)
+			mix[i] = dry[i] * (1 - wet) + room.Process(dry[i]) * wet;
 	}
+
+	if(!recipe.loop) {
+		// The end of a one-shot always comes down to silence.
+		std::size_t tail = std::min<std::size_t>(count, static_cast<std::size_t>(0.01f * Rate));
+		for(std::size_t i = 0; i < tail; ++i)
+			mix[count - 1 - i] *= static_cast<float>(i) / static_cast<float>(tail);
+	}
+
+	float loudest = 0;
+	for(float sample : mix)
+		loudest = std::max(loudest, std::fabs(sample));
+	if(loudest > 0)
+		for(float &sample : mix)
+			sample *= recipe.peak / loudest;
+	return mix;
 }
 
 std::optional<std::vector<float>> Synthesizer::RenderFile(const std::filesystem::path &recipeFile)
 {
-	std::ifstream in(recipeFile, std::ios::binary);
-	if(!in) {
-		Log::Error("The sound recipe " + recipeFile.string() + " could not be opened.");
+	DesignReport report;
+	auto recipe = SoundRecipe::Load(recipeFile, recipeFile.string(), report);
+	report.Log(recipe ? "; the default is used" : "; the sound is silent");
+	if(!recipe)
 		return std::nullopt;
-	}
-	std::ostringstream text;
-	text << in.rdbuf();
-	try {
-		return Render(nlohmann::json::parse(text.str()), recipeFile.string());
-	}
-	catch(const nlohmann::json::exception &problem) {
-		Log::Error("The sound recipe " + recipeFile.string() + " is not valid JSON (" + problem.what() + ").");
-		return std::nullopt;
-	}
+	return Render(*recipe);
 }
 
 } // namespace platform
