@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -54,42 +56,62 @@ double PeakMegabytes()
 
 enum class Program { Engine, BareSdl };
 
+// The game started and its first frame shown; none (the case skipped)
+// without a window.
+std::unique_ptr<GameWindow> StartGame(benchmark::State &state, int width, int height)
+{
+	auto game = std::make_unique<GameWindow>(width, height);
+	if(!game->Ready()) {
+		state.SkipWithError(noDisplay);
+		return nullptr;
+	}
+	game->Frame();
+	return game;
+}
+
+// What the game's first frame shows, for the bare program to show.
+std::optional<GameWindow::Drawn> FirstFrameOfTheGame(benchmark::State &state, int width, int height)
+{
+	auto game = StartGame(state, width, height);
+	return game ? std::optional(game->WhatIsDrawn()) : std::nullopt;
+}
+
+std::unique_ptr<BareRenderLoop> BareProgram(benchmark::State &state, int width, int height, const GameWindow::Drawn &drawn)
+{
+	auto bare = std::make_unique<BareRenderLoop>(width, height, FontLocator::Find({}).value_or(""), drawn.background,
+		drawn.pictures, drawn.labels);
+	if(!bare->Ready()) {
+		state.SkipWithError(noDisplay);
+		return nullptr;
+	}
+	return bare;
+}
+
 void BM_FirstFrame(benchmark::State &state, Program program)
 {
 	int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-	GameWindow::Drawn drawn;
-	if(program == Program::BareSdl) {
-		GameWindow game(width, height);
-		if(!game.Ready()) {
-			state.SkipWithError(noDisplay);
-			return;
-		}
-		game.Frame();
-		drawn = game.WhatIsDrawn();
-	}
-	auto font = FontLocator::Find({}).value_or("");
+	std::optional<GameWindow::Drawn> drawn;
+	if(program == Program::BareSdl && !(drawn = FirstFrameOfTheGame(state, width, height)))
+		return;
+	// Each program is closed after its time is taken.
 	for(auto _ : state) {
 		auto start = Clock::now();
 		if(program == Program::Engine) {
-			GameWindow game(width, height);
-			if(!game.Ready()) {
-				state.SkipWithError(noDisplay);
+			auto game = StartGame(state, width, height);
+			if(!game)
 				return;
-			}
-			game.Frame();
 			state.SetIterationTime(Seconds(start));
 		}
 		else {
-			BareRenderLoop bare(width, height, font, drawn.background, drawn.pictures, drawn.labels);
-			if(!bare.Ready()) {
-				state.SkipWithError(noDisplay);
+			auto bare = BareProgram(state, width, height, *drawn);
+			if(!bare)
 				return;
-			}
-			bare.Frame(0);
+			bare->Frame(0);
 			state.SetIterationTime(Seconds(start));
 		}
 	}
-	state.counters["pictures"] = static_cast<double>(drawn.pictures.size());
+	if(drawn)
+		state.counters["pictures"] = static_cast<double>(drawn->pictures.size());
 }
 
 // Two fingers about the screen's centre, moving apart or together by
@@ -146,38 +168,29 @@ void BM_Pinch(benchmark::State &state, Program program)
 	for(auto _ : state) {
 		ResetPeakMemory();
 		if(program == Program::Engine) {
-			GameWindow game(width, height);
-			if(!game.Ready()) {
-				state.SkipWithError(noDisplay);
+			auto game = StartGame(state, width, height);
+			if(!game)
 				return;
-			}
-			game.Frame();
-			Pinch pinch{game};
+			Pinch pinch{*game};
 			pinch.Sweep(4);  // in, to the nearest
 			pinch.Sweep(-1); // out, to the farthest
 			pinch.Sweep(4);  // in again, over rasters made before
 			state.counters["longestFrameMs"] = pinch.longest * 1000;
 			state.counters["frames"] = pinch.frames;
-			state.counters["pictureMB"] = static_cast<double>(game.Backend().PictureBytes()) / (1 << 20);
+			state.counters["pictureMB"] = static_cast<double>(game->Backend().PictureBytes()) / (1 << 20);
 		}
 		else {
-			GameWindow::Drawn drawn;
-			{
-				GameWindow game(width, height);
-				if(!game.Ready()) {
-					state.SkipWithError(noDisplay);
-					return;
-				}
-				game.Frame();
-				drawn = game.WhatIsDrawn();
-			}
+			auto drawn = FirstFrameOfTheGame(state, width, height);
+			if(!drawn)
+				return;
 			ResetPeakMemory();
-			BareRenderLoop bare(width, height, FontLocator::Find({}).value_or(""), drawn.background, drawn.pictures,
-				drawn.labels);
+			auto bare = BareProgram(state, width, height, *drawn);
+			if(!bare)
+				return;
 			double longest = 0;
 			for(int i = 0; i < 200; ++i) {
 				auto start = Clock::now();
-				bare.Frame(static_cast<float>(i % 2));
+				bare->Frame(static_cast<float>(i % 2));
 				longest = std::max(longest, Seconds(start));
 			}
 			state.counters["longestFrameMs"] = longest * 1000;

@@ -31,7 +31,8 @@ struct SdlBackendOptions {
 	bool hidden = false;
 	// Stands in for what the system would report, in window pixels (tests).
 	std::optional<Insets> safeArea;
-	// Bytes of picture pixels kept (SdlTextureCache).
+	// Bytes of picture pixels kept (SdlTextureCache): the map's tiles on a
+	// tall phone's screen a few times over.
 	std::size_t pictureBudget = 32u << 20;
 	// False: large pictures are drawn whole, from one raster, as a reference
 	// to compare the tiles with.

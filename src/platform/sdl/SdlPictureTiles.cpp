@@ -251,7 +251,7 @@ bool SdlPictureTiles::Collect()
 				entry->second.text.reset();
 		}
 		else if(auto entry = pictures.find(picture); entry != pictures.end() && entry->second.crop) {
-			Log::Error("Cannot draw a tile of the picture " + picture + " (" + SDL_GetError() + "); it is drawn whole.");
+			Log::Error("Cannot draw a tile of the picture " + picture + "; it is drawn whole.");
 			entry->second.crop.reset();
 		}
 	}

@@ -25,15 +25,17 @@ namespace platform {
 
 class SdlTextureCache;
 
-// Large vector pictures (the map) drawn in tiles: the picture's raster at
-// the size it is drawn is cut into a grid (TileGrid), and only the tiles that
-// show are made, on the rasteriser's worker, so no frame waits for one. A
-// tile not made yet is drawn from the last level of the picture shown whole,
-// scaled, or else from a small raster of the whole picture made at once the
-// first time, so the picture is never missing; the frame is drawn again as
-// the tiles come. Tiles live in the texture cache with the other pictures,
-// under its byte budget. Pictures that are small, turned, cut by a fill, or
-// whose size cannot be read plainly are left to the cache to draw whole.
+// Vector pictures made on the rasteriser's worker, so that no frame waits
+// for one. A large picture (the map) is drawn in tiles: its raster at the
+// size it is drawn is cut into a grid (TileGrid), and only the tiles that
+// show are made. A tile not made yet is drawn from the last level of the
+// picture shown whole, scaled, or else from a small raster of the whole
+// picture made at once the first time, so the picture is never missing. A
+// smaller picture already shown at another size stands in, scaled, while its
+// new size is made (Whole). The frame is drawn again as they come. What the
+// worker makes lives in the texture cache with the other pictures, under its
+// byte budget. Pictures that are turned, cut by a fill, fitted to their box,
+// or whose size cannot be read plainly are never tiled.
 class SdlPictureTiles {
 public:
 	// Past this many pixels a picture's raster is drawn in tiles.
@@ -78,16 +80,17 @@ private:
 		std::optional<PictureSize::Size> shown; // the last level drawn with every tile it needed
 	};
 
-	Picture &Read(const std::string &picture);
-	Picture *Tiled(const std::string &picture);
 	struct Pending {
 		TileKey key;
 		TileRasterizer::Job job;
 	};
 
+	Picture &Read(const std::string &picture);
+	// The picture when it can be cut in tiles.
+	Picture *Tiled(const std::string &picture);
 	// Draws the tiles of `level` that cover [left, right) x [top, bottom)
-	// of the raster at `shownAt`, when every one of them is kept; false
-	// (and nothing drawn) otherwise.
+	// (window pixels), when every one of them is kept; false (and nothing
+	// drawn) otherwise.
 	bool DrawLevel(const DrawCommand &command, const Rect &window, PictureSize::Size level, const SvgCrop &crop,
 		float left, float top, float right, float bottom);
 	// Copies a tile to its place; x0..x1, y0..y1 are window pixels.

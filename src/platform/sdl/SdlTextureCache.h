@@ -24,9 +24,7 @@ namespace platform {
 // logged once and drawn as nothing.
 class SdlTextureCache {
 public:
-	static constexpr std::size_t DefaultBudget = 32u << 20;
-
-	SdlTextureCache(SDL_Renderer *renderer, std::filesystem::path assetsFolder, std::size_t budget = DefaultBudget);
+	SdlTextureCache(SDL_Renderer *renderer, std::filesystem::path assetsFolder, std::size_t budget);
 	~SdlTextureCache();
 	SdlTextureCache(const SdlTextureCache &) = delete;
 	SdlTextureCache &operator=(const SdlTextureCache &) = delete;
@@ -38,7 +36,8 @@ public:
 	SDL_Texture *Nearest(const std::string &picture, int width);
 	// A tile of `picture`'s raster at level width x height, when it is kept.
 	SDL_Texture *FindTile(const std::string &picture, int width, int height, int column, int row);
-	// Keeps a tile made from `surface` (which stays the caller's).
+	// Keeps a tile made from `surface` (which stays the caller's); column and
+	// row -1: the whole picture's raster at width x height, as Get makes it.
 	SDL_Texture *AddTile(const std::string &picture, int width, int height, int column, int row, SDL_Surface *surface);
 	// A 1x1 white texture, tinted to draw plain rectangles.
 	SDL_Texture *White();
