@@ -111,13 +111,18 @@ bool SdlPictureTiles::Draw(const DrawCommand &command, const Rect &window, const
 			Want(command.picture, crop, level, tile);
 		}
 	}
-	if(lacking.empty()) {
-		entry->shown = level;
+	// The levels drawn lately, the latest first: what stands in for a tile.
+	auto &levels = entry->levels;
+	std::erase_if(levels, [&](PictureSize::Size at) { return at.width == level.width && at.height == level.height; });
+	levels.insert(levels.begin(), level);
+	if(levels.size() > RecentLevels)
+		levels.pop_back();
+	if(lacking.empty())
 		return true;
-	}
 
 	// Each lacking tile's place, in whole pixels shared with its neighbours,
-	// is drawn from the level shown before, or else from the coarse whole.
+	// is drawn from the latest other level that has all of it, or else from
+	// the coarse whole.
 	missing = true;
 	auto edge = [](float at) { return static_cast<int>(std::lround(at)); };
 	for(const auto &tile : lacking) {
@@ -130,8 +135,9 @@ bool SdlPictureTiles::Draw(const DrawCommand &command, const Rect &window, const
 		if(place.w <= 0 || place.h <= 0)
 			continue;
 		SDL_RenderSetClipRect(renderer, &place);
-		bool drawn = entry->shown && !(entry->shown->width == level.width && entry->shown->height == level.height)
-			&& DrawLevel(command, window, *entry->shown, crop, x0, y0, x1, y1);
+		bool drawn = std::any_of(levels.begin() + 1, levels.end(), [&](PictureSize::Size at) {
+			return DrawLevel(command, window, at, crop, x0, y0, x1, y1);
+		});
 		if(!drawn)
 			if(SDL_Texture *coarse = textures.Get(command.picture, CoarseSide, CoarseSide)) {
 				int width = 0, height = 0;

@@ -179,6 +179,12 @@ SDL_Texture *SdlTextureCache::Keep(Picture &picture, Key key, SDL_Texture *textu
 	return texture;
 }
 
+void SdlTextureCache::BeginFrame()
+{
+	frameStart = uses;
+	Evict();
+}
+
 void SdlTextureCache::Evict()
 {
 	if(bytes <= budget)

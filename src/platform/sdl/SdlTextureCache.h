@@ -41,7 +41,9 @@ public:
 	SDL_Texture *AddTile(const std::string &picture, int width, int height, int column, int row, SDL_Surface *surface);
 	// A 1x1 white texture, tinted to draw plain rectangles.
 	SDL_Texture *White();
-	void BeginFrame() { frameStart = uses; }
+	// What is used from now on stays until the next BeginFrame; what the last
+	// frame left over the budget goes now.
+	void BeginFrame();
 	void Clear();
 
 	std::size_t Size() const { return count; }

@@ -19,17 +19,19 @@ constexpr bool threads = true;
 
 TileRasterizer::TileRasterizer()
 {
-	if constexpr(threads)
-		worker = std::jthread([this](std::stop_token stop) { Work(stop); });
+	if constexpr(threads) {
+		unsigned count = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
+		for(unsigned i = 0; i < count; ++i)
+			workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+	}
 }
 
 TileRasterizer::~TileRasterizer()
 {
-	if(worker.joinable()) {
+	for(auto &worker : workers)
 		worker.request_stop();
-		wake.notify_all();
-		worker.join();
-	}
+	wake.notify_all();
+	workers.clear(); // joins them
 	for(const Done &piece : done)
 		if(piece.surface)
 			SDL_FreeSurface(piece.surface);
@@ -53,11 +55,13 @@ std::vector<std::uint64_t> TileRasterizer::Want(std::vector<Job> jobs)
 		for(const Job &job : waiting)
 			if(std::none_of(jobs.begin(), jobs.end(), [&](const Job &wanted) { return wanted.id == job.id; }))
 				dropped.push_back(job.id);
-		// The piece being made is made once, wanted again or not.
-		std::erase_if(jobs, [this](const Job &job) { return busy && job.id == working; });
+		// A piece being made is made once, wanted again or not.
+		std::erase_if(jobs, [this](const Job &job) {
+			return std::find(working.begin(), working.end(), job.id) != working.end();
+		});
 		waiting.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
 	}
-	wake.notify_one();
+	wake.notify_all();
 	return dropped;
 }
 
@@ -82,7 +86,7 @@ void TileRasterizer::Finish()
 		return;
 	}
 	std::unique_lock lock(mutex);
-	idle.wait(lock, [this] { return waiting.empty() && !busy; });
+	idle.wait(lock, [this] { return waiting.empty() && working.empty(); });
 }
 
 void TileRasterizer::Work(std::stop_token stop)
@@ -94,14 +98,13 @@ void TileRasterizer::Work(std::stop_token stop)
 			return;
 		Job job = std::move(waiting.front());
 		waiting.pop_front();
-		busy = true;
-		working = job.id;
+		working.push_back(job.id);
 		lock.unlock();
 		SDL_Surface *surface = Rasterize(*job.svg, job.size);
 		lock.lock();
 		done.push_back({job.id, surface});
-		busy = false;
-		if(waiting.empty())
+		std::erase(working, job.id);
+		if(waiting.empty() && working.empty())
 			idle.notify_all();
 	}
 }

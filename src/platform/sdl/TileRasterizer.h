@@ -15,7 +15,7 @@ struct SDL_Surface;
 
 namespace platform {
 
-// Rasterises pieces of vector pictures on a worker thread, so that no frame
+// Rasterises pieces of vector pictures on worker threads, so that no frame
 // waits for one: the main thread says which pieces it wants (the latest wish
 // replaces the pieces not yet begun, so a pinch that passed a level forgets
 // it), and takes the surfaces made since it last looked; textures are made
@@ -54,9 +54,9 @@ private:
 	std::condition_variable_any wake, idle;
 	std::deque<Job> waiting;
 	std::vector<Done> done;
-	bool busy = false;
-	std::uint64_t working = 0;
-	std::jthread worker;
+	std::vector<std::uint64_t> working; // the pieces being made
+	// Two where the machine has the cores, one on a small one.
+	std::vector<std::jthread> workers;
 };
 
 } // namespace platform
