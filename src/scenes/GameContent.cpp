@@ -175,6 +175,14 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 		"optionsButton", "mainMenuButton"}, report);
 	RequireWidgets(content.sections.layout, "ui/sections.json", "layout", {"page", "listPage", "Tabs", "tabIcon",
 		"Edit bar", "Edit switch"}, report);
+	std::vector<std::string> battleWidgets{"Attacker", "Defender", "Swords", "Sword1", "Sword2"};
+	for(const char *side : {"attacker", "defender"})
+		for(const char *part : {"Light", "Flag", "Knight", "Colours", "Trim", "Emblem", "Number"})
+			battleWidgets.push_back(std::string(side) + part);
+	for(const auto &name : battleWidgets)
+		if(!content.battleWindow.layout.FindNode(name))
+			report.Add("warfare/battle-window.json", "layout.root",
+				"there is no widget named '" + name + "', which the screen needs; it goes without it");
 	if(content.sendTroops.hasLayout)
 		RequireWidgets(content.sendTroops.layout, "ui/send-troops.json", "layout.root", {"title", "route",
 			"numberOfSoldiersText", "steps", "confirmButton", "cancelButton"}, report);

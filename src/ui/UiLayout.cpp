@@ -322,6 +322,7 @@ UiLayout UiLayout::Read(const platform::DesignNode &file, platform::DesignRefere
 	UiLayout layout;
 	file.Require({"root"});
 	NodeReader reader(names);
+	std::optional<DesignNode> clips;
 	for(const DesignNode &child : file) {
 		if(child.Key() == "root")
 			layout.root = reader.Read(child);
@@ -330,6 +331,8 @@ UiLayout UiLayout::Read(const platform::DesignNode &file, platform::DesignRefere
 				for(const DesignNode &widget : child)
 					layout.templates.push_back(reader.Read(widget));
 		}
+		else if(child.Key() == "clips")
+			clips = child;
 		else if(child.Key() == "settings") {
 			if(child.ExpectObject())
 				for(const DesignNode &setting : child) {
@@ -342,6 +345,9 @@ UiLayout UiLayout::Read(const platform::DesignNode &file, platform::DesignRefere
 		else
 			child.ReportUnknown();
 	}
+	// Last, so that a clip may name any widget of the file.
+	if(clips)
+		layout.clips = UiClips::Read(*clips, [&layout](const std::string &name) { return layout.FindNode(name) != nullptr; });
 	return layout;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "i18n/TextCatalog.h"
+#include "ui/UiClips.h"
 
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -52,6 +53,8 @@
 // A file may also hold "templates", a list of widgets built not with the
 // tree but where and when the builder asks (BuildTemplate): parts that go
 // elsewhere or only on some pages.
+//
+// And "clips", the animation timelines that move its widgets (UiClips).
 //
 // Read takes the file's root node (platform::DesignNode): unknown keys and
 // bad values are reported with their key path and keep their defaults, and
@@ -145,6 +148,7 @@ public:
 
 	Node root;
 	std::vector<Node> templates;
+	UiClips clips;
 	// Settings of the screen itself, outside the widget tree ("settings" in the file).
 	std::optional<float> Setting(const std::string &name) const;
 	std::optional<platform::Color> ColorSetting(const std::string &name) const;

@@ -2,7 +2,7 @@
 # Screenshots of every screen of the game at 720x1280, to compare two builds:
 # the map with its bars, the property window, the property, event and history
 # sections, troop editing with the send-troops dialog, the battle window as it
-# plays, a happening and the defeat screen. Take them with one build, then with
+# plays (won and lost), a happening and the defeat screen. Take them with one build, then with
 # another, and compare: each pair must match but for edge noise (fb_png_probe
 # same). Exit 77 (skipped) only when xvfb-run is not installed.
 #
@@ -28,7 +28,7 @@ e2e_begin "$out"
 run() { # run SEED DT FRAMES [ARGS...]
   local seed=$1 dt=$2 frames=$3; shift 3
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x1400x24" "$game" --no-tutorial --content "$content" --assets "$assets" \
-    --scene SampleScene --seed "$seed" --window 720x1280 --data-dir "$out/data-$seed" --fixed-dt "$dt" --fast \
+    --scene SampleScene --no-tutorial --seed "$seed" --window 720x1280 --data-dir "$out/data-$seed" --fixed-dt "$dt" --fast \
     --frames "$frames" "$@" > "$out/run-$seed-$frames.log" 2>&1
 }
 
@@ -62,6 +62,10 @@ run 4 0.05 900 --input-script attack.txt --screenshot 45:editing.png --screensho
   --screenshot 95:ordered.png --screenshot 115:editing-off.png --screenshot 700:battle-1.png \
   --screenshot 712:battle-2.png --screenshot 725:battle-3.png --screenshot 745:battle-4.png \
   --screenshot 775:battle-5.png --screenshot 890:after-battle.png
+
+# The same attack held off (seed 7): the swords' losing clip.
+run 7 0.05 790 --input-script attack.txt --screenshot 712:lost-1.png --screenshot 745:lost-2.png \
+  --screenshot 775:lost-3.png
 
 # A happening after the first day (seed 7, half-second frames).
 run 7 0.5 66 --screenshot 64:happening.png

@@ -120,6 +120,10 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 			"ui/property-window.json: root.children[15].states.disabeld: unknown state 'disabeld' (known: pressed,"},
 		{"duplicate widget name", "ui/top-bar.json", "\"name\": \"foodIcon\"", "\"name\": \"goldIcon\"",
 			"ui/top-bar.json: root.children[14].name: the widget name 'goldIcon' is also used at root.children[8].name"},
+		{"bad clip key", "warfare/battle-window.json", "\"ease\": \"inCubic\"", "\"easing\": \"inCubic\"",
+			"warfare/battle-window.json: layout.clips[1].tracks[0].easing: unknown key"},
+		{"clip of a missing widget", "warfare/battle-window.json", "\"widget\": \"Spark\"", "\"widget\": \"Sprak\"",
+			"warfare/battle-window.json: layout.clips[0].tracks[2].widget: there is no widget named 'Sprak' in the layout"},
 		{"file nobody reads", "warfare/extra.json", "", "{}", "warfare/extra.json: no part of the game reads this file"},
 		{"layout without a root", "ui/extra.json", "", "{}", "ui/extra.json: root: is missing"},
 	};

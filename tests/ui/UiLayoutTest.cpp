@@ -11,6 +11,7 @@
 #include "ui/UiStates.h"
 
 #include "platform/Log.h"
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -190,6 +191,64 @@ TEST_F(UiLayoutTest, BadStatesAndRepeatedNamesAreReported)
 	EXPECT_TRUE(log.Contains("test.json: root.children[1].repeat.item.name: the widget name 'plate' is also used at "
 							 "root.children[0].name; a screen binds only the first"));
 	EXPECT_EQ(log.Lines().size(), 4u);
+}
+
+// A layout's clips move its widgets by name: a clip started "from" another
+// plays that one's tracks first, then its own, and fires its actions on time.
+TEST_F(UiLayoutTest, ClipsFromDataMoveTheNamedWidgets)
+{
+	platform::LogCapture log;
+	auto layout = UiLayout::Parse(R"({"root": {"name": "Root", "children": [
+		{"name": "blade", "anchor": "center", "size": [10, 10], "image": {}}]},
+	  "clips": [
+		{"name": "rest", "tracks": [{"widget": "blade", "property": "position", "from": [-50, 0], "to": [-50, 0]},
+		                            {"widget": "blade", "property": "tint", "from": "#ffffff", "to": "#ffffff"}]},
+		{"name": "swing", "from": "rest", "actions": [{"name": "Clash", "at": 0.5}],
+		 "tracks": [{"widget": "blade", "property": "position", "at": 0, "duration": 1, "from": [-50, 0], "to": [50, 20]},
+		            {"widget": "blade", "property": "scale", "at": 0.5, "duration": 0.5, "from": 1, "to": 2, "ease": "inQuad"},
+		            {"widget": "blade", "property": "tint", "duration": 1, "from": "#ffffff", "to": "#000000"}]}]})",
+		"test.json");
+	EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+	auto &root = Create("Root");
+	TextCatalog none;
+	layout.Build(root, none);
+	auto &player = root.AddComponent<platform::AnimationPlayer>();
+	int clashes = 0;
+	player.BindAction("Clash", [&clashes] { ++clashes; });
+	layout.clips.AddTo(player, root);
+	auto &blade = *UiLayout::Find(root, "blade");
+	auto &rect = *blade.GetComponent<platform::RectTransform>();
+	auto &image = *blade.GetComponent<platform::Image>();
+
+	ASSERT_TRUE(player.Play("swing"));
+	player.Advance(0.25f);
+	EXPECT_EQ(rect.anchoredPosition, (platform::Vector2{-25, 5}));
+	EXPECT_EQ(blade.transform.localScale.x, 1);
+	EXPECT_EQ(clashes, 0);
+	player.Advance(0.5f);
+	EXPECT_EQ(rect.anchoredPosition, (platform::Vector2{25, 15}));
+	EXPECT_FLOAT_EQ(blade.transform.localScale.x, 1.25f);
+	EXPECT_FLOAT_EQ(image.color.r, 0.25f);
+	EXPECT_EQ(image.color.a, 1);
+	EXPECT_EQ(clashes, 1);
+	ASSERT_TRUE(player.Play("rest"));
+	player.Advance(0.01f);
+	EXPECT_EQ(rect.anchoredPosition, (platform::Vector2{-50, 0}));
+	EXPECT_EQ(image.color.r, 1);
+}
+
+TEST_F(UiLayoutTest, ABadClipIsReportedWithItsPlace)
+{
+	platform::LogCapture log;
+	UiLayout::Parse(R"({"clips": [
+		{"name": "a", "tracks": [{"widget": "sword", "property": "position", "from": [0, 0], "to": [0, 0]},
+		                         {"widget": "Root", "property": "spin", "from": 0, "to": 1}]},
+		{"name": "b", "from": "c"}],
+	  "root": {"name": "Root"}})", "test.json");
+	EXPECT_TRUE(log.Contains("test.json: clips[0].tracks[0].widget: there is no widget named 'sword' in the layout"));
+	EXPECT_TRUE(log.Contains("test.json: clips[0].tracks[1].property: must be \"position\", \"alpha\", \"scale\" or \"tint\", not \"spin\""));
+	EXPECT_TRUE(log.Contains("test.json: clips[1].from: there is no earlier clip named 'c' to start from"));
+	EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 TEST_F(UiLayoutTest, AMissingOrBrokenFileGivesAnEmptyScreen)

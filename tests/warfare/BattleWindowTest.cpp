@@ -225,13 +225,20 @@ TEST_F(BattleWindowTest, TheWinnersSideIsLitAndTheLosersDimmed)
 	}
 }
 
-TEST_F(BattleWindowTest, TheDefaultDesignMakesAWorkingWindow)
+// Without a layout (the validator reports its absence) the window still
+// plays its battles, with nothing to show them on.
+TEST_F(BattleWindowTest, ADesignWithoutALayoutStillPlaysItsBattles)
 {
 	auto &fallback = BattleWindowBuilder::Build(*engine, BattleWindowDesign{});
-	EXPECT_EQ(fallback.scoreFlags.size(), 2u);
+	EXPECT_TRUE(fallback.scoreFlags.empty() || !fallback.scoreFlags.front());
 	fallback.Show(1, 0, 4, 0, BattleInformation(Kingdom::Red, Kingdom::Blue, 1, 0), 1, 0, false);
-	EXPECT_EQ(fallback.scoreFlags[0]->picture, "warfare/battle/flag-red.svg");
 	EXPECT_TRUE(fallback.CurrentBattle().Running());
+	float elapsed = 0;
+	while(fallback.CurrentBattle().Running() && elapsed < 20) {
+		Frames(1, Frame);
+		elapsed += Frame;
+	}
+	EXPECT_FALSE(fallback.CurrentBattle().Running());
 }
 
 } // namespace
