@@ -24,7 +24,7 @@
 #include "scenes/SectionsBuilder.h"
 #include "scenes/SendTroopsDialogBuilder.h"
 #include "scenes/WarfareBuilder.h"
-#include "ui/GameScreenUi.h"
+#include "scenes/GameScreenUi.h"
 #include "scenes/ListSectionsBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/TutorialBuilder.h"

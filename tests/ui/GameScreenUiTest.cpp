@@ -4,7 +4,7 @@
 #include "scenes/SectionsBuilder.h"
 
 #include "core/HudInfoManager.h"
-#include "ui/GameScreenUi.h"
+#include "scenes/GameScreenUi.h"
 #include "ui/Section.h"
 #include "ui/SectionManager.h"
 #include "ui/UiLayout.h"

@@ -4,9 +4,9 @@
 
 #include "core/HudInfoManager.h"
 #include "i18n/TranslationManager.h"
+#include "scenes/PropertyWindowTemplate.h"
+#include "scenes/TopBar.h"
 #include "ui/PropertyWindow.h"
-#include "ui/PropertyWindowTemplate.h"
-#include "ui/TopBar.h"
 #include "ui/UiLayout.h"
 #include "ui/UiStates.h"
 

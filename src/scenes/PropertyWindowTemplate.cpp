@@ -1,4 +1,4 @@
-#include "ui/PropertyWindowTemplate.h"
+#include "scenes/PropertyWindowTemplate.h"
 
 #include "ui/PropertyWindow.h"
 #include "ui/UiLayout.h"

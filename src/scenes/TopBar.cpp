@@ -1,4 +1,4 @@
-#include "ui/TopBar.h"
+#include "scenes/TopBar.h"
 
 #include "core/HudInfoManager.h"
 #include "ui/UiLayout.h"

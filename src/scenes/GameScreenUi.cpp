@@ -1,14 +1,14 @@
-#include "ui/GameScreenUi.h"
+#include "scenes/GameScreenUi.h"
 
 #include "camera/MapCover.h"
 #include "core/HudInfoManager.h"
 #include "core/TimerPanel.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
+#include "scenes/PropertyWindowTemplate.h"
+#include "scenes/TopBar.h"
 #include "ui/PropertyWindow.h"
 #include "ui/SoldierPanel.h"
-#include "ui/PropertyWindowTemplate.h"
-#include "ui/TopBar.h"
 #include "ui/WorldMapController.h"
 
 #include "platform/ui/Canvas.h"
