@@ -58,16 +58,23 @@ void BM_SaveWrite(benchmark::State &state)
 }
 BENCHMARK(BM_SaveWrite)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-void BM_SaveRead(benchmark::State &state)
+template <SaveFileReader::Result (*Read)(std::string_view)>
+void ReadSave(benchmark::State &state)
 {
 	std::string bytes = SaveFileWriter::Write(GeneratedSave(static_cast<int>(state.range(0))));
 	for(auto _ : state) {
-		auto read = SaveFileReader::Read(bytes);
+		auto read = Read(bytes);
 		if(!read.data)
 			state.SkipWithError(read.reason.c_str());
 		benchmark::DoNotOptimize(read.data->properties.data());
 	}
 	state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+// As the game reads its own files.
+void BM_SaveRead(benchmark::State &state)
+{
+	ReadSave<&SaveFileReader::Read>(state);
 }
 BENCHMARK(BM_SaveRead)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
@@ -75,14 +82,7 @@ BENCHMARK(BM_SaveRead)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicros
 // (the peer's, say) is read.
 void BM_SaveReadAnyLayout(benchmark::State &state)
 {
-	std::string bytes = SaveFileWriter::Write(GeneratedSave(static_cast<int>(state.range(0))));
-	for(auto _ : state) {
-		auto read = SaveFileReader::ReadAnyLayout(bytes);
-		if(!read.data)
-			state.SkipWithError(read.reason.c_str());
-		benchmark::DoNotOptimize(read.data->properties.data());
-	}
-	state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+	ReadSave<&SaveFileReader::ReadAnyLayout>(state);
 }
 BENCHMARK(BM_SaveReadAnyLayout)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

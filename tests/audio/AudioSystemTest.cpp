@@ -226,6 +226,17 @@ TEST_F(AudioSystemTest, MusicWaitsForItsSoundAndAOneShotThatIsNotReadyIsSkipped)
 	journal().MakeReady("a");
 	engine->Frame(1.0f / 60);
 	EXPECT_EQ(journal().Starts("event:/music/theme"), 1);
+
+	// A theme switched to a sound not ready plays on until the new one is;
+	// stopped meanwhile, it stops and the new one never starts.
+	journal().HoldBack("b");
+	theme.SetParameterByName("Variant", 2);
+	EXPECT_EQ(journal().Playing("event:/music/theme"), 1);
+	theme.Stop(StopMode::Immediate);
+	EXPECT_EQ(journal().Playing("event:/music/theme"), 0);
+	journal().MakeReady("b");
+	engine->Frame(1.0f / 60);
+	EXPECT_EQ(journal().Starts("event:/music/theme"), 1);
 }
 
 } // namespace

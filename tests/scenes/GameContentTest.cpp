@@ -171,13 +171,7 @@ TEST_F(BadContent, BadSoundRecipesAreReportedWithTheirFileKeyPathAndReason)
 		Change("audio/project.json", "\"sounds\": \"../../assets/sounds\"", "\"sounds\": \"../../sounds\"");
 		fs::copy_file(Assets / "sounds" / "ui-click.json", root / "sounds" / "ui-click.json",
 			fs::copy_options::overwrite_existing);
-		std::ifstream in(root / "sounds" / "ui-click.json");
-		std::stringstream text;
-		text << in.rdbuf();
-		std::string recipe = text.str();
-		auto at = recipe.find(test.from);
-		ASSERT_NE(at, std::string::npos);
-		std::ofstream(root / "sounds" / "ui-click.json") << recipe.replace(at, std::string(test.from).size(), test.to);
+		Change("../sounds/ui-click.json", test.from, test.to);
 		auto content = GameContent::Load(folder, Assets);
 		const auto &problems = content.report.Problems();
 		ASSERT_EQ(problems.size(), 1u) << Listed(content.report);

@@ -208,8 +208,10 @@ void AudioSystem::Start(int id)
 
 void AudioSystem::Stop(int id, StopMode mode)
 {
+	// A start still waiting is called off; what sounds meanwhile stops too.
+	waiting.erase(id);
 	const Instance *instance = Find(id);
-	if(waiting.erase(id) || !instance || !backend->IsPlaying(id))
+	if(!instance || !backend->IsPlaying(id))
 		return;
 	backend->Stop(id, mode == StopMode::AllowFadeOut ? instance->event->fadeOut : 0.0f);
 }
