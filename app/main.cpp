@@ -12,6 +12,7 @@
 #include "scenes/FiredEvent.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/SceneList.h"
 #include "scenes/StateDump.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char **argv)
 	std::optional<std::uint64_t> seed;
 	std::string dataFolder;
 	std::string contentFolder = FB_CONTENT_DIR;
-	std::string scene = GameScene::Name;
+	std::string scene;
 	platform::LaunchOptions launch;
 	bool validateContent = false;
 	std::filesystem::path dumpFile;
@@ -38,14 +39,15 @@ int main(int argc, char **argv)
 	app.add_option("--data-dir", dataFolder, "Folder for settings and the saved game (default: FIVEBANNERS_DATA_DIR, "
 		"then the desktop's preference folder)");
 	app.add_option("--content", contentFolder, "Folder of the game's design data")->check(CLI::ExistingDirectory);
-	app.add_option("--scene", scene, "Scene to open first, by name");
+	app.add_option("--scene", scene, "Scene to open first, by name: MainMenu (the default) or SampleScene, the game "
+		"scene with a new game");
 	app.add_flag("--validate-content", validateContent, "Check the design data and pictures, report every problem, "
 		"and exit (non-zero when there are problems)");
 	app.add_option("--dump-state", dumpFile, "When the run ends, write the game state to this file as JSON (-: the standard "
 		"output)");
 	bool continueGame = false, saveOnExit = false;
-	app.add_flag("--continue", continueGame, "Continue the saved game instead of starting a new one (as the main "
-		"menu's continue will)");
+	app.add_flag("--continue", continueGame, "Open the game scene on the saved game, as the main menu's continue "
+		"does");
 	app.add_flag("--save-on-exit", saveOnExit, "When the run ends, save the game as the pause menu does (before "
 		"--dump-state)");
 	app.add_option("--fire-event", fireEvents, "Start this event of the catalogue when the game scene starts, "
@@ -99,7 +101,6 @@ int main(int argc, char **argv)
 	}
 
 	GameSceneOptions gameOptions;
-	gameOptions.menuScene = scene;
 	gameOptions.autoAnswer = autoAnswer;
 	gameOptions.quickBattles = quickBattles;
 	if(!kingdom.empty())
@@ -133,8 +134,16 @@ int main(int argc, char **argv)
 
 	SaveSystem::newGame = !continueGame;
 	RegisterScenes(engine, content, gameOptions);
-	if(!engine.LoadScene(scene))
-		engine.LoadScene(GameScene::Name);
+	// A continued game and the computer player go straight to the game; a
+	// plain start opens the menu.
+	if(scene.empty())
+		scene = continueGame || !autoplay.empty() ? GameScene::Name : MainMenuScene::Name;
+	if(engine.SceneIndex(scene) < 0) {
+		platform::Log::Error("--scene: there is no scene named '" + scene + "'; the scenes are "
+			+ std::string(MainMenuScene::Name) + " and " + GameScene::Name + ".");
+		return 2;
+	}
+	engine.LoadScene(scene);
 	int status = platform::Launcher::Run(engine, launch);
 	if(saveOnExit) {
 		auto *game = engine.FindObjectOfType<GameManager>();

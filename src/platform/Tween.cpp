@@ -57,6 +57,13 @@ void TweenHandle::Kill()
 		watched->killed = true;
 }
 
+void Tweens::Kill(const Object &owner)
+{
+	for(const auto &tween : tweens)
+		if(tween->owner == &owner)
+			tween->killed = true;
+}
+
 TweenHandle Tweens::Add(const Object &owner, float duration, std::function<void(float)> apply)
 {
 	auto tween = std::make_shared<TweenState>();

@@ -80,6 +80,9 @@ public:
 	TweenHandle PunchScale(GameObject &object, platform::Vector3 punch, float duration, int vibrato = 10,
 		float elasticity = 1);
 
+	// Stops every tween of `owner` where it is, so a new one on the same
+	// value is not overwritten by an older one still running.
+	void Kill(const Object &owner);
 	void Advance(float deltaTime);
 	std::size_t Running() const { return tweens.size(); }
 	void KillAll();

@@ -25,6 +25,7 @@
 #include "scenes/SendTroopsDialogBuilder.h"
 #include "scenes/WarfareBuilder.h"
 #include "scenes/GameScreenUi.h"
+#include "ui/LoadingPanelHider.h"
 #include "scenes/ListSectionsBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/TutorialBuilder.h"
@@ -180,6 +181,10 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	}
 	if(options.autoplay)
 		engine.CreateObject("AutoPlayer").AddComponent<AutoPlayer>().Configure(*options.autoplay);
+	// Started after everything else: the loading screen that brought the
+	// game here goes away once the scene stands.
+	engine.CreateObject("LoadingPanelHider").AddComponent<LoadingPanelHider>();
+
 	game.loadSequence = [&engine, &game, design = content.realm, built, first = true]() mutable {
 		bool atSceneStart = first && game.continueSavedGame;
 		first = false;

@@ -14,8 +14,8 @@
 struct GameSceneOptions {
 	// Started, in this order, when the scene starts.
 	std::vector<FiredEvent> firedEvents;
-	// The scene the end screens' button opens: the main menu, or until it
-	// exists the scene the run opened first. Empty: the first of the list.
+	// The scene the end screens' button opens. Empty: the first of the
+	// scene list, the main menu.
 	std::string menuScene;
 	// Unattended runs: every happening window chooses this answer (1 = the
 	// first) a second after it opens; 0 waits for a finger.

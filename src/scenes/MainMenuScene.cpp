@@ -1,13 +1,176 @@
 #include "scenes/MainMenuScene.h"
 
 #include "audio/MenuMusicManager.h"
+#include "i18n/TranslatedTextBehaviour.h"
+#include "save/SaveSystem.h"
+#include "scenes/OptionsScreenBuilder.h"
 #include "scenes/SceneAudio.h"
+#include "scenes/ScrollClips.h"
+#include "ui/CreditsMenu.h"
+#include "ui/LoadingPanel.h"
+#include "ui/MainMenu.h"
+#include "ui/ScreenResolutionManager.h"
+#include "ui/URLOpener.h"
+
+#include "platform/Log.h"
+#include "platform/GameObject.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayout.h"
+
+#include <algorithm>
+
+namespace {
+
+const UiLayout &LayoutOf(const GameContent &content, const std::string &file)
+{
+	static const UiLayout none;
+	auto found = content.layouts.find(file);
+	return found != content.layouts.end() ? found->second : none;
+}
+
+template <class Widget>
+Widget *Named(platform::GameObject &root, const std::string &file, const std::string &name)
+{
+	auto *object = UiLayout::Find(root, name);
+	auto *widget = object ? object->GetComponent<Widget>() : nullptr;
+	if(!widget)
+		platform::Log::Warning(file + ": there is no fitting widget named '" + name + "'; the menu goes without it.");
+	return widget;
+}
+
+// A root object with its own canvas, filled by a layout.
+platform::GameObject &CanvasFrom(platform::Engine &engine, const char *name, int sortingOrder, bool keepToSafeArea,
+	const UiLayout &layout, const TextCatalog &texts)
+{
+	auto &object = engine.CreateObject(name);
+	auto &canvas = object.AddComponent<platform::Canvas>();
+	canvas.sortingOrder = sortingOrder;
+	canvas.keepToSafeArea = keepToSafeArea;
+	auto &content = engine.CreateObject(layout.root.name.empty() ? name : layout.root.name, &object);
+	layout.Build(content, texts);
+	if(!content.GetComponent<platform::RectTransform>())
+		content.AddComponent<platform::RectTransform>().Stretch();
+	return object;
+}
+
+platform::CanvasGroup &GroupOf(platform::GameObject &object)
+{
+	auto *group = object.GetComponent<platform::CanvasGroup>();
+	return group ? *group : object.AddComponent<platform::CanvasGroup>();
+}
+
+platform::CanvasGroup *BuildCredits(platform::GameObject &parent, const GameContent &content, MainMenu &menu)
+{
+	const char *file = "credits.json";
+	const auto &layout = LayoutOf(content, file);
+	auto &root = parent.engine().CreateObject("CreditsScreen", &parent);
+	layout.Build(root, content.texts);
+	if(!root.GetComponent<platform::RectTransform>())
+		root.AddComponent<platform::RectTransform>().Stretch();
+	auto &group = GroupOf(root);
+	auto &credits = root.AddComponent<CreditsMenu>();
+	credits.mainMenu = &menu;
+	auto &player = root.AddComponent<platform::AnimationPlayer>();
+	ScrollClips::Install(player, root, layout, "MenuCréditos_OpenScroll", "MenuCréditos_CloseScroll");
+	player.BindAction<&CreditsMenu::GoBack>("GoBack", &credits);
+	if(auto *back = Named<platform::Button>(root, file, "backButton"))
+		back->onClick.Subscribe<&MainMenu::CloseCreditsAnimation>(&menu);
+
+	auto *viewport = UiLayout::Find(root, "creditsViewport");
+	auto *list = Named<platform::RectTransform>(root, file, "creditsContent");
+	if(viewport && list) {
+		auto &rows = list->gameObject().AddComponent<platform::VerticalLayout>();
+		rows.fitContent = true;
+		rows.spacing = 6;
+		rows.paddingTop = rows.paddingBottom = 12;
+		viewport->AddComponent<platform::RectMask>();
+		viewport->AddComponent<platform::ScrollRect>().content = list;
+	}
+	return &group;
+}
+
+} // namespace
 
 void MainMenuScene::Build(platform::Engine &engine, const GameContent &content)
 {
-	// The menu's screens come with their own build; until then the scene
-	// holds its sound and its music, so that the scene list has its first entry.
-	engine.CreateObject("Main Menu");
 	AddSceneAudio(engine, content.audios);
 	engine.CreateObject("MenuMusic").AddComponent<MenuMusicManager>();
+	engine.CreateObject("ScreenResolutionManager").AddComponent<ScreenResolutionManager>();
+
+	CanvasFrom(engine, "MenuBackdropCanvas", 0, false, LayoutOf(content, "menu-backdrop.json"), content.texts);
+
+	const char *file = "main-menu.json";
+	auto &menuCanvas = CanvasFrom(engine, "MainMenuCanvas", 10, true, LayoutOf(content, file), content.texts);
+	auto &root = *menuCanvas.Children().front();
+	auto &menu = root.AddComponent<MainMenu>();
+	if(auto *title = UiLayout::Find(root, "titleGroup"))
+		menu.groups[0] = &GroupOf(*title);
+	else
+		Named<platform::CanvasGroup>(root, file, "titleGroup");
+
+	auto options = OptionsScreenBuilder::Build(root, content, OptionsMenu::state::menu);
+	options.menu->mainMenu = &menu;
+	menu.groups[1] = options.group;
+	if(options.backButton)
+		options.backButton->onClick.Subscribe<&MainMenu::CloseOptionsAnimation>(&menu);
+	if(options.language)
+		options.language->onValueChanged.Subscribe<&MainMenu::ChangeLanguage>(&menu);
+	menu.groups[2] = BuildCredits(root, content, menu);
+
+	if(auto *button = Named<platform::Button>(root, file, "continueButton")) {
+		button->onClick.Subscribe<&MainMenu::Continue>(&menu);
+		// Without a saved game there is nothing to continue: the button says
+		// so by its look, and Continue does nothing anyway.
+		if(!SaveSystem::CheckSaveDataExistence()) {
+			auto &group = GroupOf(button->gameObject());
+			group.interactable = false;
+			group.alpha = 0.55f;
+		}
+	}
+	if(auto *button = Named<platform::Button>(root, file, "newGameButton"))
+		button->onClick.Subscribe<&MainMenu::NewGame>(&menu);
+	if(auto *button = Named<platform::Button>(root, file, "optionsButton"))
+		button->onClick.Subscribe<&MainMenu::Options>(&menu);
+	if(auto *button = Named<platform::Button>(root, file, "creditsButton"))
+		button->onClick.Subscribe<&MainMenu::Credits>(&menu);
+	auto &opener = root.AddComponent<URLOpener>();
+	if(auto *button = Named<platform::Button>(root, file, "privacyButton"))
+		button->onClick.Subscribe<&URLOpener::OpenPrivacyPolicy>(&opener);
+
+	auto &transition = CanvasFrom(engine, "TransitionCanvas", 50, false, LayoutOf(content, "menu-transition.json"),
+		content.texts);
+	menu.transitionPanel = &GroupOf(*transition.Children().front());
+
+	const auto &loadingLayout = LayoutOf(content, "loading.json");
+	auto &loadingCanvas = CanvasFrom(engine, "LoadingCanvas", 100, false, loadingLayout, content.texts);
+	auto &loading = loadingCanvas.AddComponent<LoadingPanel>();
+	loading.group = &GroupOf(*loadingCanvas.Children().front());
+	menu.loadingPanel = &loading;
+	if(auto *emblem = UiLayout::Find(loadingCanvas, "emblem")) {
+		// The emblem breathes while the game loads, so the screen is seen to be alive.
+		platform::AnimationClip breathe;
+		breathe.loop = true;
+		float half = std::max(0.1f, loadingLayout.Setting("emblemPulseSeconds").value_or(0.8f));
+		auto scale = [emblem = platform::Ref<platform::GameObject>(emblem)](float size) {
+			if(emblem)
+				emblem->transform.localScale = {size, size, 1};
+		};
+		breathe.Float(0, half, 1, 1.08f, platform::Ease::InOutSine, scale);
+		breathe.Float(half, half, 1.08f, 1, platform::Ease::InOutSine, scale);
+		auto &player = emblem->AddComponent<platform::AnimationPlayer>();
+		player.AddState("Breathe", std::move(breathe));
+		player.defaultState = "Breathe";
+	}
+
+	// Every fixed text of the menu follows a switch of language at once.
+	for(auto *canvas : {&menuCanvas, &loadingCanvas})
+		for(auto *text : canvas->GetComponentsInChildren<TranslatedTextBehaviour>(true))
+			text->mainMenu = true;
 }

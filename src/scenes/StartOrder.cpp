@@ -15,6 +15,7 @@
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
 #include "ui/EventPanel.h"
+#include "ui/LoadingPanelHider.h"
 #include "warfare/BattleArrowController.h"
 #include "warfare/EnemyUpgradeBehaviour.h"
 #include "warfare/InvasionBehaviour.h"
@@ -41,4 +42,5 @@ void StartOrder::Apply(platform::Engine &engine)
 	engine.SetStartRank<InvasionBehaviour>(Invasions);
 	engine.SetStartRank<EnemyUpgradeBehaviour>(EnemyUpgrades);
 	engine.SetStartRank<RequestReinforcements>(Reinforcements);
+	engine.SetStartRank<LoadingPanelHider>(SceneStarted);
 }

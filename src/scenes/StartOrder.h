@@ -26,6 +26,7 @@ enum Rank : int {
 	Invasions = 220,      // InvasionBehaviour
 	EnemyUpgrades = 230,  // EnemyUpgradeBehaviour
 	Reinforcements = 300, // RequestReinforcements
+	SceneStarted = 1000,  // LoadingPanelHider: hides the loading screen once everything else has started
 };
 
 // Gives the engine the rank of every game class that has one.

@@ -176,6 +176,8 @@ json EventState(const KEvent &kevt)
 std::string StateDump::ToJson() const
 {
 	json state;
+	// Which screen the run ended on: the main menu has no game state.
+	state["scene"] = engine.ActiveScene() ? json(engine.ActiveScene()->Name()) : json(nullptr);
 	auto *clock = engine.FindObjectOfType<TimerPanel>();
 	state["day"] = clock ? json(clock->GetCurrentDay()) : json(nullptr);
 	auto *game = engine.FindObjectOfType<GameManager>();

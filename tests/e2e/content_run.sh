@@ -12,7 +12,7 @@ e2e_begin "$work" no-window
 "$game" --validate-content --content "$content" --assets "$assets" > shipped.log 2>&1
 grep -q "The content is sound." shipped.log
 
-run() { "$game" --no-tutorial --headless --fast --fixed-dt 1 --seed 3 --data-dir "$work/data" "$@"; }
+run() { "$game" --scene SampleScene --no-tutorial --headless --fast --fixed-dt 1 --seed 3 --data-dir "$work/data" "$@"; }
 # A copy of the content beside the shipped assets, as the game finds them.
 copy() { mkdir -p "$1" && cp -r "$content" "$1/content" && ln -s "$assets" "$1/assets"; }
 

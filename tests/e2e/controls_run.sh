@@ -15,7 +15,7 @@ e2e_begin "$work"
 
 run() { # run NAME FRAMES [ARGS...]: the game with seed 11 (the player is Blue)
   local name=$1 frames=$2; shift 2
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --no-tutorial --seed 11 --window 720x1280 \
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --scene SampleScene --no-tutorial --seed 11 --window 720x1280 \
     --data-dir "$work/data" --fixed-dt 0.016666 --fast --frames "$frames" --dump-state "$name.json" "$@" 2>&1 \
     | tee "$name.log"
 }
@@ -84,7 +84,7 @@ sleep 0.2
 xdotool click 4
 wait $app
 WHEEL
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" bash wheel.sh "$game" --no-tutorial --seed 11 --window 720x1280 \
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" bash wheel.sh "$game" --scene SampleScene --no-tutorial --seed 11 --window 720x1280 \
   --data-dir "$work/data" --frames 600 --dump-state wheel.json 2>&1 | tee wheel.log
 wheel_factor=$(sed -n 's/.*"WheelZoomFactor": *\([0-9.]*\).*/\1/p' "$(dirname "$0")/../../content/game-scene.json")
 "$state_check" wheel.json zoom "$(awk -v s="$start_half_height" -v f="$wheel_factor" 'BEGIN { printf "%.4f", s * f * f }')"

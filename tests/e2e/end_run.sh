@@ -19,8 +19,8 @@ mkdir -p data && echo "an old save" > data/SaveData.orv
 # Half-second frames: the first day ends at frame 60, the screen has faded
 # in 3 s later and its button appears 2 s after the fade began.
 run() {
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --no-tutorial --content content \
-    --assets "$(dirname "$source_content")/assets" --scene SampleScene --seed 11 --window 720x1280 \
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --content content \
+    --assets "$(dirname "$source_content")/assets" --scene SampleScene --no-tutorial --seed 11 --window 720x1280 \
     --data-dir "$work/data" --fixed-dt 0.5 --fast "$@"
 }
 run --frames 80 --screenshot 75:end.png --dump-state end.json 2>&1 | tee end.log
@@ -43,12 +43,12 @@ parchment=f2e6c6 title_ink=3a2414 reason_ink=6a2a18
 [ "$(count end.png 540x90+90+615 $reason_ink)" -gt 1500 ]
 
 # Tapped before its time the button does nothing; once shown it opens the
-# first scene again: a new game, with no outcome.
+# first scene again, the main menu.
 cat > script.txt <<SCRIPT
 62 tap 360 975
 75 tap 360 975
 SCRIPT
 run --frames 90 --input-script script.txt --dump-state again.json 2>&1 | tee again.log
+grep -q '"scene": "MainMenu"' again.json
 grep -q '"outcome": null' again.json
-grep -q '"day": 1' again.json
 echo "e2e end_screen passed"

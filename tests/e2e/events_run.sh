@@ -9,7 +9,7 @@ game=$1 work=$2
 source "$(dirname "$0")/common.sh"
 e2e_begin "$work" no-window
 
-run() { "$game" --no-tutorial --headless --fast --fixed-dt 1 --seed 3 --data-dir "$work/data" "$@"; }
+run() { "$game" --scene SampleScene --no-tutorial --headless --fast --fixed-dt 1 --seed 3 --data-dir "$work/data" "$@"; }
 
 for bad in TradeFair:extreme NoSuchEvent:light TradeFair; do
   if run --frames 2 --fire-event Truce:light --fire-event "$bad" > refused.log 2>&1; then

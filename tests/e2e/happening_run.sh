@@ -13,7 +13,7 @@ e2e_begin "$work"
 
 # Half-second frames: the first day ends at frame 60 and the window opens then.
 run() {
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --no-tutorial --scene SampleScene --seed 7 \
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --scene SampleScene --no-tutorial --seed 7 \
     --window 720x1280 --data-dir "$work/data" --fixed-dt 0.5 --fast "$@"
 }
 # Reference pixels of content/ui/happening-window.json: the scroll's paper,

@@ -20,7 +20,7 @@ cat > script.txt <<SCRIPT
 SCRIPT
 
 for size in 720x1280 1440x2560; do
-  xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --no-tutorial --scene SampleScene --seed 7 --window $size --data-dir "$work/data" --fixed-dt 0.016666 \
+  xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --scene SampleScene --no-tutorial --seed 7 --window $size --data-dir "$work/data" --fixed-dt 0.016666 \
     --frames 130 --input-script script.txt \
     --screenshot 30:$size-before.png --screenshot 75:$size-open.png --screenshot 120:$size-upgraded.png 2>&1 | tee $size.log
   "$probe" $size-before.png size ${size%x*} ${size#*x}

@@ -11,7 +11,7 @@ source "$(dirname "$0")/common.sh"
 e2e_begin "$work"
 
 # Seed 11 gives the player Blue; the camera starts over Blue's properties.
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --no-tutorial --scene SampleScene --seed 11 --window 720x1280 \
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --scene SampleScene --no-tutorial --seed 11 --window 720x1280 \
   --data-dir "$work/data" --fixed-dt 0.016666 --fast --frames 40 --screenshot 30:map.png --dump-state state.json 2>&1 \
   | tee run.log
 

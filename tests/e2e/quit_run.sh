@@ -33,7 +33,7 @@ refusals)
   while IFS='|' read -r arguments reason; do
     status=0
     # shellcheck disable=SC2086
-    "$game" --no-tutorial --fast --data-dir "$work/data" $arguments > out.txt 2>&1 || status=$?
+    "$game" --fast --data-dir "$work/data" $arguments > out.txt 2>&1 || status=$?
     if [ "$status" = 0 ] || ! grep -qF -- "$reason" out.txt; then
       echo "'$arguments' was not refused with \"$reason\" (status $status):"; cat out.txt; exit 1
     fi
@@ -50,13 +50,13 @@ refusals)
 CASES
   # No display at all: the window cannot be had, and the run says so.
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --no-tutorial --frames 5 --data-dir "$work/data" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --frames 5 --data-dir "$work/data" \
     --dump-state none.json > nodisplay.log 2>&1 || status=$?
   [ "$status" != 0 ] || { echo "ran without a display:"; cat nodisplay.log; exit 1; }
   grep -q "No display could be reached" nodisplay.log
   ;;
 headless)
-  "$game" --no-tutorial --headless --data-dir "$work/data" --dump-state state.json --save-on-exit > run.log 2>&1 &
+  "$game" --scene SampleScene --no-tutorial --headless --data-dir "$work/data" --dump-state state.json --save-on-exit > run.log 2>&1 &
   pid=$!
   waits_for run.log "Running without a window."
   kill -INT $pid
@@ -73,7 +73,7 @@ kill -TERM $pid
 status=0; wait $pid || status=$?
 echo $status > status.txt
 STOP
-  xvfb-run -a -s "-screen 0 1600x2800x24" bash stop.sh "$game" --no-tutorial --window 720x1280 --data-dir "$work/data" \
+  xvfb-run -a -s "-screen 0 1600x2800x24" bash stop.sh "$game" --scene SampleScene --no-tutorial --window 720x1280 --data-dir "$work/data" \
     --dump-state state.json
   status=$(cat status.txt)
   ends_with 143 run.log state.json

@@ -11,7 +11,7 @@ e2e_begin "$work" no-window
 
 # Half a second a frame: 200 frames are three 30-second days and a third,
 # within the running time of the events fired.
-"$game" --no-tutorial --headless --seed 21 --data-dir "$work/data" --fixed-dt 0.5 --fast --frames 200 \
+"$game" --scene SampleScene --no-tutorial --headless --seed 21 --data-dir "$work/data" --fixed-dt 0.5 --fast --frames 200 \
   --fire-event BountifulHarvest:heavy --fire-event Plague:light --fire-event Drought:medium \
   --save-on-exit --dump-state A.json > first.log 2>&1 || { cat first.log; exit 1; }
 test -s "$work/data/SaveData.orv"

@@ -27,7 +27,7 @@ SCRIPT
 for i in 1 2 3 4 5 6 7 8; do echo "$((270 + i)) move 360 $((1000 - 60 * i))"; done >> script.txt
 echo "279 up 360 520" >> script.txt
 
-xvfb-run -a -s "-screen 0 800x1400x24" "$game" --no-tutorial --scene SampleScene --seed 7 --window 720x1280 --data-dir "$work/data" \
+xvfb-run -a -s "-screen 0 800x1400x24" "$game" --scene SampleScene --no-tutorial --seed 7 --window 720x1280 --data-dir "$work/data" \
   --fixed-dt 0.016666 --frames 330 --input-script script.txt --dump-state state.json \
   --screenshot 45:closed.png --screenshot 105:unfolded.png --screenshot 150:upgraded.png \
   --screenshot 220:given-up.png --screenshot 260:history.png --screenshot 325:scrolled.png 2>&1 | tee run.log

@@ -141,7 +141,7 @@ TEST(TextureCacheTest, SizeLadderCoversEverySizeWithLittleWaste)
 TEST(DisplayTest, RequestsWithoutAWindowAreLoggedAndRefused)
 {
 	LogCapture log;
-	EXPECT_FALSE(Display::RequestResolution(1080, 1920, true, 60));
+	EXPECT_FALSE(Display::RequestResolution(1080, 1920, Display::FullScreenMode::ExclusiveFullScreen, 60));
 	EXPECT_FALSE(Display::OpenUrl(""));
 	EXPECT_EQ(log.Lines().size(), 2u);
 }

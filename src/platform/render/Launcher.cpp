@@ -5,6 +5,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/NullBackend.h"
+#include "platform/sdl/Display.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -144,11 +145,12 @@ void Launcher::AddOptions(CLI::App &app, LaunchOptions &options)
 	app.add_option("--font", options.fontFile, "Font file for texts (default: FIVEBANNERS_FONT, then DejaVu Sans)")
 		->envname("FIVEBANNERS_FONT")->check(UsableFont());
 	app.add_option("--assets", options.assetsFolder, "Folder of the game's pictures");
-	app.add_option("--window", options.windowSize, "Window size in pixels, WIDTHxHEIGHT (default 720x1280)")
-		->check(WindowSize());
+	auto *window = app.add_option("--window", options.windowSize, "Window size in pixels, WIDTHxHEIGHT (default "
+		"720x1280, shrunk to fit the screen); the scenes keep it")->check(WindowSize());
 	app.add_option("--safe-area", options.safeArea, "LEFT,TOP,RIGHT,BOTTOM: window pixels that a phone's notch "
 		"and bars would cover, instead of what the system reports (for tests)")->check(SafeArea());
-	app.parse_complete_callback([&options] {
+	app.parse_complete_callback([&options, window] {
+		options.windowSizeGiven = window->count() > 0;
 		for(const auto &argument : options.screenshots) {
 			if(options.headless)
 				throw CLI::ValidationError("--screenshot", "'" + argument + "' needs the window, and --headless has none");
@@ -186,6 +188,7 @@ int Launcher::Run(Engine &engine, LaunchOptions options)
 	if(!options.safeArea.empty())
 		window.safeArea = ParseSafeArea(options.safeArea);
 	SdlBackend backend(window);
+	Display::KeepSize(options.windowSizeGiven);
 	if(!backend.Ready()) {
 		Log::Error("No window could be opened; use --headless to run without one.");
 		return 2;

@@ -19,6 +19,7 @@ struct LaunchOptions {
 	std::filesystem::path assetsFolder;
 	std::filesystem::path fontFile;
 	std::string windowSize = "720x1280";
+	bool windowSizeGiven = false; // --window was on the command line: the scenes keep its size
 	std::string safeArea; // LEFT,TOP,RIGHT,BOTTOM window pixels; empty: what the system says
 	float fixedDelta = 0;
 };

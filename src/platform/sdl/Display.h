@@ -11,12 +11,30 @@ namespace platform {
 // (headless, tests) a request is logged and refused.
 class Display {
 public:
+	enum class FullScreenMode { ExclusiveFullScreen, FullScreenWindow, MaximizedWindow, Windowed };
+	struct Size {
+		int width = 0;
+		int height = 0;
+		friend bool operator==(const Size &, const Size &) = default;
+	};
+
 	// False (logged) when the address is empty or the system cannot open it.
 	static bool OpenUrl(const std::string &url);
-	// Asks for a window of width x height pixels, full screen or not; a full
-	// screen takes the display mode closest to the size and `refreshRate`
-	// (0: the display's own). The screen fills whatever results.
-	static bool RequestResolution(int width, int height, bool fullScreen, int refreshRate = 0);
+	// Asks for a window of width x height pixels in a full-screen mode; an
+	// exclusive full screen takes the display mode closest to the size and
+	// `refreshRate` (0: the display's own). A window that would not fit in
+	// the display's usable area (a phone's portrait size on a desktop) is
+	// shrunk to fit, keeping its proportions. The screen fills whatever
+	// results. While the size is kept (KeepSize), only the mode changes.
+	static bool RequestResolution(int width, int height, FullScreenMode mode, int refreshRate = 0);
+
+	// The largest size of the proportions of `wanted` that fits inside
+	// `bounds`; `wanted` itself when it fits already. Never below 1x1.
+	static Size FitInside(Size wanted, Size bounds);
+
+	// Set when the command line fixed the window's size, which a scene's
+	// request must not undo.
+	static void KeepSize(bool keep);
 
 	// The window requests go to; set by the window backend while it lives.
 	static void Attach(SDL_Window *window);

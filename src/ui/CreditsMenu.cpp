@@ -1,0 +1,9 @@
+#include "ui/CreditsMenu.h"
+
+#include "ui/MainMenu.h"
+
+void CreditsMenu::GoBack()
+{
+	if(mainMenu)
+		mainMenu->GoBackToMenuFromCredits();
+}

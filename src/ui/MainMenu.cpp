@@ -1,0 +1,134 @@
+#include "ui/MainMenu.h"
+
+#include "audio/AudioPlayer.h"
+#include "i18n/TranslationManager.h"
+#include "save/SaveSystem.h"
+#include "ui/LoadingPanel.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/anim/AnimationPlayer.h"
+
+void MainMenu::ToggleGroup(platform::CanvasGroup *group, bool b, float duration)
+{
+	if(!group)
+		return;
+	auto &tweens = group->engine().Tweens();
+	tweens.Kill(*group);
+	float target = b ? 1.0f : 0.0f;
+	if(duration > 0)
+		tweens.Float(*group, group->alpha, target, duration, platform::Ease::Linear,
+			[group = platform::Ref<platform::CanvasGroup>(group)](float alpha) {
+				if(group)
+					group->alpha = alpha;
+			});
+	else
+		group->alpha = target;
+	group->interactable = b;
+	group->blocksRaycasts = b;
+}
+
+void MainMenu::Start()
+{
+	if(auto *panel = transitionPanel.Get()) {
+		// The panel only covers the menu as it appears; it never takes a press.
+		panel->blocksRaycasts = false;
+		panel->interactable = false;
+		panel->alpha = 1;
+		engine().Tweens().Kill(*panel);
+		engine().Tweens().Float(*panel, 1, 0, TransitionDuration, platform::Ease::Linear,
+			[panel = platform::Ref<platform::CanvasGroup>(panel)](float alpha) {
+				if(panel)
+					panel->alpha = alpha;
+			});
+	}
+	ToggleGroup(groups[0].Get(), true, 0);
+	ToggleGroup(groups[1].Get(), false, 0);
+	ToggleGroup(groups[2].Get(), false, 0);
+}
+
+void MainMenu::TouchToStart()
+{
+	ToggleGroup(groups[0].Get(), false, FADE_DURATION);
+	ToggleGroup(groups[1].Get(), true, FADE_DURATION);
+}
+
+void MainMenu::Continue()
+{
+	if(!SaveSystem::CheckSaveDataExistence())
+		return;
+	SaveSystem::newGame = false;
+	StartGame();
+}
+
+void MainMenu::NewGame()
+{
+	SaveSystem::newGame = true;
+	SaveSystem::ResetSaveData();
+	StartGame();
+}
+
+void MainMenu::StartGame()
+{
+	TranslationManager::UnsubscribeDelegates();
+	AudioPlayer::StopAllSounds();
+	AudioPlayer::Instance().Play("new game");
+	if(auto *loading = loadingPanel.Get())
+		loading->Open(GameScene);
+	else
+		platform::Log::Error("MainMenu: there is no loading screen to open the game with.");
+}
+
+void MainMenu::Credits()
+{
+	platform::Log::Plain("Credits");
+	ToggleGroup(groups[0].Get(), false, FADE_DURATION);
+	ToggleGroup(groups[1].Get(), false, 0);
+	ToggleGroup(groups[2].Get(), true, FADE_DURATION);
+	PlayState(2, "MenuCréditos_OpenScroll");
+}
+
+void MainMenu::Options()
+{
+	platform::Log::Plain("Options");
+	ToggleGroup(groups[0].Get(), false, FADE_DURATION);
+	ToggleGroup(groups[1].Get(), true, FADE_DURATION);
+	ToggleGroup(groups[2].Get(), false, 0);
+	PlayState(1, "MenuOpções_OpenScroll");
+}
+
+void MainMenu::ChangeLanguage()
+{
+	TranslationManager::ChangeLanguage();
+}
+
+void MainMenu::CloseOptionsAnimation()
+{
+	PlayState(1, "MenuOpções_CloseScroll");
+}
+
+void MainMenu::CloseCreditsAnimation()
+{
+	PlayState(2, "MenuCréditos_CloseScroll");
+}
+
+void MainMenu::GoBackToMenuFromOptions()
+{
+	ToggleGroup(groups[0].Get(), true, FADE_DURATION);
+	ToggleGroup(groups[1].Get(), false, 0);
+}
+
+void MainMenu::GoBackToMenuFromCredits()
+{
+	ToggleGroup(groups[0].Get(), true, FADE_DURATION);
+	ToggleGroup(groups[2].Get(), false, 0);
+}
+
+void MainMenu::PlayState(int group, const char *state)
+{
+	auto *owner = groups[group].Get();
+	auto *player = owner ? owner->gameObject().GetComponent<platform::AnimationPlayer>() : nullptr;
+	if(player)
+		player->Play(state);
+}

@@ -1,0 +1,6 @@
+#include "ui/ScreenResolutionManager.h"
+
+void ScreenResolutionManager::Start()
+{
+	platform::Display::RequestResolution(desiredWidth, desiredHeight, desiredFullScreenMode, preferredFreshRate);
+}
