@@ -11,6 +11,7 @@
 #include "ui/MainMenu.h"
 #include "ui/ScreenResolutionManager.h"
 #include "ui/URLOpener.h"
+#include "ui/UiStates.h"
 
 #include "platform/Log.h"
 #include "platform/GameObject.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/VerticalLayout.h"
 
 #include <algorithm>
 
@@ -83,13 +83,10 @@ platform::CanvasGroup *BuildCredits(platform::GameObject &parent, const GameCont
 	if(auto *back = Named<platform::Button>(root, file, "backButton"))
 		back->onClick.Subscribe<&MainMenu::CloseCreditsAnimation>(&menu);
 
+	// The rows are the layout's list; the viewport scrolls it.
 	auto *viewport = UiLayout::Find(root, "creditsViewport");
 	auto *list = Named<platform::RectTransform>(root, file, "creditsContent");
 	if(viewport && list) {
-		auto &rows = list->gameObject().AddComponent<platform::VerticalLayout>();
-		rows.fitContent = true;
-		rows.spacing = 6;
-		rows.paddingTop = rows.paddingBottom = 12;
 		viewport->AddComponent<platform::RectMask>();
 		viewport->AddComponent<platform::ScrollRect>().content = list;
 	}
@@ -129,9 +126,8 @@ void MainMenuScene::Build(platform::Engine &engine, const GameContent &content)
 		// Without a saved game there is nothing to continue: the button says
 		// so by its look, and Continue does nothing anyway.
 		if(!SaveSystem::CheckSaveDataExistence()) {
-			auto &group = GroupOf(button->gameObject());
-			group.interactable = false;
-			group.alpha = 0.55f;
+			button->interactable = false;
+			UiStates::Show(button->gameObject(), "disabled");
 		}
 	}
 	if(auto *button = Named<platform::Button>(root, file, "newGameButton"))

@@ -13,6 +13,7 @@
 
 #include "platform/Log.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -109,9 +110,7 @@ TEST_F(MainMenuTest, StartsOnTheTitleGroupWithTheTransitionPanelFadingOverOneAnd
 		EXPECT_NEAR(panel.alpha, step.alpha, 1e-4f);
 	}
 	// Continue is dimmed and takes no press without a saved game.
-	auto *continueGroup = Widget("continueButton").GetComponent<platform::CanvasGroup>();
-	ASSERT_NE(continueGroup, nullptr);
-	EXPECT_FALSE(continueGroup->interactable);
+	EXPECT_FALSE(Widget("continueButton").GetComponent<platform::Button>()->IsInteractable());
 }
 
 struct PressCase {
