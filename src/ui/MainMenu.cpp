@@ -48,6 +48,28 @@ void MainMenu::Start()
 	ToggleGroup(groups[2].Get(), false, 0);
 }
 
+void MainMenu::Update()
+{
+	if(engine().Input().GetKeyDown(platform::Key::Back))
+		CloseOpenScroll();
+}
+
+bool MainMenu::CloseOpenScroll()
+{
+	// Not while the loading screen covers the menu: the game is on its way.
+	if(auto *loading = loadingPanel.Get(); loading && loading->IsOpen())
+		return false;
+	if(auto *options = groups[1].Get(); options && options->interactable) {
+		CloseOptionsAnimation();
+		return true;
+	}
+	if(auto *credits = groups[2].Get(); credits && credits->interactable) {
+		CloseCreditsAnimation();
+		return true;
+	}
+	return false;
+}
+
 void MainMenu::TouchToStart()
 {
 	ToggleGroup(groups[0].Get(), false, FADE_DURATION);

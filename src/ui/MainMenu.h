@@ -17,7 +17,8 @@ class LoadingPanel;
 //
 // groups[0] is the title group, groups[1] the options (its animation player
 // holds "MenuOpções_OpenScroll" and "MenuOpções_CloseScroll"), groups[2] the
-// credits ("MenuCréditos_OpenScroll", "MenuCréditos_CloseScroll").
+// credits ("MenuCréditos_OpenScroll", "MenuCréditos_CloseScroll"). A group
+// is open while it takes input.
 class MainMenu : public platform::Component {
 public:
 	static constexpr float FADE_DURATION = 0.5f;
@@ -26,6 +27,8 @@ public:
 	static constexpr const char *GameScene = "SampleScene";
 
 	void Start() override;
+	// The back key (Escape, a phone's back) rolls up the open scroll.
+	void Update() override;
 
 	void TouchToStart();
 	// Nothing without a saved game.
@@ -40,6 +43,9 @@ public:
 	// Called by OptionsMenu::GoBack and CreditsMenu::GoBack.
 	void GoBackToMenuFromOptions();
 	void GoBackToMenuFromCredits();
+	// Rolls up the options or the credits, whichever is open; false when
+	// neither is.
+	bool CloseOpenScroll();
 
 	// Fades the group's alpha to 1 (b) or 0 over `duration` (0: at once), and
 	// makes it take input or not at once. A fade of the same group still

@@ -252,6 +252,35 @@ TEST_F(MainMenuTest, OptionsAndCreditsUnrollAndGoBackToTheTitleGroup)
 	}
 }
 
+// The back key rolls up whichever scroll is open, and does nothing on the
+// title group.
+TEST_F(MainMenuTest, TheBackKeyRollsUpTheOpenScroll)
+{
+	Open();
+	auto back = [this] {
+		engine->Input().KeyDown(platform::Key::Back);
+		Frames(1);
+	};
+	back();
+	EXPECT_TRUE(Group(0).interactable);
+	struct Scroll { int group; const char *closeState; };
+	for(auto scroll : {Scroll{1, "MenuOpções_CloseScroll"}, Scroll{2, "MenuCréditos_CloseScroll"}}) {
+		SCOPED_TRACE(scroll.closeState);
+		platform::LogCapture quiet;
+		if(scroll.group == 1)
+			menu->Options();
+		else
+			menu->Credits();
+		Frames(60);
+		back();
+		auto *player = Group(scroll.group).gameObject().GetComponent<platform::AnimationPlayer>();
+		EXPECT_EQ(player->CurrentState(), scroll.closeState);
+		Frames(60);
+		EXPECT_FALSE(Group(scroll.group).interactable);
+		EXPECT_TRUE(Group(0).interactable);
+	}
+}
+
 // Going back while the options still fade in: the fade of the hidden group
 // does not bring it back afterwards.
 TEST_F(MainMenuTest, GoingBackDuringTheFadeLeavesTheOptionsHidden)
