@@ -111,18 +111,17 @@ bool SdlPictureTiles::Draw(const DrawCommand &command, const Rect &window, const
 			Want(command.picture, crop, level, tile);
 		}
 	}
-	// The levels drawn lately, the latest first: what stands in for a tile.
-	auto &levels = entry->levels;
-	std::erase_if(levels, [&](PictureSize::Size at) { return at.width == level.width && at.height == level.height; });
-	levels.insert(levels.begin(), level);
-	if(levels.size() > RecentLevels)
-		levels.pop_back();
-	if(lacking.empty())
+	if(lacking.empty()) {
+		entry->complete = level;
 		return true;
+	}
 
 	// Each lacking tile's place, in whole pixels shared with its neighbours,
-	// is drawn from the latest other level that has all of it, or else from
-	// the coarse whole.
+	// is drawn from the latest other level that has all of it, or the last
+	// one drawn whole, or else from the coarse whole.
+	std::vector<PictureSize::Size> levels = entry->levels;
+	if(entry->complete)
+		levels.push_back(*entry->complete);
 	missing = true;
 	auto edge = [](float at) { return static_cast<int>(std::lround(at)); };
 	for(const auto &tile : lacking) {
@@ -135,8 +134,9 @@ bool SdlPictureTiles::Draw(const DrawCommand &command, const Rect &window, const
 		if(place.w <= 0 || place.h <= 0)
 			continue;
 		SDL_RenderSetClipRect(renderer, &place);
-		bool drawn = std::any_of(levels.begin() + 1, levels.end(), [&](PictureSize::Size at) {
-			return DrawLevel(command, window, at, crop, x0, y0, x1, y1);
+		bool drawn = std::any_of(levels.begin(), levels.end(), [&](PictureSize::Size at) {
+			return !(at.width == level.width && at.height == level.height)
+				&& DrawLevel(command, window, at, crop, x0, y0, x1, y1);
 		});
 		if(!drawn)
 			if(SDL_Texture *coarse = textures.Get(command.picture, CoarseSide, CoarseSide)) {
@@ -250,6 +250,14 @@ bool SdlPictureTiles::Collect()
 		if(done.surface) {
 			textures.AddTile(picture, width, height, column, row, done.surface);
 			SDL_FreeSurface(done.surface);
+			if(auto entry = pictures.find(picture); entry != pictures.end() && column >= 0) {
+				// The levels tiles came for lately, the latest first: what stands in for a tile.
+				auto &levels = entry->second.levels;
+				std::erase_if(levels, [&](PictureSize::Size at) { return at.width == width && at.height == height; });
+				levels.insert(levels.begin(), {width, height});
+				if(levels.size() > RecentLevels)
+					levels.pop_back();
+			}
 		}
 		else if(column < 0) {
 			// The stand-in goes on being drawn; the cache says why when it makes the picture itself.

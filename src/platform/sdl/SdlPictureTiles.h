@@ -28,8 +28,8 @@ class SdlTextureCache;
 // Vector pictures made on the rasteriser's worker, so that no frame waits
 // for one. A large picture (the map) is drawn in tiles: its raster at the
 // size it is drawn is cut into a grid (TileGrid), and only the tiles that
-// show are made. A tile not made yet is drawn from a level drawn lately
-// that has its place, scaled, or else from a small raster of the whole
+// show are made. A tile not made yet is drawn from a level made lately, or
+// the last one drawn whole, that has its place, scaled, or else from a small raster of the whole
 // picture made at once the first time, so the picture is never missing. A
 // smaller picture already shown at another size stands in, scaled, while its
 // new size is made (Whole). The frame is drawn again as they come. What the
@@ -43,7 +43,7 @@ public:
 	// The whole picture drawn while its tiles are made fits in about this
 	// square: small enough to be made at once (some 15 ms for the map).
 	static constexpr int CoarseSide = 240;
-	// How many levels drawn lately may stand in for a tile.
+	// How many levels that tiles came for lately may stand in for a tile.
 	static constexpr std::size_t RecentLevels = 4;
 
 	// `wholePixels`: the renderer rounds each copy's place and samples only
@@ -79,7 +79,8 @@ private:
 	struct Picture {
 		std::shared_ptr<const std::string> text; // an SVG's, when it could be read
 		std::optional<SvgCrop> crop;
-		std::vector<PictureSize::Size> levels; // drawn lately, the latest first
+		std::vector<PictureSize::Size> levels; // tiles came for lately, the latest first
+		std::optional<PictureSize::Size> complete; // the last level drawn with every tile it needed
 	};
 
 	struct Pending {
