@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -197,8 +198,11 @@ void SdlPictureTiles::Want(const TileKey &key, const std::function<std::shared_p
 	PictureSize::Size size)
 {
 	std::uint64_t id = 0;
-	if(auto known = pendingIds.find(key); known != pendingIds.end())
+	if(auto known = pendingIds.find(key); known != pendingIds.end()) {
 		id = known->second;
+		if(pending.at(id).made)
+			return; // it waits among the arrived
+	}
 	else {
 		id = nextId++;
 		pendingIds.emplace(key, id);
@@ -230,12 +234,29 @@ void SdlPictureTiles::EndFrame()
 	}
 }
 
-bool SdlPictureTiles::Collect()
+SdlPictureTiles::~SdlPictureTiles()
+{
+	rasterizer.reset();
+	for(const auto &done : arrived)
+		if(done.surface)
+			SDL_FreeSurface(done.surface);
+}
+
+bool SdlPictureTiles::Collect(bool all)
 {
 	if(!rasterizer)
 		return false;
+	for(auto &done : rasterizer->Take()) {
+		if(auto found = pending.find(done.id); found != pending.end())
+			found->second.made = true;
+		std::erase_if(wanted, [&](const auto &job) { return job.id == done.id; });
+		arrived.push_back(done);
+	}
+	// Making a texture is an upload: a burst of tiles is spread over frames.
+	auto start = std::chrono::steady_clock::now();
 	bool came = false;
-	for(const auto &done : rasterizer->Take()) {
+	for(; !arrived.empty() && (all || std::chrono::steady_clock::now() - start < UploadBudget); arrived.pop_front()) {
+		const auto &done = arrived.front();
 		auto found = pending.find(done.id);
 		if(found == pending.end()) {
 			if(done.surface)
@@ -245,7 +266,6 @@ bool SdlPictureTiles::Collect()
 		auto [picture, width, height, column, row] = found->second.key;
 		pendingIds.erase(found->second.key);
 		pending.erase(found);
-		std::erase_if(wanted, [&](const auto &job) { return job.id == done.id; });
 		came = true;
 		if(done.surface) {
 			textures.AddTile(picture, width, height, column, row, done.surface);
@@ -278,7 +298,7 @@ void SdlPictureTiles::Finish()
 		return;
 	rasterizer->Want(wanted);
 	rasterizer->Finish();
-	Collect();
+	Collect(true);
 }
 
 } // namespace platform

@@ -6,7 +6,9 @@
 #include "platform/render/TileGrid.h"
 #include "platform/sdl/TileRasterizer.h"
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -43,6 +45,7 @@ public:
 	// The whole picture drawn while its tiles are made fits in about this
 	// square: small enough to be made at once (some 15 ms for the map).
 	static constexpr int CoarseSide = 240;
+	static constexpr std::chrono::milliseconds UploadBudget{4};
 	// How many levels that tiles came for lately may stand in for a tile.
 	static constexpr std::size_t RecentLevels = 4;
 
@@ -51,6 +54,9 @@ public:
 	// pixels shared with their neighbours, or seams would show.
 	SdlPictureTiles(SDL_Renderer *renderer, SdlTextureCache &textures, std::filesystem::path assetsFolder,
 		bool wholePixels);
+	~SdlPictureTiles();
+	SdlPictureTiles(const SdlPictureTiles &) = delete;
+	SdlPictureTiles &operator=(const SdlPictureTiles &) = delete;
 
 	// Draws `command` at `window` (window pixels) when it is a picture to
 	// draw in tiles, the tiles that reach into what the renderer's clip
@@ -60,9 +66,10 @@ public:
 	void BeginFrame();
 	// Hands the tiles the frame lacked to the worker.
 	void EndFrame();
-	// Turns the tiles made since the last call into textures; true when any
-	// came (what is shown may now be drawn sharper).
-	bool Collect();
+	// Turns the tiles made since the last call into textures, for about
+	// UploadBudget (the rest wait for the next call) or `all` of them; true
+	// when any came (what is shown may now be drawn sharper).
+	bool Collect(bool all = false);
 	// The texture to draw a picture of `width` x `height` whole with: its
 	// raster at that size when kept; else, for a vector picture already made
 	// at another size, that one, while the worker makes the new size (a
@@ -86,6 +93,7 @@ private:
 	struct Pending {
 		TileKey key;
 		TileRasterizer::Job job;
+		bool made = false; // among the arrived
 	};
 
 	Picture &Read(const std::string &picture);
@@ -110,6 +118,7 @@ private:
 	std::map<TileKey, std::uint64_t> pendingIds;
 	std::map<std::uint64_t, Pending> pending;
 	std::vector<TileRasterizer::Job> wanted;
+	std::deque<TileRasterizer::Done> arrived; // made, not yet textures
 	std::uint64_t nextId = 1;
 	bool missing = false;
 	bool wholePixels = false;
