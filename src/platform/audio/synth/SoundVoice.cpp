@@ -41,13 +41,13 @@ bool ReadPair(const DesignNode &node, float firstMax, float secondMax, float &fi
 
 } // namespace
 
-SoundVoice SoundVoice::Read(const DesignNode &node, std::uint32_t seed, std::initializer_list<std::string_view> skip)
+SoundVoice SoundVoice::Read(const DesignNode &node, std::uint32_t seed)
 {
 	SoundVoice voice;
 	voice.seed = seed;
 	for(const DesignNode &child : node) {
 		const std::string &key = child.Key();
-		if(key == "type" || std::find(skip.begin(), skip.end(), key) != skip.end())
+		if(key == "type")
 			continue;
 		if(key == "start")
 			voice.start = child.Duration(600, voice.start);

@@ -31,9 +31,8 @@ struct SoundVoice {
 	std::uint32_t seed = 1;
 
 	// Reads the voice's keys, `type` aside (the recipe reads it, since a
-	// track is no voice); `skip` names keys the caller reads itself.
-	static SoundVoice Read(const DesignNode &node, std::uint32_t seed,
-		std::initializer_list<std::string_view> skip = {});
+	// track is no voice).
+	static SoundVoice Read(const DesignNode &node, std::uint32_t seed);
 };
 
 } // namespace platform
