@@ -10,3 +10,21 @@ e2e_begin() {
     exit 77
   fi
 }
+
+# e2e_window NAME: the id of the visible window of that name, once it shows.
+# A window that closes while xdotool looks (the video driver opens a probe
+# window at start) ends its whole search with BadWindow, so look again.
+# The scripts that run inside xvfb-run source this file again through
+# E2E_COMMON (xvfb-run's shell passes no exported functions on).
+e2e_window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -1)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  echo "no window named '$1' showed within 20 s" >&2
+  return 1
+}
+export E2E_COMMON
+E2E_COMMON=$(realpath "${BASH_SOURCE[0]}")

@@ -77,7 +77,8 @@ cat > wheel.sh <<'WHEEL'
 set -e
 "$@" &
 app=$!
-window=$(xdotool search --sync --onlyvisible --name "Five Banners" | head -1)
+source "$E2E_COMMON"
+window=$(e2e_window "Five Banners")
 sleep 0.5
 xdotool mousemove --window "$window" 360 700 click 4
 sleep 0.2

@@ -90,7 +90,8 @@ xdotool)
 set -e
 "$@" &
 app=$!
-window=$(xdotool search --sync --onlyvisible --name "Five Banners" | head -1)
+source "$E2E_COMMON"
+window=$(e2e_window "Five Banners")
 sleep 0.5
 xdotool mousemove --window "$window" 360 260 click 1
 sleep 0.3
