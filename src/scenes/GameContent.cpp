@@ -186,5 +186,21 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	if(content.sendTroops.hasLayout)
 		RequireWidgets(content.sendTroops.layout, "ui/send-troops.json", "layout.root", {"title", "route",
 			"numberOfSoldiersText", "steps", "confirmButton", "cancelButton"}, report);
+	// The main menu's screens, when there is a layout to check.
+	auto layout = [&content](const char *file) -> const UiLayout * {
+		auto found = content.layouts.find(file);
+		return found != content.layouts.end() ? &found->second : nullptr;
+	};
+	if(const auto *menu = layout("main-menu.json"))
+		RequireWidgets(*menu, "ui/main-menu.json", "root", {"titleGroup", "continueButton", "newGameButton",
+			"optionsButton", "creditsButton", "privacyButton"}, report);
+	if(const auto *options = layout("options.json"))
+		RequireWidgets(*options, "ui/options.json", "root", {"sheet", "bottomRod", "backButton", "sfxSlider", "sfxFill",
+			"sfxHandle", "sfxMute", "gameplayMusicSlider", "gameplayMusicFill", "gameplayMusicHandle", "gameplayMusicMute",
+			"menuMusicSlider", "menuMusicFill", "menuMusicHandle", "menuMusicMute", "languageRow", "languageToggle",
+			"languageBackground", "languageCheckmark", "privacyButton"}, report);
+	if(const auto *credits = layout("credits.json"))
+		RequireWidgets(*credits, "ui/credits.json", "root", {"sheet", "bottomRod", "backButton", "creditsViewport",
+			"creditsContent"}, report);
 	return content;
 }

@@ -5,7 +5,6 @@
 #include "save/SaveSystem.h"
 #include "scenes/OptionsScreenBuilder.h"
 #include "scenes/SceneAudio.h"
-#include "scenes/ScrollClips.h"
 #include "ui/CreditsMenu.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MainMenu.h"
@@ -78,7 +77,9 @@ platform::CanvasGroup *BuildCredits(platform::GameObject &parent, const GameCont
 	auto &credits = root.AddComponent<CreditsMenu>();
 	credits.mainMenu = &menu;
 	auto &player = root.AddComponent<platform::AnimationPlayer>();
-	ScrollClips::Install(player, root, layout, "MenuCréditos_OpenScroll", "MenuCréditos_CloseScroll");
+	if(auto *sheet = UiLayout::Find(root, "sheet"))
+		sheet->AddComponent<platform::RectMask>();
+	layout.clips.AddTo(player, root);
 	player.BindAction<&CreditsMenu::GoBack>("GoBack", &credits);
 	if(auto *back = Named<platform::Button>(root, file, "backButton"))
 		back->onClick.Subscribe<&MainMenu::CloseCreditsAnimation>(&menu);

@@ -2,12 +2,12 @@
 
 #include "audio/VolumeSlider.h"
 #include "i18n/ToggleLanguage.h"
-#include "scenes/ScrollClips.h"
 #include "ui/URLOpener.h"
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
@@ -67,7 +67,10 @@ OptionsScreenBuilder::Screen OptionsScreenBuilder::Build(platform::GameObject &p
 	screen.menu = &root.AddComponent<OptionsMenu>();
 	screen.menu->scene = scene;
 	screen.player = &root.AddComponent<platform::AnimationPlayer>();
-	ScrollClips::Install(*screen.player, root, layout, OpenState, CloseState);
+	// The sheet is the unrolled part of the parchment: what lies outside it is rolled up.
+	if(auto *sheet = UiLayout::Find(root, "sheet"))
+		sheet->AddComponent<platform::RectMask>();
+	layout.clips.AddTo(*screen.player, root);
 	screen.player->BindAction<&OptionsMenu::GoBack>("GoBack", screen.menu);
 
 	BuildVolume(root, "sfx", VolumeSlider::kind::SFX);

@@ -10,9 +10,9 @@
 #include "platform/ui/Toggle.h"
 
 // Builds the options screen (content/ui/options.json) under a parent: the
-// scroll with its states "MenuOpções_OpenScroll" and "MenuOpções_CloseScroll"
-// on the screen's animation player (the close state ends in OptionsMenu's
-// GoBack), the three volume sliders with their mute buttons, the language
+// scroll with the layout's clips "MenuOpções_OpenScroll" and
+// "MenuOpções_CloseScroll" as states of the screen's animation player (the
+// close state's action "GoBack" calls OptionsMenu's GoBack), the three volume sliders with their mute buttons, the language
 // switch and the privacy policy. The screen starts hidden. The caller binds
 // the back button (to the closing animation) and, in the main menu, the
 // language switch; the game scene's screen has no language switch, since the

@@ -125,14 +125,17 @@ void MainMenu::ChangeLanguage()
 	TranslationManager::ChangeLanguage();
 }
 
+// The end of the closing clip goes back; without the clip, going back is at once.
 void MainMenu::CloseOptionsAnimation()
 {
-	PlayState(1, "MenuOpções_CloseScroll");
+	if(!PlayState(1, "MenuOpções_CloseScroll"))
+		GoBackToMenuFromOptions();
 }
 
 void MainMenu::CloseCreditsAnimation()
 {
-	PlayState(2, "MenuCréditos_CloseScroll");
+	if(!PlayState(2, "MenuCréditos_CloseScroll"))
+		GoBackToMenuFromCredits();
 }
 
 void MainMenu::GoBackToMenuFromOptions()
@@ -147,10 +150,9 @@ void MainMenu::GoBackToMenuFromCredits()
 	ToggleGroup(groups[2].Get(), false, 0);
 }
 
-void MainMenu::PlayState(int group, const char *state)
+bool MainMenu::PlayState(int group, const char *state)
 {
 	auto *owner = groups[group].Get();
 	auto *player = owner ? owner->gameObject().GetComponent<platform::AnimationPlayer>() : nullptr;
-	if(player)
-		player->Play(state);
+	return player && player->Play(state);
 }

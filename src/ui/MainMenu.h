@@ -58,5 +58,5 @@ public:
 
 private:
 	void StartGame();
-	void PlayState(int group, const char *state);
+	bool PlayState(int group, const char *state);
 };

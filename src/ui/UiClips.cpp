@@ -25,7 +25,7 @@ std::optional<UiClips::Track> ReadTrack(const DesignNode &data, const std::funct
 		return std::nullopt;
 	data.Require({"widget", "property", "from", "to"});
 	auto property = data.Find("property");
-	int kind = property ? property->OneOf({"position", "alpha", "scale", "tint"}, -1) : -1;
+	int kind = property ? property->OneOf({"position", "alpha", "scale", "tint", "size"}, -1) : -1;
 	if(kind < 0)
 		return std::nullopt;
 	track.property = static_cast<UiClips::Property>(kind);
@@ -50,6 +50,9 @@ std::optional<UiClips::Track> ReadTrack(const DesignNode &data, const std::funct
 			const bool from = key == "from";
 			switch(track.property) {
 			case UiClips::Property::Position:
+				(from ? track.fromPosition : track.toPosition) = child.Vector(-Pixels, Pixels);
+				break;
+			case UiClips::Property::Size:
 				(from ? track.fromPosition : track.toPosition) = child.Vector(-Pixels, Pixels);
 				break;
 			case UiClips::Property::Alpha:
@@ -100,6 +103,13 @@ platform::AnimationClip Make(const UiClips::Clip &clip, platform::GameObject &ro
 				{track.toPosition.x, track.toPosition.y, 0}, track.ease, [rect](platform::Vector3 at) {
 					if(rect)
 						rect->anchoredPosition = {at.x, at.y};
+				});
+			break;
+		case UiClips::Property::Size:
+			made.Vector3(track.at, track.duration, {track.fromPosition.x, track.fromPosition.y, 0},
+				{track.toPosition.x, track.toPosition.y, 0}, track.ease, [rect](platform::Vector3 at) {
+					if(rect)
+						rect->sizeDelta = {at.x, at.y};
 				});
 			break;
 		case UiClips::Property::Alpha:

@@ -21,17 +21,18 @@
 //      "actions": [{"name": "PlaySwordSound", "at": 0.3}]}
 //
 // Properties: "position" ([x, y], the anchored position), "alpha" (the
-// image's, 0 to 1), "scale" (both axes) and "tint" (the image's colour, its
-// alpha left to the rest). Times are seconds.
+// image's, 0 to 1), "scale" (both axes), "tint" (the image's colour, its
+// alpha left to the rest) and "size" ([width, height], the size the
+// rectangle adds to its anchors' span). Times are seconds.
 class UiClips {
 public:
-	enum class Property { Position, Alpha, Scale, Tint };
+	enum class Property { Position, Alpha, Scale, Tint, Size };
 	struct Track {
 		std::string widget;
 		Property property = Property::Position;
 		float at = 0, duration = 0;
 		platform::Ease ease = platform::Ease::Linear;
-		platform::Vector2 fromPosition, toPosition;
+		platform::Vector2 fromPosition, toPosition; // a position or a size
 		float fromValue = 0, toValue = 0;
 		platform::Color fromColour, toColour;
 	};

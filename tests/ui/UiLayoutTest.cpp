@@ -246,7 +246,7 @@ TEST_F(UiLayoutTest, ABadClipIsReportedWithItsPlace)
 		{"name": "b", "from": "c"}],
 	  "root": {"name": "Root"}})", "test.json");
 	EXPECT_TRUE(log.Contains("test.json: clips[0].tracks[0].widget: there is no widget named 'sword' in the layout"));
-	EXPECT_TRUE(log.Contains("test.json: clips[0].tracks[1].property: must be \"position\", \"alpha\", \"scale\" or \"tint\", not \"spin\""));
+	EXPECT_TRUE(log.Contains("test.json: clips[0].tracks[1].property: must be \"position\", \"alpha\", \"scale\", \"tint\" or \"size\", not \"spin\""));
 	EXPECT_TRUE(log.Contains("test.json: clips[1].from: there is no earlier clip named 'c' to start from"));
 	EXPECT_EQ(log.Lines().size(), 3u);
 }
