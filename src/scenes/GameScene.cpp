@@ -27,6 +27,7 @@
 #include "scenes/GameScreenUi.h"
 #include "ui/LoadingPanelHider.h"
 #include "scenes/ListSectionsBuilder.h"
+#include "scenes/OptionsScreenBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/TutorialBuilder.h"
 #include "warfare/BattleManager.h"
@@ -160,6 +161,15 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	TutorialBuilder::Build(overlay, content.tutorial, content.texts, options.tutorialPrompt);
 	auto &pauseMenu = PauseMenuBuilder::Build(overlay, pauseButton, content.pauseMenu, content.texts);
 	pauseMenu.gameOver = [game = platform::Ref<GameManager>(&game)] { return game && game->Ending().has_value(); };
+	// The options scroll over the menu, whose rolled-up end goes back to it.
+	auto settings = OptionsScreenBuilder::Build(overlay, content, OptionsMenu::state::gameplay);
+	if(settings.menu && settings.group) {
+		pauseMenu.optionsMenu = settings.group;
+		pauseMenu.optionsAnimation = settings.player;
+		settings.menu->pauseMenu.Subscribe<&PauseMenu::GoBackToPauseMenuFromOptions>(&pauseMenu);
+		if(settings.backButton)
+			settings.backButton->onClick.Subscribe<&PauseMenu::CloseOptions>(&pauseMenu);
+	}
 	SaveNotice::Build(overlay);
 
 	// Last on the interface canvas, so that an end screen covers everything.

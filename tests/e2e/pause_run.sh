@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# A first game in the real window, from its start to its continuation: the
-# tutorial's prompt and pages (screenshots of several), then a day of play,
-# the back key opening the pause menu, the save, and back to the main menu.
-# A second run continues the saved game; its state must be the one saved.
-# The run is repeatable (seed, fixed frame time, frame-numbered input), so a
-# twin run that stops with the menu open writes the state that was saved.
+# A first game in the real window, from the main menu to its continuation:
+# a new game, the tutorial's prompt and pages (screenshots of several), a
+# day of play, the back key opening the pause menu, the save, the options
+# over the menu, back to the main menu, and continue. The continued game's
+# state must be the one saved: the run is repeatable (seed, fixed frame
+# time, frame-numbered input), so a twin run that stops with the pause menu
+# open writes the state that was saved.
 # Exit 77 (skipped) only when xvfb-run is not installed.
 set -euo pipefail
 
@@ -12,44 +13,50 @@ game=$1 probe=$2 state_check=$3 work=$4
 source "$(dirname "$0")/common.sh"
 e2e_begin "$work"
 
-# Reference pixels of the 720x1280 screen: the prompt's start button, the
-# next button of a full page and of a card over a section, the pause menu's
-# save and main-menu buttons.
-start="360 825" next="360 1115" card="360 1070" save="360 625" leave="360 905"
+# Reference pixels of the 720x1280 screen: the menu's new-game and continue
+# buttons, the prompt's start button, the next button of a full page and of
+# a card over a section, the pause menu's save, options and main-menu buttons.
+newgame="360 733" continue="360 597" start="360 825" next="360 1115" card="360 1070"
+save="360 625" options="360 765" leave="360 905"
 cat > play.txt <<SCRIPT
-25 tap $start
-45 tap $next
-65 tap $next
-85 tap $next
-105 tap $next
-125 tap $next
-145 tap $next
-165 tap $next
-190 tap $card
-215 tap $card
-235 tap $next
-260 tap $card
-280 tap $next
-305 tap $card
+40 tap $newgame
+100 tap $start
+120 tap $next
+140 tap $next
+160 tap $next
+180 tap $next
+200 tap $next
+220 tap $next
+240 tap $next
+265 tap $card
+290 tap $card
+310 tap $next
+335 tap $card
+355 tap $next
+380 tap $card
 SCRIPT
-# Thirty-second days at a twentieth of a second a frame: day 2 begins near
-# frame 910, and the menu opens at 1000.
-{ cat play.txt; echo "1000 key back"; echo "1020 tap $save"; } > saved.txt
-{ cat play.txt; echo "1000 key escape"; echo "1020 tap $save"; echo "1040 tap $leave"; } > left.txt
+# Thirty-second days at a twentieth of a second a frame: the day runs from
+# the end of the tutorial (frame 380), day 2 begins near frame 980, and the
+# pause menu opens at 1075.
+{ cat play.txt; echo "1075 key back"; echo "1095 tap $save"; } > saved.txt
+{ cat play.txt; echo "1075 key escape"; echo "1095 tap $save"; echo "1110 tap $options"; echo "1140 key escape"
+  echo "1175 tap $leave"; echo "1215 tap $continue"; } > left.txt
 
 window() {
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --seed 5 --window 720x1280 \
     --fixed-dt 0.05 --fast "$@"
 }
-# The game the way a player starts it the first time: a new game, with its tutorial.
-window --scene SampleScene --data-dir "$work/data" --frames 1060 --input-script left.txt \
-  --screenshot 20:prompt.png --screenshot 60:page2.png --screenshot 160:page7.png --screenshot 185:page8.png \
-  --screenshot 230:page10.png --screenshot 300:page13.png --screenshot 400:playing.png \
-  --screenshot 1015:paused.png --screenshot 1055:menu.png > left.log 2>&1 || { cat left.log; exit 1; }
+# The game the way a player starts it the first time: the main menu, a new
+# game and its tutorial; at the end the saved game continued from the menu.
+window --data-dir "$work/data" --frames 1250 --input-script left.txt --dump-state B.json \
+  --screenshot 30:menu.png --screenshot 95:prompt.png --screenshot 135:page2.png --screenshot 235:page7.png \
+  --screenshot 260:page8.png --screenshot 305:page10.png --screenshot 375:page13.png --screenshot 475:playing.png \
+  --screenshot 1090:paused.png --screenshot 1135:options.png --screenshot 1170:rolled-up.png \
+  --screenshot 1205:menu-again.png --screenshot 1248:continued.png > left.log 2>&1 || { cat left.log; exit 1; }
 test -s data/SaveData.orv
-if grep -q "could not be saved" left.log; then cat left.log; exit 1; fi
-window --scene SampleScene --data-dir "$work/twin" --frames 1030 --input-script saved.txt \
-  --dump-state A.json > saved.log 2>&1 || { cat saved.log; exit 1; }
+if grep -q "could not be saved\|could not be read" left.log; then cat left.log; exit 1; fi
+window --data-dir "$work/twin" --frames 1105 --input-script saved.txt --dump-state A.json > saved.log 2>&1 \
+  || { cat saved.log; exit 1; }
 cmp data/SaveData.orv twin/SaveData.orv
 
 "$probe" prompt.png size 720 1280
@@ -72,10 +79,11 @@ done
 "$probe" paused.png at 180 625 is a16a2b 40
 "$probe" paused.png at 180 905 is 913420 40
 
-# Continue the saved game: the state is the one saved.
-"$game" --no-tutorial --headless --seed 99 --data-dir "$work/data" --fixed-dt 0.016666 --fast --frames 3 --continue \
-  --dump-state B.json > continued.log 2>&1 || { cat continued.log; exit 1; }
-if grep -q "could not be read" continued.log; then cat continued.log; exit 1; fi
+# The options over the menu, its buttons hidden; rolled up, the buttons again.
+"$probe" options.png at 180 625 not a16a2b 40
+"$probe" rolled-up.png at 180 625 is a16a2b 40
+# The continued game offers no tutorial: the second game of the run.
+"$probe" continued.png at 360 640 not f6eace 60
 grep -q '"day": 2' A.json
 "$state_check" A.json B.json
 echo "e2e pause passed"

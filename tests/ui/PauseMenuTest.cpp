@@ -5,6 +5,8 @@
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneList.h"
+#include "ui/MainMenu.h"
+#include "ui/OptionsMenu.h"
 #include "ui/PauseMenu.h"
 #include "ui/SoldierPanel.h"
 
@@ -88,13 +90,13 @@ TEST_F(PauseMenuTest, ResumeGivesTheClockBackAsItWasUnlessItsHolderLetGo)
 TEST_F(PauseMenuTest, TheBackKeyOpensAndClosesTheMenuAndRollsUpTheOptionsFirst)
 {
 	ASSERT_NE(menu, nullptr);
-	auto &options = engine->CreateObject("Options").AddComponent<platform::CanvasGroup>();
-	options.alpha = 0;
-	menu->optionsMenu = &options;
+	ASSERT_TRUE(menu->optionsMenu);
 	Back();
 	EXPECT_TRUE(menu->IsOpen());
 	menu->OpenOptions();
+	Frames(20);
 	Back();
+	Frames(60);
 	EXPECT_FALSE(menu->OptionsOpen());
 	EXPECT_TRUE(menu->IsOpen());
 	Back();
@@ -172,6 +174,43 @@ TEST_F(PauseMenuTest, NothingPausesAFinishedGame)
 	menu->Pause();
 	Back();
 	EXPECT_FALSE(menu->IsOpen());
+}
+
+} // namespace
+
+namespace {
+
+// The game scene's own options scroll: it unrolls over the menu with the
+// buttons hidden, and going back from it returns to the pause menu, never
+// to a main menu, even when one is set.
+TEST_F(PauseMenuTest, TheOptionsGoBackToThePauseMenuEvenWithAMainMenuSet)
+{
+	ASSERT_NE(menu, nullptr);
+	auto *options = engine->FindObjectOfType<OptionsMenu>();
+	ASSERT_NE(options, nullptr);
+	EXPECT_EQ(options->scene, OptionsMenu::state::gameplay);
+	auto &title = engine->CreateObject("Title").AddComponent<platform::CanvasGroup>();
+	auto &mainMenu = engine->CreateObject("Main Menu").AddComponent<MainMenu>();
+	mainMenu.groups[0] = &title;
+	Frames(1);
+	title.alpha = 0;
+	title.interactable = false;
+	options->mainMenu = &mainMenu;
+
+	menu->Pause();
+	menu->OpenOptions();
+	Frames(20);
+	EXPECT_TRUE(menu->OptionsOpen());
+	EXPECT_TRUE(menu->optionsMenu->interactable);
+	menu->CloseOptions();
+	Frames(60);
+	EXPECT_FALSE(menu->OptionsOpen());
+	EXPECT_FALSE(menu->optionsMenu->interactable);
+	for(const auto &button : menu->buttons)
+		EXPECT_TRUE(button->ActiveSelf()) << button->Name();
+	EXPECT_FALSE(title.interactable);
+	EXPECT_EQ(title.alpha, 0);
+	EXPECT_TRUE(menu->IsOpen());
 }
 
 } // namespace
