@@ -124,6 +124,12 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 			"warfare/battle-window.json: layout.clips[1].tracks[0].easing: unknown key"},
 		{"clip of a missing widget", "warfare/battle-window.json", "\"widget\": \"Spark\"", "\"widget\": \"Sprak\"",
 			"warfare/battle-window.json: layout.clips[0].tracks[2].widget: there is no widget named 'Sprak' in the layout"},
+		{"tutorial page on a section that is not there", "ui/tutorial.json", "\"section\": 3}", "\"section\": 7}",
+			"ui/tutorial.json: pages[10].section: there is no section 7 on the strip (5 sections); the page selects none"},
+		{"tutorial page without its text", "ui/tutorial.json", "\"tutorial.battles.body\"", "\"tutorial.battle.body\"",
+			"ui/tutorial.json: pages[6].body: there is no text 'tutorial.battle.body' in texts/ or ui/texts.json"},
+		{"pause menu without its save control", "ui/pause-menu.json", "\"name\": \"saveButton\"",
+			"\"name\": \"safeButton\"", "ui/pause-menu.json: menu.root: there is no widget named 'saveButton'"},
 		{"file nobody reads", "warfare/extra.json", "", "{}", "warfare/extra.json: no part of the game reads this file"},
 		{"layout without a root", "ui/extra.json", "", "{}", "ui/extra.json: root: is missing"},
 	};
