@@ -15,6 +15,7 @@ void Component::SetEnabled(bool on)
 	if(enabled == on)
 		return;
 	enabled = on;
+	engine().MarkSceneChanged();
 	engine().Refresh(*this);
 }
 

@@ -36,6 +36,8 @@ public:
 	// Enabled, on an object active in the hierarchy, and not destroyed.
 	bool IsActiveAndEnabled() const;
 	std::uint64_t CreationOrder() const { return creationOrder; }
+	// The number of its own class (ComponentType).
+	int TypeId() const { return typeId; }
 
 	// Runs `sequence` at once up to its first wait; the engine resumes it in
 	// later frames for as long as this component exists.
@@ -53,8 +55,11 @@ public:
 private:
 	friend class Engine;
 	friend class GameObject;
+	friend class ComponentType;
 
 	GameObject *owner = nullptr;
+	int typeId = -1;
+	bool updates = true; // its class has an Update of its own
 	std::uint64_t creationOrder = 0;
 	int startRank = 0;
 	bool started = false;

@@ -92,6 +92,8 @@ GameObject &Engine::CreateObject(std::string name, GameObject *parent)
 {
 	auto object = std::make_shared<GameObject>(*this, std::move(name));
 	GameObject &created = *object;
+	liveObjects.push_back(&created);
+	NoteStructureChange();
 	if(parent) {
 		object->parent = parent;
 		parent->children.push_back(std::move(object));
@@ -162,6 +164,7 @@ void Engine::SetParent(GameObject &object, GameObject *parent)
 		object.scene = scene;
 		scene->roots.push_back(std::move(owned));
 	}
+	NoteStructureChange();
 	if(object.ActiveInHierarchy() != wasActive)
 		RefreshTree(object);
 }
@@ -172,6 +175,9 @@ void Engine::Refresh(Component &component)
 	if(on == component.switchedOn)
 		return;
 	component.switchedOn = on;
+	// Coming on is what makes a component ready to start.
+	if(on && !component.started)
+		notStarted.push_back(&component);
 	if(on)
 		component.OnEnable();
 	else
@@ -203,27 +209,65 @@ void Engine::DontDestroyOnLoad(GameObject &object)
 	roots.erase(found);
 	object.scene = persistentScene.get();
 	persistentScene->roots.push_back(std::move(owned));
-}
-
-bool Engine::VisitActive(const std::vector<std::shared_ptr<GameObject>> &objects,
-	const std::function<bool(GameObject &)> &visit)
-{
-	for(const auto &object : objects) {
-		if(object->destroyed || !object->active)
-			continue;
-		if(visit(*object) || VisitActive(object->children, visit))
-			return true;
-	}
-	return false;
+	NoteStructureChange();
 }
 
 void Engine::Register(Component &component)
 {
 	component.creationOrder = nextCreationOrder++;
-	auto rank = startRanks.find(std::type_index(typeid(component)));
+	auto rank = startRanks.find(component.typeId);
 	component.startRank = rank == startRanks.end() ? 0 : rank->second;
 	liveComponents.push_back(&component);
-	notStarted.push_back(&component);
+	auto type = static_cast<std::size_t>(component.typeId);
+	if(byType.size() <= type)
+		byType.resize(type + 1);
+	byType[type].push_back(&component);
+	if(component.updates)
+		updaters.push_back(&component);
+	NoteStructureChange();
+}
+
+bool Engine::ComesBefore(const Component &a, const Component &b) const
+{
+	if(a.owner == b.owner)
+		return a.creationOrder < b.creationOrder;
+	return TreeOrderBefore(*a.owner, *b.owner);
+}
+
+bool Engine::TreeOrderBefore(const GameObject &a, const GameObject &b) const
+{
+	if(&a == &b)
+		return false;
+	auto chain = [](const GameObject &object) {
+		std::vector<const GameObject *> up;
+		for(const GameObject *at = &object; at; at = at->parent)
+			up.push_back(at);
+		std::reverse(up.begin(), up.end());
+		return up;
+	};
+	auto first = chain(a), second = chain(b);
+	auto indexIn = [](const std::vector<std::shared_ptr<GameObject>> &siblings, const GameObject *object) {
+		auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto &held) { return held.get() == object; });
+		return at - siblings.begin();
+	};
+	if(first.front() != second.front()) {
+		auto sceneRank = [this](const GameObject *root) {
+			return root->scene == activeScene.get() ? 0 : root->scene == persistentScene.get() ? 1 : 2;
+		};
+		int rankA = sceneRank(first.front()), rankB = sceneRank(second.front());
+		if(rankA != rankB || !first.front()->scene)
+			return rankA < rankB;
+		const auto &roots = first.front()->scene->roots;
+		return indexIn(roots, first.front()) < indexIn(roots, second.front());
+	}
+	std::size_t depth = 1;
+	while(depth < first.size() && depth < second.size() && first[depth] == second[depth])
+		++depth;
+	// One is the other's ancestor: parents come before their children.
+	if(depth == first.size() || depth == second.size())
+		return first.size() < second.size();
+	const auto &siblings = first[depth - 1]->children;
+	return indexIn(siblings, first[depth]) < indexIn(siblings, second[depth]);
 }
 
 void Engine::Frame(float frameDuration)
@@ -235,11 +279,17 @@ void Engine::Frame(float frameDuration)
 
 	ApplyPendingLoad();
 	audio.Update();
+	if(input.HasPendingEvents())
+		sceneChanged = true;
 	input.BeginFrame();
+	if(!input.Touches().empty())
+		sceneChanged = true;
 	RunStartPass();
 	physics.Step(*this);
 	pointers.Route(*this);
 	UpdatePass();
+	if(tweens.Running() > 0)
+		sceneChanged = true;
 	tweens.Advance(deltaTime);
 	sequences.ResumeFrameWaits();
 	sequences.ResumeEndOfFrame();
@@ -258,13 +308,16 @@ void Engine::Frame(float frameDuration)
 
 void Engine::RunStartPass()
 {
-	// A heap on (rank, creation order): components made by a Start join it and
-	// take their turn by the same order.
+	// A heap on (rank, creation order) of the components switched on since
+	// the last pass: those made or switched on by a Start join it and take
+	// their turn by the same order. Components waiting to be switched on are
+	// not looked at; Refresh lists them when they come on.
+	if(notStarted.empty())
+		return;
 	auto later = [](const Component *a, const Component *b) {
 		return a->startRank != b->startRank ? a->startRank > b->startRank : a->creationOrder > b->creationOrder;
 	};
 	std::vector<Component *> heap;
-	std::vector<Component *> waitingForActivation;
 	auto takeNewcomers = [&] {
 		for(Component *component : notStarted) {
 			heap.push_back(component);
@@ -277,27 +330,21 @@ void Engine::RunStartPass()
 		std::pop_heap(heap.begin(), heap.end(), later);
 		Component *component = heap.back();
 		heap.pop_back();
-		if(component->destroyed || component->started)
+		// Switched off again since: Refresh lists it anew when it comes back on.
+		if(component->destroyed || component->started || !component->IsActiveAndEnabled())
 			continue;
-		if(!component->enabled || !component->owner->ActiveInHierarchy()) {
-			waitingForActivation.push_back(component);
-			continue;
-		}
 		component->started = true;
 		component->Start();
 		takeNewcomers();
 	}
-	std::sort(waitingForActivation.begin(), waitingForActivation.end(),
-		[](const Component *a, const Component *b) { return a->creationOrder < b->creationOrder; });
-	notStarted = std::move(waitingForActivation);
 }
 
 void Engine::UpdatePass()
 {
 	// Components added during the pass are not started yet and so are skipped.
-	std::size_t count = liveComponents.size();
+	std::size_t count = updaters.size();
 	for(std::size_t i = 0; i < count; ++i) {
-		Component *component = liveComponents[i];
+		Component *component = updaters[i];
 		if(component->started && component->enabled && !component->destroyed && component->owner->ActiveInHierarchy())
 			component->Update();
 	}
@@ -314,6 +361,7 @@ void Engine::DestroyNow(Component &component)
 	component.OnDestroy();
 	sequences.StopAll(component);
 	component.destroyed = true;
+	NoteStructureChange();
 	graveyard.push_back(component.shared_from_this());
 	auto &siblings = component.owner->components;
 	std::erase_if(siblings, [&](const auto &held) { return held.get() == &component; });
@@ -330,6 +378,7 @@ void Engine::DestroyNow(GameObject &object)
 	for(auto &child : std::vector(object.children))
 		DestroyNow(*child);
 	object.destroyed = true;
+	NoteStructureChange();
 	auto &siblings = SiblingsOf(object);
 	std::erase_if(siblings, [&](const auto &held) { return held.get() == &object; });
 }
@@ -351,9 +400,13 @@ void Engine::FlushDestroyed()
 	}
 	if(graveyard.empty())
 		return;
-	auto isDead = [](const Component *component) { return component->destroyed; };
+	auto isDead = [](const auto *object) { return object->destroyed; };
 	std::erase_if(liveComponents, isDead);
+	std::erase_if(updaters, isDead);
 	std::erase_if(notStarted, isDead);
+	std::erase_if(liveObjects, isDead);
+	for(auto &listed : byType)
+		std::erase_if(listed, isDead);
 	graveyard.clear();
 }
 
@@ -402,6 +455,7 @@ void Engine::ApplyPendingLoad()
 		asyncLoad->done = true;
 		asyncLoad.reset();
 	}
+	NoteStructureChange();
 	sceneList[index].builder(*this);
 }
 

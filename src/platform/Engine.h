@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ComponentType.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -12,12 +13,12 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/PointerRouter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <typeindex>
 #include <unordered_map>
 #include <string>
 #include <string_view>
@@ -41,10 +42,12 @@ struct EngineOptions {
 //     since the last frame becomes this frame's touches (Input);
 //  2. start pass: components not yet started, whose object is active, start in
 //     the order of their class's start rank (SetStartRank, 0 when not set),
-//     then of creation; components created during the pass join it and start
-//     in the same frame, by the same order; then boxes report their overlaps
-//     (Physics2D) and presses reach widgets and map objects (PointerRouter);
-//  3. every started component of an active object is updated, in creation order;
+//     then of creation; components created or switched on during the pass
+//     join it and start in the same frame, by the same order; then boxes
+//     report their overlaps (Physics2D) and presses reach widgets and map
+//     objects (PointerRouter);
+//  3. every started component of an active object is updated, in creation
+//     order (those whose class keeps the default Update are passed over);
 //  4. tweens advance;
 //  5. sequences waiting for the next frame, for seconds or for a condition go on;
 //  6. end-of-frame: sequences waiting for the end of the frame go on;
@@ -87,7 +90,7 @@ public:
 	// subscribe when their objects start, this is how a scene fixes the order
 	// of every hook's handlers. Applies to components added from now on.
 	template <class T>
-	void SetStartRank(int rank) { startRanks[std::type_index(typeid(T))] = rank; }
+	void SetStartRank(int rank) { startRanks[ComponentType::Id<T>()] = rank; }
 	void SetParent(GameObject &object, GameObject *parent);
 
 	// The first active component of type T in the loaded scenes (the active
@@ -96,6 +99,29 @@ public:
 	T *FindObjectOfType() const;
 	template <class T>
 	std::vector<T *> FindObjectsOfType() const;
+	// Every live component of class T (or of a class derived from it or
+	// implementing it), on active objects or not, without walking the scene:
+	// the engine lists the components of each class as they come and go.
+	template <class T, class Visit>
+	void ForEachOfType(Visit &&visit) const;
+	// Whether `a` comes before `b` in the order the searches walk: the active
+	// scene, then the persistent one, depth first, parents before children.
+	bool TreeOrderBefore(const GameObject &a, const GameObject &b) const;
+	// Every live object, in creation order.
+	const std::vector<GameObject *> &Objects() const { return liveObjects; }
+
+	// The dirty mark: set when the scene's shape changes (an object or a
+	// component comes or goes, an object is switched on or off, moved to
+	// another parent, a component enabled or disabled), while a tween runs
+	// and when input arrives. What draws the frame clears it once it has
+	// looked (render/DrawWatch, which also notices what Update handlers and
+	// sequences write into plain fields: a sequence that only waits, as the
+	// paused day clock's does every frame, changes nothing).
+	bool SceneChanged() const { return sceneChanged; }
+	void MarkSceneChanged() { sceneChanged = true; }
+	void ClearSceneChanged() { sceneChanged = false; }
+	// Rises with every change of the scene's shape.
+	std::uint64_t StructureVersion() const { return structureVersion; }
 
 	void Frame(float deltaTime);
 	float DeltaTime() const { return deltaTime; }
@@ -130,6 +156,13 @@ private:
 	friend class GameObject;
 
 	void Register(Component &component);
+	void NoteStructureChange()
+	{
+		++structureVersion;
+		sceneChanged = true;
+	}
+	// The owner of `component` comes first, or the same owner and it was added first.
+	bool ComesBefore(const Component &a, const Component &b) const;
 	void RunStartPass();
 	void UpdatePass();
 	void FlushDestroyed();
@@ -141,8 +174,6 @@ private:
 	bool UnloadToFixedPoint(std::initializer_list<Scene *> scenes);
 	static constexpr int maxUnloadRounds = 8;
 	std::vector<std::shared_ptr<GameObject>> &SiblingsOf(GameObject &object);
-
-	static bool VisitActive(const std::vector<std::shared_ptr<GameObject>> &objects, const std::function<bool(GameObject &)> &visit);
 
 	struct SceneEntry {
 		std::string name;
@@ -168,13 +199,22 @@ private:
 	int asyncFramesLeft = 0;
 
 	std::vector<Component *> liveComponents;
+	// By the number of each component's own class (ComponentType).
+	std::vector<std::vector<Component *>> byType;
+	// The components whose class has an Update, in creation order.
+	std::vector<Component *> updaters;
+	std::vector<GameObject *> liveObjects;
+	// Components switched on and not yet started: the next start pass's.
 	std::vector<Component *> notStarted;
 	std::vector<std::weak_ptr<Object>> destroyQueue;
 	// Destroyed objects stay alive here until every list that points at them
 	// has been pruned, then are released together.
 	std::vector<std::shared_ptr<Object>> graveyard;
 	std::uint64_t nextCreationOrder = 1;
-	std::unordered_map<std::type_index, int> startRanks;
+	std::unordered_map<int, int> startRanks; // by ComponentType id
+
+	std::uint64_t structureVersion = 0;
+	bool sceneChanged = true;
 
 	float deltaTime = 0;
 	double time = 0;
@@ -182,28 +222,56 @@ private:
 	bool quitRequested = false;
 };
 
+template <class T, class Visit>
+void Engine::ForEachOfType(Visit &&visit) const
+{
+	int wanted = ComponentType::Id<T>();
+	for(std::size_t type = 0; type < byType.size(); ++type) {
+		const auto &listed = byType[type];
+		if(listed.empty() || !ComponentType::IsA(static_cast<int>(type), wanted, *listed.front()))
+			continue;
+		for(Component *component : listed)
+			if(!component->destroyed)
+				visit(*ComponentType::Cast<T>(*component), *component);
+	}
+}
+
 template <class T>
 T *Engine::FindObjectOfType() const
 {
 	T *found = nullptr;
-	auto visit = [&found](GameObject &object) {
-		if(auto *match = object.GetComponent<T>()) {
-			found = match;
-			return true;
+	const Component *foundComponent = nullptr;
+	ForEachOfType<T>([&](T &match, const Component &component) {
+		if(!component.owner->ActiveInHierarchy())
+			return;
+		if(!foundComponent || ComesBefore(component, *foundComponent)) {
+			found = &match;
+			foundComponent = &component;
 		}
-		return false;
-	};
-	if(activeScene)
-		VisitActive(activeScene->Roots(), visit);
-	if(!found && persistentScene)
-		VisitActive(persistentScene->Roots(), visit);
+	});
 	return found;
 }
 
 template <class T>
 std::vector<T *> Engine::FindObjectsOfType() const
 {
+	std::vector<std::pair<T *, const Component *>> candidates;
+	ForEachOfType<T>([&](T &match, const Component &component) {
+		if(component.owner->ActiveInHierarchy())
+			candidates.emplace_back(&match, &component);
+	});
 	std::vector<T *> found;
+	// A few are put in order one by one; many are cheaper found again by
+	// walking the scenes, which meets them in order.
+	constexpr std::size_t sortedAtMost = 64;
+	if(candidates.size() <= sortedAtMost) {
+		std::sort(candidates.begin(), candidates.end(),
+			[this](const auto &a, const auto &b) { return ComesBefore(*a.second, *b.second); });
+		for(const auto &candidate : candidates)
+			found.push_back(candidate.first);
+		return found;
+	}
+	found.reserve(candidates.size());
 	for(const Scene *scene : {activeScene.get(), persistentScene.get()})
 		if(scene)
 			for(const auto &root : scene->Roots()) {

@@ -93,6 +93,7 @@ void GameObject::SetActive(bool isActive)
 		return;
 	bool before = ActiveInHierarchy();
 	active = isActive;
+	owningEngine->NoteStructureChange();
 	if(ActiveInHierarchy() != before)
 		owningEngine->RefreshTree(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ComponentType.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
@@ -83,6 +84,11 @@ T &GameObject::AddComponent(Args &&...args)
 	static_assert(std::is_base_of_v<Component, T>);
 	auto component = std::make_shared<T>(std::forward<Args>(args)...);
 	T &added = *component;
+	// Through the base: a class of the game may have members of these names.
+	Component &base = added;
+	base.typeId = ComponentType::Id<T>();
+	// A class that keeps the default Update has nothing to do each frame.
+	base.updates = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 	Attach(std::move(component));
 	return added;
 }
@@ -91,8 +97,9 @@ template <class T>
 T *GameObject::GetComponent() const
 {
 	for(const auto &component : components)
-		if(auto *match = dynamic_cast<T *>(component.get()); match && !component->IsDestroyed())
-			return match;
+		if(!component->IsDestroyed())
+			if(auto *match = ComponentType::Cast<T>(*component))
+				return match;
 	return nullptr;
 }
 
@@ -102,8 +109,9 @@ void GameObject::Collect(std::vector<T *> &found, bool includeInactive) const
 	if(!includeInactive && !active)
 		return;
 	for(const auto &component : components)
-		if(auto *match = dynamic_cast<T *>(component.get()); match && !component->IsDestroyed())
-			found.push_back(match);
+		if(!component->IsDestroyed())
+			if(auto *match = ComponentType::Cast<T>(*component))
+				found.push_back(match);
 	for(const auto &child : children)
 		if(!child->IsDestroyed())
 			child->Collect(found, includeInactive);

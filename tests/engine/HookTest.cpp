@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/Hook.h"
 
@@ -138,7 +138,7 @@ TEST(Hook, IdentityDoesNotDependOnThePointersStaticType)
 	ExpectOneHandlerThroughBaseAndDerived<BaseSecond>();
 }
 
-using HookOnSceneObjects = TestWorld;
+using HookOnSceneObjects = EngineWorld;
 
 TEST_F(HookOnSceneObjects, SkipsHandlersOfDestroyedObjects)
 {

@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/Log.h"
 
@@ -61,7 +61,7 @@ public:
 	bool stillThereDuringFrame = false;
 };
 
-using SceneTree = TestWorld;
+using SceneTree = EngineWorld;
 
 TEST_F(SceneTree, DestructionTakesEffectAtTheEndOfTheFrameWithChildren)
 {
@@ -152,7 +152,7 @@ TEST_F(SceneTree, WorldPositionFollowsParentScaleAndRotation)
 	EXPECT_NEAR(child.WorldPosition().y, 5, 1e-5);
 }
 
-using Lifecycle = TestWorld;
+using Lifecycle = EngineWorld;
 
 TEST_F(Lifecycle, StartsInCreationOrderAndThoseCreatedWhileStartingRightAfter)
 {
@@ -276,7 +276,7 @@ TEST_F(Lifecycle, QuitNotifiesEveryComponent)
 	EXPECT_EQ(journal, (std::vector<std::string>{"a:quit", "b:quit"}));
 }
 
-using Scenes = TestWorld;
+using Scenes = EngineWorld;
 
 TEST_F(Scenes, LoadReplacesTheSceneButKeepsSurvivors)
 {

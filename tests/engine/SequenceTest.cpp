@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/Log.h"
 
@@ -57,7 +57,7 @@ public:
 	}
 };
 
-class Sequences : public TestWorld {
+class Sequences : public EngineWorld {
 protected:
 	Runner &runner = Create("runner").AddComponent<Runner>();
 	std::vector<std::string> &journal = runner.journal;

@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -61,7 +61,7 @@ TEST(Random, RangeExcludesItsMaximumAndValueStaysInZeroToOne)
 	EXPECT_EQ(random.Range(5, 5), 5) << "an empty range gives its minimum";
 }
 
-using Settings = TestWorld;
+using Settings = EngineWorld;
 
 TEST_F(Settings, MissingKeysReadTheirDefaultAndWritesLastBetweenRuns)
 {
@@ -87,7 +87,7 @@ TEST_F(Settings, ACorruptFileReadsAsDefaultsIsKeptAsideAndLogged)
 	EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt"));
 }
 
-using Files = TestWorld;
+using Files = EngineWorld;
 
 TEST_F(Files, WriteReadExistDelete)
 {

@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/Singleton.h"
 #include "platform/Log.h"
@@ -16,7 +16,7 @@ const std::string RegistryWarning =
 
 // Each test starts with the class-level record pointing at nothing alive and
 // the quitting flag clear, whatever the test before it left.
-class Singletons : public TestWorld {
+class Singletons : public EngineWorld {
 protected:
 	Singletons()
 	{

@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/Tween.h"
 
@@ -7,7 +7,7 @@ using platform::Vector3;
 
 namespace {
 
-using Tweens = TestWorld;
+using Tweens = EngineWorld;
 
 TEST_F(Tweens, ReachTheirEndValueAfterTheirDuration)
 {

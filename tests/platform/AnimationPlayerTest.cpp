@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/Log.h"
 #include "platform/anim/AnimationPlayer.h"
@@ -8,7 +8,7 @@
 
 using namespace platform;
 
-class AnimationPlayerTest : public TestWorld {
+class AnimationPlayerTest : public EngineWorld {
 protected:
 	AnimationPlayerTest() : player(Create("Window").AddComponent<AnimationPlayer>())
 	{

@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/Viewport.h"
@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-class CameraTest : public TestWorld {};
+class CameraTest : public EngineWorld {};
 
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTripThroughTheReferenceScreen)
 {

@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
@@ -19,7 +19,7 @@
 
 using namespace platform;
 
-class FrameLoopTest : public TestWorld {};
+class FrameLoopTest : public EngineWorld {};
 
 class ClickCount : public Component {
 public:

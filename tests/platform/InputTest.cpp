@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
@@ -6,7 +6,7 @@
 
 using namespace platform;
 
-class InputTest : public TestWorld {
+class InputTest : public EngineWorld {
 protected:
 	Input &input() { return engine->Input(); }
 	void Frame() { Frames(1); }

@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/OverlapListener.h"
@@ -21,7 +21,7 @@ public:
 	}
 };
 
-class Physics2DTest : public TestWorld {
+class Physics2DTest : public EngineWorld {
 protected:
 	BoxCollider2D &Box(const std::string &name, Vector2 at, Vector2 size)
 	{

@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
@@ -33,7 +33,7 @@ std::string Png(std::uint32_t width, std::uint32_t height)
 		+ std::string("\x08\x06\x00\x00\x00", 5);
 }
 
-class PictureSizeTest : public TestWorld {
+class PictureSizeTest : public EngineWorld {
 protected:
 	std::filesystem::path Write(const std::string &name, const std::string &bytes)
 	{

@@ -3,7 +3,7 @@
 // Runs on SDL's window-less dummy driver (software renderer) unless
 // SDL_VIDEODRIVER says otherwise.
 
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -27,7 +27,7 @@ std::string Bytes(const std::filesystem::path &file)
 	return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class SdlRedrawTest : public TestWorld {
+class SdlRedrawTest : public EngineWorld {
 protected:
 	SdlRedrawTest() { setenv("SDL_VIDEODRIVER", "dummy", 0); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/MapTapTarget.h"
@@ -25,7 +25,7 @@ public:
 
 // A camera of half-height 5 at the origin (128 reference pixels a unit), one
 // canvas, and helpers that place widgets and map objects and press on them.
-class UiTestScene : public TestWorld {
+class UiTestScene : public EngineWorld {
 protected:
 	UiTestScene()
 	{

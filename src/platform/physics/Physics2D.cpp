@@ -19,7 +19,7 @@ void Tell(BoxCollider2D &mine, BoxCollider2D &other, bool begin)
 	// A copy: a listener may add or remove components.
 	auto components = mine.gameObject().Components();
 	for(const auto &component : components)
-		if(auto *listener = dynamic_cast<OverlapListener *>(component.get()); listener && !component->IsDestroyed()) {
+		if(auto *listener = ComponentType::Cast<OverlapListener>(*component); listener && !component->IsDestroyed()) {
 			if(begin)
 				listener->OnOverlapBegin(mine, other);
 			else

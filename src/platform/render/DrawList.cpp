@@ -22,14 +22,43 @@ Color Multiply(Color a, Color b)
 	return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// Off the reference screen by more than its own diagonal (so rotation cannot
-// bring it back): not worth a draw call.
-bool OffScreen(const Rect &rect)
+// Off the reference screen by more than `margin` on some side: not worth a
+// draw call.
+bool OffScreen(const Rect &rect, float margin)
 {
-	float margin = std::hypot(rect.width, rect.height);
 	Vector2 screen = Viewport::Current().size;
 	return rect.x > screen.x + margin || rect.y > screen.y + margin
 		|| rect.x + rect.width < -margin || rect.y + rect.height < -margin;
+}
+
+// A picture by more than its own diagonal, so rotation cannot bring it back.
+bool OffScreen(const Rect &rect)
+{
+	return OffScreen(rect, std::hypot(rect.width, rect.height));
+}
+
+// How far a text's glyphs may reach out of its rectangle (or, in the world,
+// from its centre) in reference pixels, without laying it out: no glyph is
+// wider than one and a half font sizes, every character takes a byte at
+// least, and wrapped it has no more lines than bytes. Generous for long texts,
+// close for the short labels the map is full of.
+float TextReach(const Text &text, float fontSize, float outlineWidth)
+{
+	return fontSize * (1.5f * static_cast<float>(text.text.size()) + 2) + outlineWidth;
+}
+
+bool Disjoint(const Rect &a, const Rect &b)
+{
+	return a.x > b.x + b.width || b.x > a.x + a.width || a.y > b.y + b.height || b.y > a.y + a.height;
+}
+
+// A widget that cannot show: wholly off the screen, or outside its mask.
+bool Hidden(const Rect &rect, float reach, const std::optional<Rect> &clip)
+{
+	if(OffScreen(rect, reach))
+		return true;
+	Rect reached{rect.x - reach, rect.y - reach, rect.width + 2 * reach, rect.height + 2 * reach};
+	return clip && Disjoint(reached, *clip);
 }
 
 // The tint a button puts on the graphic it drives, white when none does.
@@ -72,7 +101,7 @@ void CollectWorld(const GameObject &object, const Camera &camera, float pixelsPe
 	for(const auto &component : object.Components()) {
 		if(component->IsDestroyed())
 			continue;
-		if(const auto *sprite = dynamic_cast<const SpriteRenderer *>(component.get())) {
+		if(const auto *sprite = ComponentType::Cast<SpriteRenderer>(*component)) {
 			if(sprite->color.a <= 0)
 				continue;
 			Vector3 scale = object.WorldScale();
@@ -91,18 +120,22 @@ void CollectWorld(const GameObject &object, const Camera &camera, float pixelsPe
 			command.rotation = -rotation;
 			items.push_back({sprite->sortingOrder, commands.size() - 1});
 		}
-		else if(const auto *text = dynamic_cast<const Text *>(component.get())) {
+		else if(const auto *text = ComponentType::Cast<Text>(*component)) {
 			if(text->color.a <= 0 || text->text.empty())
 				continue;
 			Vector2 centre = camera.WorldToScreenPoint(object.WorldPosition().XY());
+			float scale = std::abs(object.WorldScale().y) * pixelsPerUnit;
+			float fontSize = text->fontSize * scale, outlineWidth = text->outlineWidth * scale;
+			if(OffScreen({centre.x, centre.y, 0, 0}, TextReach(*text, fontSize, outlineWidth)))
+				continue;
 			DrawCommand &command = commands.emplace_back();
 			command.kind = DrawCommand::Kind::Text;
 			command.rect = {centre.x, centre.y, 0, 0};
 			command.color = text->color;
 			command.color.a *= alpha;
 			command.text = text->text;
-			command.fontSize = text->fontSize * std::abs(object.WorldScale().y) * pixelsPerUnit;
-			command.outlineWidth = text->outlineWidth * std::abs(object.WorldScale().y) * pixelsPerUnit;
+			command.fontSize = fontSize;
+			command.outlineWidth = outlineWidth;
 			command.outlineColor = text->outlineColor;
 			command.outlineColor.a *= alpha;
 			command.bold = text->bold;
@@ -136,11 +169,11 @@ void AddInterface(const Engine &engine, std::vector<DrawCommand> &out)
 		for(const auto &component : node.object->Components()) {
 			if(component->IsDestroyed())
 				continue;
-			if(const auto *image = dynamic_cast<const Image *>(component.get())) {
+			if(const auto *image = ComponentType::Cast<Image>(*component)) {
 				DrawCommand command;
 				command.color = Multiply(image->color, ButtonTint(*image));
 				command.color.a *= node.alpha;
-				if(command.color.a <= 0 || image->FillAmount() <= 0)
+				if(command.color.a <= 0 || image->FillAmount() <= 0 || Hidden(node.rect, 0, node.clip))
 					continue;
 				command.kind = image->picture.empty() ? DrawCommand::Kind::Fill : DrawCommand::Kind::Picture;
 				command.rect = node.rect;
@@ -150,11 +183,13 @@ void AddInterface(const Engine &engine, std::vector<DrawCommand> &out)
 				command.clip = node.clip;
 				out.push_back(std::move(command));
 			}
-			else if(const auto *text = dynamic_cast<const Text *>(component.get())) {
+			else if(const auto *text = ComponentType::Cast<Text>(*component)) {
 				DrawCommand command;
 				command.color = Multiply(text->color, ButtonTint(*text));
 				command.color.a *= node.alpha;
-				if(command.color.a <= 0 || text->text.empty())
+				if(command.color.a <= 0 || text->text.empty()
+					|| Hidden(node.rect, TextReach(*text, text->fontSize * node.scale, text->outlineWidth * node.scale),
+						node.clip))
 					continue;
 				command.kind = DrawCommand::Kind::Text;
 				command.rect = node.rect;

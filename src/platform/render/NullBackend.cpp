@@ -11,6 +11,9 @@ namespace platform {
 
 void NullBackend::Present(Engine &engine)
 {
+	if(!watch.Changed(engine))
+		return;
+	++builtFrames;
 	UiTree::Visit(engine, [](const UiNode &) {});
 }
 

@@ -296,6 +296,11 @@ void SdlBackend::Present(Engine &engine)
 	textures->BeginFrame();
 	if(tiles->Collect())
 		dirty = true; // sharper pictures came for what is shown
+	// Looked at every frame, so that what it has seen stays current.
+	bool changed = watch.Changed(engine);
+	if(!changed && !dirty)
+		return;
+	++builtFrames;
 	DrawList list = DrawList::Build(engine);
 	std::vector<Look> looks = Looks(list);
 	if(!dirty && looks == shownLooks)

@@ -2,6 +2,7 @@
 
 #include "platform/render/Backend.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawWatch.h"
 #include "platform/render/Viewport.h"
 #include "platform/ui/Rect.h"
 
@@ -41,7 +42,9 @@ struct SdlBackendOptions {
 
 // The real window over SDL2: a resizable window that the game's screen
 // fills whole (Viewport), with the safe area the system reports, mouse and touch events turned into Input, and the
-// frame's DrawList drawn with pictures and texts from caches. A frame that
+// frame's DrawList drawn with pictures and texts from caches. When nothing
+// in the scene changed (DrawWatch) the draw list is not even built, and
+// nothing is presented: the window keeps showing the last frame. A frame that
 // would look the same as the last one shown, to the window's pixel and to the
 // 8-bit colour, is not drawn again (a day bar that creeps by a fraction of a
 // pixel costs nothing), unless the window was resized or uncovered.
@@ -73,6 +76,8 @@ public:
 	// How many frames were really drawn (the rest were unchanged), and how
 	// many of those only in part.
 	std::uint64_t DrawnFrames() const { return drawnFrames; }
+	// How many frames built their draw list (the others had not changed).
+	std::uint64_t BuiltFrames() const { return builtFrames; }
 	std::uint64_t PartlyDrawnFrames() const { return partlyDrawnFrames; }
 	// What the window shows, as Screenshot writes it: RGBA a pixel (red in
 	// the high byte), row by row; empty without a window.
@@ -132,6 +137,8 @@ private:
 	std::vector<Look> shownLooks;
 	bool dirty = true;
 	bool sdlStarted = false;
+	DrawWatch watch;
+	std::uint64_t builtFrames = 0;
 	std::uint64_t drawnFrames = 0;
 	std::uint64_t partlyDrawnFrames = 0;
 	// The last frame shown, when it went through the texture; stale after

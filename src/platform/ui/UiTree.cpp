@@ -46,20 +46,32 @@ void VisitNode(GameObject &object, const UiNode &parent, const std::function<voi
 		node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
 	}
 	visit(node);
-	// Children may be added by the visitor's callers later; walk a copy.
-	auto children = object.Children();
-	for(const auto &child : children)
-		VisitNode(*child, node, visit);
+	// By index, holding each child: a visitor may add children (they are met
+	// too) but removes none, since destruction waits for the frame's end.
+	const auto &children = object.Children();
+	for(std::size_t i = 0; i < children.size(); ++i) {
+		GameObject &child = *children[i];
+		VisitNode(child, node, visit);
+	}
 }
 
 } // namespace
 
 std::vector<Canvas *> UiTree::CanvasesInOrder(const Engine &engine)
 {
-	auto canvases = engine.FindObjectsOfType<Canvas>();
-	std::erase_if(canvases, [](const Canvas *canvas) { return UnderAnotherCanvas(canvas->gameObject()); });
-	std::stable_sort(canvases.begin(), canvases.end(),
-		[](const Canvas *a, const Canvas *b) { return a->sortingOrder < b->sortingOrder; });
+	// The engine lists the canvases as they come and go: no walk of the scene.
+	std::vector<Canvas *> canvases;
+	engine.ForEachOfType<Canvas>([&canvases](Canvas &canvas, const Component &) {
+		if(canvas.gameObject().ActiveInHierarchy() && !UnderAnotherCanvas(canvas.gameObject()))
+			canvases.push_back(&canvas);
+	});
+	std::sort(canvases.begin(), canvases.end(), [&engine](const Canvas *a, const Canvas *b) {
+		if(a->sortingOrder != b->sortingOrder)
+			return a->sortingOrder < b->sortingOrder;
+		if(&a->gameObject() == &b->gameObject())
+			return a->CreationOrder() < b->CreationOrder();
+		return engine.TreeOrderBefore(a->gameObject(), b->gameObject());
+	});
 	return canvases;
 }
 
@@ -78,7 +90,7 @@ UiHit UiTree::Raycast(const Engine &engine, Vector2 point)
 		if(!node.blocksRaycasts || !node.rect.Contains(point) || (node.clip && !node.clip->Contains(point)))
 			return;
 		for(const auto &component : node.object->Components())
-			if(auto *graphic = dynamic_cast<Graphic *>(component.get()); graphic && graphic->raycastTarget
+			if(auto *graphic = ComponentType::Cast<Graphic>(*component); graphic && graphic->raycastTarget
 				&& !graphic->IsDestroyed())
 				topmost = graphic;
 	});
