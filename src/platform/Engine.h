@@ -230,9 +230,19 @@ void Engine::ForEachOfType(Visit &&visit) const
 		const auto &listed = byType[type];
 		if(listed.empty() || !ComponentType::IsA(static_cast<int>(type), wanted, *listed.front()))
 			continue;
-		for(Component *component : listed)
+		// The components lie scattered on the heap and are often cold (an
+		// idle frame after a long sleep): asking for the ones a few places
+		// ahead lets their reads overlap.
+		constexpr std::size_t ahead = 8;
+		for(std::size_t i = 0; i < listed.size(); ++i) {
+			if(i + ahead < listed.size()) {
+				__builtin_prefetch(listed[i + ahead]);
+				__builtin_prefetch(reinterpret_cast<const char *>(listed[i + ahead]) + 64);
+			}
+			Component *component = listed[i];
 			if(!component->destroyed)
 				visit(*ComponentType::Cast<T>(*component), *component);
+		}
 	}
 }
 

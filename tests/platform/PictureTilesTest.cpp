@@ -3,7 +3,7 @@
 // window-less dummy driver (software renderer) unless SDL_VIDEODRIVER says
 // otherwise.
 
-#include "TestWorld.h"
+#include "EngineWorld.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -36,7 +36,7 @@ std::string Checker(int width, int height)
 	return svg + "<rect x=\"100\" y=\"80\" width=\"700\" height=\"500\" fill=\"#fff\" fill-opacity=\"0.4\"/>\n</svg>\n";
 }
 
-class PictureTilesTest : public TestWorld {
+class PictureTilesTest : public EngineWorld {
 protected:
 	PictureTilesTest()
 	{

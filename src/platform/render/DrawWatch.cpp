@@ -162,11 +162,15 @@ bool DrawWatch::Changed(Engine &engine)
 		changed = true;
 	}
 	else
-		for(std::size_t i = 0; i < objects.size(); ++i)
+		for(std::size_t i = 0; i < objects.size(); ++i) {
+			// Cold objects: see Engine::ForEachOfType.
+			if(i + 8 < objects.size())
+				__builtin_prefetch(&objects[i + 8]->transform);
 			if(!SameTransform(transforms[i], objects[i]->transform)) {
 				transforms[i] = objects[i]->transform;
 				changed = true;
 			}
+		}
 	// Every comparison runs, so that every seen value is brought up to date.
 	changed |= Compare<SpriteRenderer>(engine, sprites, refill);
 	changed |= Compare<Text>(engine, texts, refill);

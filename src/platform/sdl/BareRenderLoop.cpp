@@ -160,11 +160,16 @@ void BareRenderLoop::Frame(float worldShift)
 {
 	if(!renderer)
 		return;
+	DrainEvents();
+	Draw(worldShift);
+	SDL_RenderPresent(renderer);
+}
+
+void BareRenderLoop::DrainEvents()
+{
 	SDL_Event event;
 	while(SDL_PollEvent(&event)) {
 	}
-	Draw(worldShift);
-	SDL_RenderPresent(renderer);
 }
 
 bool BareRenderLoop::Screenshot(const std::filesystem::path &file)

@@ -15,7 +15,7 @@ struct SDL_Window;
 
 namespace platform {
 
-// A measuring aid for the render benchmark, not part of the game: the least
+// A measuring aid for the render and idle benchmarks, not part of the game: the least
 // a program can do to show a given set of pictures and texts with SDL, to
 // compare our backend against. Pictures are rasterised once at the size
 // asked (one larger than the window only where it shows) and texts rendered once; a frame is a clear, one plain copy per
@@ -51,6 +51,9 @@ public:
 	// Drains the events, draws everything with world things shifted right by
 	// `worldShift` window pixels, and presents.
 	void Frame(float worldShift);
+	// What an idle frame needs: the events taken, nothing drawn, the window
+	// left showing the last frame.
+	void DrainEvents();
 	// Writes what an unshifted frame shows as a PNG, to check that both
 	// loops draw the same thing.
 	bool Screenshot(const std::filesystem::path &file);
