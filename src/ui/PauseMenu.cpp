@@ -118,8 +118,11 @@ void PauseMenu::CloseOptions()
 {
 	// The scroll rolls up; the end of its clip goes back to the menu. Without
 	// a clip to do that, going back is at once.
-	if(optionsAnimation && optionsAnimation->HasState("MenuOpções_CloseScroll"))
-		optionsAnimation->Play("MenuOpções_CloseScroll");
+	// A second press while it rolls up lets the roll go on.
+	if(optionsAnimation && optionsAnimation->HasState("MenuOpções_CloseScroll")) {
+		if(!(optionsAnimation->IsPlaying() && optionsAnimation->CurrentState() == "MenuOpções_CloseScroll"))
+			optionsAnimation->Play("MenuOpções_CloseScroll");
+	}
 	else
 		GoBackToPauseMenuFromOptions();
 }

@@ -96,6 +96,10 @@ TEST_F(PauseMenuTest, TheBackKeyOpensAndClosesTheMenuAndRollsUpTheOptionsFirst)
 	menu->OpenOptions();
 	Frames(20);
 	Back();
+	Frames(2);
+	float rolled = menu->optionsAnimation->StateTime();
+	Back();
+	EXPECT_GT(menu->optionsAnimation->StateTime(), rolled) << "a second press does not start the roll again";
 	Frames(60);
 	EXPECT_FALSE(menu->OptionsOpen());
 	EXPECT_TRUE(menu->IsOpen());
