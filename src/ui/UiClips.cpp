@@ -50,8 +50,6 @@ std::optional<UiClips::Track> ReadTrack(const DesignNode &data, const std::funct
 			const bool from = key == "from";
 			switch(track.property) {
 			case UiClips::Property::Position:
-				(from ? track.fromPosition : track.toPosition) = child.Vector(-Pixels, Pixels);
-				break;
 			case UiClips::Property::Size:
 				(from ? track.fromPosition : track.toPosition) = child.Vector(-Pixels, Pixels);
 				break;
@@ -99,19 +97,16 @@ platform::AnimationClip Make(const UiClips::Clip &clip, platform::GameObject &ro
 		platform::Ref<platform::Image> image(object ? object->GetComponent<platform::Image>() : nullptr);
 		switch(track.property) {
 		case UiClips::Property::Position:
+		case UiClips::Property::Size: {
+			auto field = track.property == UiClips::Property::Position ? &platform::RectTransform::anchoredPosition
+				: &platform::RectTransform::sizeDelta;
 			made.Vector3(track.at, track.duration, {track.fromPosition.x, track.fromPosition.y, 0},
-				{track.toPosition.x, track.toPosition.y, 0}, track.ease, [rect](platform::Vector3 at) {
+				{track.toPosition.x, track.toPosition.y, 0}, track.ease, [rect, field](platform::Vector3 at) {
 					if(rect)
-						rect->anchoredPosition = {at.x, at.y};
+						rect.Get()->*field = {at.x, at.y};
 				});
 			break;
-		case UiClips::Property::Size:
-			made.Vector3(track.at, track.duration, {track.fromPosition.x, track.fromPosition.y, 0},
-				{track.toPosition.x, track.toPosition.y, 0}, track.ease, [rect](platform::Vector3 at) {
-					if(rect)
-						rect->sizeDelta = {at.x, at.y};
-				});
-			break;
+		}
 		case UiClips::Property::Alpha:
 			made.Float(track.at, track.duration, track.fromValue, track.toValue, track.ease, [image](float alpha) {
 				if(image)
