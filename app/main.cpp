@@ -144,17 +144,18 @@ int main(int argc, char **argv)
 		return 2;
 	}
 	engine.LoadScene(scene);
-	int status = platform::Launcher::Run(engine, launch);
-	if(saveOnExit) {
-		auto *game = engine.FindObjectOfType<GameManager>();
-		if(!game)
-			platform::Log::Error("--save-on-exit: the scene has no game to save.");
-		if((!game || !game->SaveGame()) && status == 0)
+	return platform::Launcher::Run(engine, launch, [&](int status) {
+		if(saveOnExit) {
+			auto *game = engine.FindObjectOfType<GameManager>();
+			if(!game)
+				platform::Log::Error("--save-on-exit: the scene has no game to save.");
+			if((!game || !game->SaveGame()) && status == 0)
+				status = 1;
+		}
+		// The run is over but the engine still holds the scene, so the state
+		// written is the one the last frame left.
+		if(!dumpFile.empty() && !StateDump(engine).WriteTo(dumpFile) && status == 0)
 			status = 1;
-	}
-	// The run is over but the engine still holds the scene, so the state
-	// written is the one the last frame left.
-	if(!dumpFile.empty() && !StateDump(engine).WriteTo(dumpFile) && status == 0)
-		status = 1;
-	return status;
+		return status;
+	});
 }

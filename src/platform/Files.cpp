@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/Log.h"
+#include "platform/web/WebPage.h"
 
 #include <SDL.h>
 
@@ -119,7 +120,8 @@ bool Files::Delete(std::string_view name) const
 	if(!path)
 		return false;
 	std::error_code error;
-	std::filesystem::remove(*path, error);
+	if(std::filesystem::remove(*path, error))
+		WebPage::Persist();
 	if(error)
 		Log::Error("Could not delete " + path->string() + ": " + error.message());
 	return !error;
@@ -172,7 +174,8 @@ Files::Reading Files::ReadRegular(const std::filesystem::path &path, std::size_t
 	if(::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
 		return fail(Reading::Outcome::NotRegular, "is " + KindOf(info.st_mode) + ", not a regular file");
 
-	std::string bytes(std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_size), maxBytes) + 1, '\0');
+	auto wanted = std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_size), maxBytes);
+	std::string bytes(static_cast<std::size_t>(wanted) + 1, '\0');
 	std::size_t filled = 0;
 	for(;;) {
 		if(filled == bytes.size()) {
@@ -265,6 +268,7 @@ bool Files::WriteAtomically(const std::filesystem::path &path, std::string_view 
 	if(!SyncFolder(target->parent_path()))
 		Log::Warning(target->string() + " was written, but its folder could not be flushed to the disk ("
 			+ Reason(errno) + "); a power cut now could still lose it.");
+	WebPage::Persist();
 	return true;
 }
 
@@ -275,6 +279,8 @@ std::filesystem::path Files::ResolveDataFolder(const std::string &overrideFolder
 		chosen = overrideFolder;
 	else if(const char *fromEnvironment = std::getenv("FIVEBANNERS_DATA_DIR"); fromEnvironment && *fromEnvironment)
 		chosen = fromEnvironment;
+	else if(WebPage::InPage)
+		chosen = WebPage::DataFolder;
 	else if(char *preference = SDL_GetPrefPath("FiveBanners", "FiveBanners")) {
 		chosen = preference;
 		SDL_free(preference);

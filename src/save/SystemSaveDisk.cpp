@@ -1,6 +1,7 @@
 #include "save/SystemSaveDisk.h"
 
 #include "platform/Files.h"
+#include "platform/web/WebPage.h"
 
 #include <cerrno>
 #include <cstring>
@@ -63,6 +64,8 @@ std::string SystemSaveDisk::Rename(const std::filesystem::path &from, const std:
 
 std::string SystemSaveDisk::SyncFolder(const std::filesystem::path &folder)
 {
+	// The save's last step: in a browser the folder lasts only once handed on.
+	platform::WebPage::Persist();
 	int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 	if(handle < 0)
 		return Failed("cannot open the folder", folder);

@@ -5,10 +5,10 @@
 #include "platform/QuitSignals.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Backend.h"
+#include "platform/web/WebPage.h"
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 
 namespace platform {
 
@@ -24,57 +24,88 @@ std::optional<std::pair<std::uint64_t, std::filesystem::path>> FrameLoop::ParseS
 	return std::nullopt;
 }
 
-int FrameLoop::Run(Engine &engine, Backend &backend, const FrameLoopOptions &options)
+FrameLoop::FrameLoop(Engine &engine, Backend &backend, const FrameLoopOptions &options)
+	: engine(engine), backend(backend), options(options), last(Clock::now()), nextFrame(last)
 {
-	using Clock = std::chrono::steady_clock;
-	InputScript script;
 	if(!options.inputScript.empty())
 		script = InputScript::Load(options.inputScript);
 	for(const auto &problem : script.Problems())
 		Log::Warning(problem + "; left out.");
-	auto screenshots = options.screenshots;
-	const double frameBudget = options.maxFrameRate > 0 ? 1.0 / options.maxFrameRate : 0;
-	auto last = Clock::now();
-	auto nextFrame = last;
-	bool failedShot = false;
+}
 
-	while(!engine.QuitRequested() && (options.frames == 0 || engine.FrameCount() < options.frames)) {
-		std::uint64_t frame = engine.FrameCount() + 1;
-		float delta = 0;
-		auto now = Clock::now();
-		if(options.fixedDelta)
-			delta = *options.fixedDelta;
-		else
-			delta = static_cast<float>(std::min(0.1, std::chrono::duration<double>(now - last).count()));
-		last = now;
-		// Scripted events are due by the frame about to run and by the time it reaches.
-		for(const auto &pointer : script.Due(frame, engine.Time() + delta))
-			backend.Inject(engine, pointer);
-		if(!backend.PumpEvents(engine))
-			break;
-		engine.Frame(delta);
-		backend.Present(engine);
-		for(const auto &[at, file] : screenshots)
-			if(at == frame && !backend.Screenshot(engine, file))
-				failedShot = true;
-		if(int signal = QuitSignals::Received()) {
-			Log::Plain(std::string("The run ends at frame ") + std::to_string(frame) + " on "
-				+ QuitSignals::Describe(signal) + ".");
-			break;
-		}
-
-		if(options.fast)
-			continue;
-		nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameBudget));
-		now = Clock::now();
-		if(nextFrame < now)
-			nextFrame = now; // behind: do not try to catch up with a burst
-		backend.Wait(std::chrono::duration<double>(nextFrame - now).count());
+bool FrameLoop::Step()
+{
+	if(engine.QuitRequested() || (options.frames != 0 && engine.FrameCount() >= options.frames))
+		return false;
+	std::uint64_t frame = engine.FrameCount() + 1;
+	float delta = 0;
+	auto now = Clock::now();
+	if(options.fixedDelta)
+		delta = *options.fixedDelta;
+	else
+		delta = static_cast<float>(std::min(0.1, std::chrono::duration<double>(now - last).count()));
+	last = now;
+	// Scripted events are due by the frame about to run and by the time it reaches.
+	for(const auto &pointer : script.Due(frame, engine.Time() + delta))
+		backend.Inject(engine, pointer);
+	if(!backend.PumpEvents(engine))
+		return false;
+	engine.Frame(delta);
+	backend.Present(engine);
+	if(frame == 1)
+		WebPage::FirstFrameShown();
+	for(const auto &[at, file] : options.screenshots)
+		if(at == frame && !backend.Screenshot(engine, file))
+			failedShot = true;
+	if(int signal = QuitSignals::Received()) {
+		Log::Plain(std::string("The run ends at frame ") + std::to_string(frame) + " on "
+			+ QuitSignals::Describe(signal) + ".");
+		return false;
 	}
-	engine.Quit();
+	return true;
+}
+
+double FrameLoop::SecondsToNextFrame()
+{
+	const double frameBudget = options.maxFrameRate > 0 ? 1.0 / options.maxFrameRate : 0;
+	nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameBudget));
+	auto now = Clock::now();
+	if(nextFrame < now)
+		nextFrame = now; // behind: do not try to catch up with a burst
+	return std::chrono::duration<double>(nextFrame - now).count();
+}
+
+int FrameLoop::ExitStatus() const
+{
 	if(QuitSignals::Received())
 		return QuitSignals::ExitStatus();
 	return failedShot ? 1 : 0;
+}
+
+int FrameLoop::Run(Engine &engine, Backend &backend, const FrameLoopOptions &options)
+{
+	FrameLoop loop(engine, backend, options);
+	while(loop.Step())
+		if(!options.fast)
+			backend.Wait(loop.SecondsToNextFrame());
+	engine.Quit();
+	return loop.ExitStatus();
+}
+
+void FrameLoop::RunInPage(Engine &engine, Backend &backend, const FrameLoopOptions &options,
+	std::function<void(int)> ended)
+{
+	// Lives as long as the page: the page calls it back frame after frame.
+	auto *loop = new FrameLoop(engine, backend, options);
+	WebPage::RunFrames(options.fast ? 0 : options.maxFrameRate, [loop, ended = std::move(ended)] {
+		if(loop->Step())
+			return true;
+		loop->engine.Quit();
+		int status = loop->ExitStatus();
+		ended(status);
+		WebPage::RunEnded(status);
+		return false;
+	});
 }
 
 } // namespace platform

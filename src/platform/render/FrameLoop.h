@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/input/InputScript.h"
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +31,12 @@ struct FrameLoopOptions {
 // a real-time frame never counts for more than 0.1 s, so a stall (a
 // debugger, a dragged window) does not jump the day clock. A signal noted by
 // QuitSignals ends the run at the end of its frame, with the signal's status.
+//
+// In a browser the page owns the loop: RunInPage hands it one frame at a
+// time (at maxFrameRate, or as fast as the page allows with `fast`) and
+// never returns there (see WebPage::RunFrames): the engine must outlive
+// the page's frames, and `backend` is kept alive by `ended`, which gets the
+// exit status once the run is over.
 class FrameLoop {
 public:
 	// Parses "FRAME:FILE.png"; none when malformed.
@@ -34,6 +44,25 @@ public:
 
 	// The lines of the input script it cannot play are logged and left out.
 	static int Run(Engine &engine, Backend &backend, const FrameLoopOptions &options);
+	static void RunInPage(Engine &engine, Backend &backend, const FrameLoopOptions &options,
+		std::function<void(int)> ended);
+
+private:
+	using Clock = std::chrono::steady_clock;
+
+	FrameLoop(Engine &engine, Backend &backend, const FrameLoopOptions &options);
+	// Runs one frame; false once the run is over.
+	bool Step();
+	// The time left until the next frame is due.
+	double SecondsToNextFrame();
+	int ExitStatus() const;
+
+	Engine &engine;
+	Backend &backend;
+	FrameLoopOptions options;
+	InputScript script;
+	Clock::time_point last, nextFrame;
+	bool failedShot = false;
 };
 
 } // namespace platform

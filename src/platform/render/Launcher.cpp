@@ -8,6 +8,7 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/web/WebPage.h"
 
 #include <charconv>
 #include <cmath>
@@ -163,7 +164,7 @@ void Launcher::AddOptions(CLI::App &app, LaunchOptions &options)
 	});
 }
 
-int Launcher::Run(Engine &engine, LaunchOptions options)
+int Launcher::Run(Engine &engine, LaunchOptions options, const RunEnd &end)
 {
 	for(const auto &argument : options.screenshots)
 		if(auto shot = FrameLoop::ParseScreenshot(argument))
@@ -177,7 +178,8 @@ int Launcher::Run(Engine &engine, LaunchOptions options)
 	if(options.headless) {
 		NullBackend backend;
 		Log::Plain("Running without a window.");
-		return FrameLoop::Run(engine, backend, options.loop);
+		int status = FrameLoop::Run(engine, backend, options.loop);
+		return end ? end(status) : status;
 	}
 	SdlBackendOptions window;
 	window.assetsFolder = options.assetsFolder;
@@ -187,16 +189,24 @@ int Launcher::Run(Engine &engine, LaunchOptions options)
 		std::tie(window.width, window.height) = *size;
 	if(!options.safeArea.empty())
 		window.safeArea = ParseSafeArea(options.safeArea);
-	SdlBackend backend(window);
+	auto backend = std::make_shared<SdlBackend>(window);
 	Display::KeepSize(options.windowSizeGiven);
-	if(!backend.Ready()) {
+	if(!backend->Ready()) {
 		Log::Error("No window could be opened; use --headless to run without one.");
 		return 2;
 	}
-	int status = FrameLoop::Run(engine, backend, options.loop);
-	Log::Plain("Frames run " + std::to_string(engine.FrameCount()) + ", drawn " + std::to_string(backend.DrawnFrames())
-		+ " (the rest showed nothing new).");
-	return status;
+	// Owns what the frames draw with: in a page they run once this call is
+	// long gone (see WebPage::RunFrames).
+	auto finish = [&engine, backend, end](int status) {
+		Log::Plain("Frames run " + std::to_string(engine.FrameCount()) + ", drawn "
+			+ std::to_string(backend->DrawnFrames()) + " (the rest showed nothing new).");
+		return end ? end(status) : status;
+	};
+	if constexpr(WebPage::InPage) {
+		FrameLoop::RunInPage(engine, *backend, options.loop, finish);
+		return 0;
+	}
+	return finish(FrameLoop::Run(engine, *backend, options.loop));
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,16 @@ public:
 	// "-5" into an unsigned option as a huge number.
 	static CLI::Validator WholeNumber();
 
+	// What the program does once the frames are over (save, write the
+	// state), given the loop's exit status and giving the program's.
+	using RunEnd = std::function<int(int status)>;
+
 	// Runs the loaded engine until it quits, the window closes, the frames
-	// run out or SIGINT or SIGTERM comes (see QuitSignals); the exit status
-	// (non-zero when a screenshot failed or the window could not open, 130
-	// and 143 after those signals).
-	static int Run(Engine &engine, LaunchOptions options);
+	// run out or SIGINT or SIGTERM comes (see QuitSignals), then `end`; the
+	// exit status (non-zero when a screenshot failed or the window could
+	// not open, 130 and 143 after those signals). In a web page it never
+	// returns: the page runs the frames, and then `end`.
+	static int Run(Engine &engine, LaunchOptions options, const RunEnd &end = {});
 };
 
 } // namespace platform

@@ -9,29 +9,27 @@
 namespace platform {
 namespace {
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool threads = false;
-#else
-constexpr bool threads = true;
-#endif
+constexpr bool threads = FB_TILE_WORKERS;
 
 } // namespace
 
 TileRasterizer::TileRasterizer()
 {
-	if constexpr(threads) {
-		unsigned count = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
-		for(unsigned i = 0; i < count; ++i)
-			workers.emplace_back([this](std::stop_token stop) { Work(stop); });
-	}
+#if FB_TILE_WORKERS
+	unsigned count = std::thread::hardware_concurrency() >= 4 ? 2 : 1;
+	for(unsigned i = 0; i < count; ++i)
+		workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+#endif
 }
 
 TileRasterizer::~TileRasterizer()
 {
+#if FB_TILE_WORKERS
 	for(auto &worker : workers)
 		worker.request_stop();
 	wake.notify_all();
 	workers.clear(); // joins them
+#endif
 	for(const Done &piece : done)
 		if(piece.surface)
 			SDL_FreeSurface(piece.surface);
@@ -89,6 +87,7 @@ void TileRasterizer::Finish()
 	idle.wait(lock, [this] { return waiting.empty() && working.empty(); });
 }
 
+#if FB_TILE_WORKERS
 void TileRasterizer::Work(std::stop_token stop)
 {
 	std::unique_lock lock(mutex);
@@ -108,5 +107,6 @@ void TileRasterizer::Work(std::stop_token stop)
 			idle.notify_all();
 	}
 }
+#endif
 
 } // namespace platform

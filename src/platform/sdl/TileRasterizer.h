@@ -13,6 +13,13 @@
 
 struct SDL_Surface;
 
+// A page without shared memory has no threads (nor this library's jthread).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define FB_TILE_WORKERS 0
+#else
+#define FB_TILE_WORKERS 1
+#endif
+
 namespace platform {
 
 // Rasterises pieces of vector pictures on worker threads, so that no frame
@@ -48,15 +55,19 @@ public:
 	static SDL_Surface *Rasterize(const std::string &svg, PictureSize::Size size);
 
 private:
+#if FB_TILE_WORKERS
 	void Work(std::stop_token stop);
+#endif
 
 	std::mutex mutex;
 	std::condition_variable_any wake, idle;
 	std::deque<Job> waiting;
 	std::vector<Done> done;
 	std::vector<std::uint64_t> working; // the pieces being made
+#if FB_TILE_WORKERS
 	// Two where the machine has the cores, one on a small one.
 	std::vector<std::jthread> workers;
+#endif
 };
 
 } // namespace platform

@@ -1,0 +1,38 @@
+# fb_web_page(target): links an executable of the game as a web page,
+# target.html beside target.js, target.wasm and target.data (the preloaded
+# design data, pictures and font).
+
+set(FB_WEB_FONT_FOLDER /usr/share/fonts/truetype/dejavu)
+
+function(fb_web_page target)
+  set(web ${PROJECT_SOURCE_DIR}/src/platform/web)
+  # A "$" in a setting is eaten by shells, so the list is read from a file.
+  set(library_functions ${CMAKE_CURRENT_BINARY_DIR}/${target}-library-functions.json)
+  file(WRITE ${library_functions} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+  foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+    if(NOT EXISTS ${FB_WEB_FONT_FOLDER}/${font})
+      message(FATAL_ERROR "${FB_WEB_FONT_FOLDER}/${font} is missing: install fonts-dejavu-core.")
+    endif()
+    list(APPEND preloads "SHELL:--preload-file ${FB_WEB_FONT_FOLDER}/${font}@${FB_WEB_FONT_FOLDER}/${font}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES SUFFIX .html)
+  target_link_options(${target} PRIVATE
+    # SHELL: keeps CMake from merging the repeated option names.
+    "SHELL:--shell-file ${web}/shell.html"
+    "SHELL:--pre-js ${web}/storage.js"
+    -sMINIFY_HTML=0
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=64MB
+    -sENVIRONMENT=web
+    -lidbfs.js
+    # Tests read and write the page's files.
+    -sEXPORTED_RUNTIME_METHODS=FS
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_functions}
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+    ${preloads}
+    "SHELL:--exclude-file *.md")
+  # A changed design file or picture packs the data again.
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/* ${PROJECT_SOURCE_DIR}/assets/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html ${web}/storage.js ${packed})
+endfunction()

@@ -1,0 +1,85 @@
+#include "platform/web/WebPage.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+#endif
+
+#include <memory>
+#include <utility>
+
+namespace platform {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+void CallFrame(void *frame)
+{
+	if(!(*static_cast<std::function<bool()> *>(frame))())
+		emscripten_cancel_main_loop();
+}
+
+} // namespace
+
+void WebPage::RunFrames(float rate, std::function<bool()> frame)
+{
+	// Kept for as long as the page runs it.
+	auto *kept = new std::function<bool()>(std::move(frame));
+	// A fixed rate runs on the page's timers, which a headless browser
+	// advances too; 0 asks for the next frame at once after each one.
+	int perSecond = rate > 0 ? static_cast<int>(rate) : 0;
+	emscripten_set_main_loop_arg(CallFrame, kept, perSecond > 0 ? perSecond : 1000, false);
+	if(perSecond == 0)
+		emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+	// Never returns: the caller's stack stays for the frames.
+	emscripten_unwind_to_js_event_loop();
+}
+
+void WebPage::FirstFrameShown()
+{
+	EM_ASM({
+		if(Module.firstFrameShown)
+			Module.firstFrameShown();
+	});
+}
+
+void WebPage::RunEnded(int status)
+{
+	EM_ASM({
+		if(Module.runEnded)
+			Module.runEnded($0);
+	}, status);
+}
+
+void WebPage::Persist()
+{
+	EM_ASM({
+		if(Module.persist)
+			Module.persist();
+	});
+}
+
+#else
+
+void WebPage::RunFrames(float, std::function<bool()> frame)
+{
+	while(frame()) {
+	}
+}
+
+void WebPage::FirstFrameShown()
+{
+}
+
+void WebPage::RunEnded(int)
+{
+}
+
+void WebPage::Persist()
+{
+}
+
+#endif
+
+} // namespace platform

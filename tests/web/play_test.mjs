@@ -1,0 +1,166 @@
+// The web page played in headless Chromium, as a phone would hold it
+// (720x1280, touch): a day played with a scripted input, the game saved and
+// the state written; the page reloaded, the saved game continued from the
+// browser's storage and its state compared field by field; then, live at
+// 60 frames a second, a property tapped and the upgrade pressed through the
+// page's touch events, a two-finger pinch, and no mouse events made of the
+// touches.
+//
+//   node play_test.mjs PAGE_FOLDER WORK_FOLDER PNG_PROBE MAP_STATE_CHECK SAVE_STATE_CHECK
+import {execFileSync} from 'node:child_process';
+import {mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import path from 'node:path';
+import {Browser, serve, sleep} from './browser.mjs';
+
+const [pageFolder, work, probe, mapCheck, stateCheck] = process.argv.slice(2);
+rmSync(work, {recursive: true, force: true});
+mkdirSync(work, {recursive: true});
+const logLines = [];
+const log = (line) => logLines.push(line);
+const file = (name) => path.join(work, name);
+
+function fail(message) {
+  throw new Error(message);
+}
+
+function run(command, args) {
+  try {
+    return execFileSync(command, args, {encoding: 'utf8'});
+  } catch (error) {
+    fail(`${path.basename(command)} ${args.join(' ')}: ${error.stdout || ''}${error.stderr || ''}`);
+  }
+}
+
+// Pixels that differ by more than 10% between two screenshots.
+function changedPixels(a, b) {
+  try {
+    execFileSync('compare', ['-metric', 'AE', '-fuzz', '10%', a, b, 'null:'], {encoding: 'utf8', stdio: 'pipe'});
+    return 0;
+  } catch (error) {
+    return Number.parseFloat(error.stderr);
+  }
+}
+
+// One of the player's properties other than the castle, well inside the
+// map's part of the screen, and its reference pixel, by a state written.
+function propertyOnScreen(name) {
+  const state = JSON.parse(readFileSync(file(name), 'utf8'));
+  for (const property of state.properties.filter((p) => p.kingdom === state.playerKingdom && p.type !== 'Castle')) {
+    const [x, y] = run(mapCheck, [file(name), 'pixel', property.name]).trim().split(/\s+/).map(Number);
+    if (x > 80 && x < 640 && y > 300 && y < 1000)
+      return [property, x, y];
+  }
+  fail(`none of the player's properties is on the screen of ${name}`);
+}
+
+const server = await serve(pageFolder);
+const browser = await Browser.launch({profile: file('profile'), log});
+const page = (args) => `${server.url}/fivebanners.html?` + args.map((arg) => 'arg=' + encodeURIComponent(arg)).join('&');
+// Straight into the game: no main menu, no tutorial waiting for a finger.
+const game = ['--scene', 'SampleScene', '--no-tutorial'];
+
+// A run of the page that ends by itself (--frames): waits for its end, and
+// for the browser's storage to have taken what it wrote.
+async function runToEnd(args, what) {
+  await browser.navigate(page(args));
+  await browser.waitFor('Module.firstFrameAt', `the first frame of ${what}`);
+  const status = await browser.waitFor('Module.exitStatus !== undefined && Module.persistIdle() && '
+    + 'String(Module.exitStatus)', `the end of ${what}`, 120);
+  if (status !== '0')
+    fail(`${what} ended with status ${status}`);
+}
+
+async function readPageFile(name) {
+  return browser.evaluate(`Module.FS.readFile(${JSON.stringify(name)}, {encoding: 'utf8'})`);
+}
+
+try {
+  // Where the properties are on a new game's screen (seed 7).
+  await runToEnd([...game, '--seed', '7', '--fixed-dt', '0.016666', '--fast', '--frames', '3',
+    '--dump-state', '/tmp/start.json'], 'the first look');
+  writeFileSync(file('start.json'), await readPageFile('/tmp/start.json'));
+  const [village, x, y] = propertyOnScreen('start.json');
+  const upgrade = [205, 1071]; // the property window's upgrade button (content/ui)
+
+  // A day played with a scripted input (the same notation as the desktop's
+  // --input-script): the property opened, upgraded; then saved.
+  const script = `40 tap ${x} ${y}\n80 tap ${upgrade.join(' ')}\n`;
+  await browser.beforeEachPage(`window.Module = {preRun: [() => Module.FS.writeFile('/tmp/day.txt', ${JSON.stringify(script)})]};`);
+  await runToEnd([...game, '--seed', '7', '--fixed-dt', '0.1', '--fast', '--frames', '400',
+    '--input-script', '/tmp/day.txt', '--save-on-exit', '--dump-state', '/tmp/saved.json'], 'the scripted day');
+  await browser.beforeEachPage('');
+  const savedText = await readPageFile('/tmp/saved.json');
+  writeFileSync(file('saved.json'), savedText);
+  const saved = JSON.parse(savedText);
+  if (saved.day < 2)
+    fail(`the scripted run ended on day ${saved.day}, before a day had passed`);
+  if (!logLines.some((line) => line.includes('Upgraded')))
+    fail('the scripted taps did not upgrade the property');
+
+  // The page reloaded: only the browser's storage has the save.
+  await runToEnd([...game, '--seed', '99', '--continue', '--fixed-dt', '0.016666', '--fast', '--frames', '3',
+    '--dump-state', '/tmp/continued.json'], 'the continued game');
+  writeFileSync(file('continued.json'), await readPageFile('/tmp/continued.json'));
+  if (logLines.some((line) => line.includes('could not be read')))
+    fail('the continued game says its save could not be read');
+  const kept = await browser.evaluate("Module.FS.readdir('/data').filter((name) => !name.startsWith('.'))");
+  if (!kept.includes('SaveData.orv'))
+    fail(`the browser's storage gave back ${JSON.stringify(kept)}, without the save`);
+  console.log(run(stateCheck, [file('saved.json'), file('continued.json')]).trim());
+
+  // Live: the continued game at 60 frames a second, touched through the page
+  // where the continued state has the property.
+  const [live, liveX, liveY] = propertyOnScreen('continued.json');
+  await browser.navigate(page([...game, '--continue']));
+  await browser.waitFor('Module.firstFrameAt', 'the first frame of the live game');
+  await browser.evaluate(`window.mouseEvents = 0;
+    for (const type of ['mousedown', 'mouseup', 'click'])
+      document.addEventListener(type, () => { window.mouseEvents++; }, true);`);
+  await sleep(500);
+  await browser.screenshot(file('live-map.png'));
+  run(probe, [file('live-map.png'), 'size', '720', '1280']);
+  const before = logLines.filter((line) => line.includes('Upgraded')).length;
+  await browser.tap(liveX, liveY);
+  await sleep(1200);
+  await browser.screenshot(file('live-window.png'));
+  const opened = changedPixels(file('live-map.png'), file('live-window.png'));
+  if (opened < 720 * 1280 * 0.15)
+    fail(`a tap on ${live.name} at ${liveX},${liveY} changed only ${opened} pixels: no window opened`);
+  await browser.tap(...upgrade);
+  await browser.waitFor('true', 'nothing', 1);
+  const until = Date.now() + 5000;
+  while (logLines.filter((line) => line.includes('Upgraded')).length === before && Date.now() < until)
+    await sleep(50);
+  if (logLines.filter((line) => line.includes('Upgraded')).length === before)
+    fail('the tap on the upgrade button did not upgrade the property');
+  // A tap on open land beside the window closes it.
+  await browser.tap(200, 300);
+  await sleep(1500);
+
+  // Two fingers moving apart zoom the map in.
+  await browser.screenshot(file('live-before-pinch.png'));
+  const [cx, cy] = [360, 500];
+  await browser.touch('touchStart', [[cx - 60, cy], [cx + 60, cy]]);
+  for (let step = 1; step <= 10; ++step) {
+    await browser.touch('touchMove', [[cx - 60 - step * 15, cy], [cx + 60 + step * 15, cy]]);
+    await sleep(30);
+  }
+  await browser.touch('touchEnd', []);
+  await sleep(800);
+  await browser.screenshot(file('live-pinched.png'));
+  const pinched = changedPixels(file('live-before-pinch.png'), file('live-pinched.png'));
+  if (pinched < 720 * 1280 * 0.2)
+    fail(`a pinch changed only ${pinched} pixels: the map did not zoom`);
+  const mice = await browser.evaluate('window.mouseEvents');
+  if (mice !== 0)
+    fail(`the browser made ${mice} mouse events of the touches, which the game would take twice`);
+  console.log(`window opened (${opened} pixels changed), upgrade pressed, pinch (${pinched} pixels), no mouse events`);
+  console.log('web play_save_continue passed');
+} catch (error) {
+  console.error(`web test failed: ${error.message}\n(the page's log: ${file('page.log')}; screenshots beside it)`);
+  process.exitCode = 1;
+} finally {
+  writeFileSync(file('page.log'), logLines.join('\n') + '\n');
+  await browser.close();
+  server.close();
+}
