@@ -273,8 +273,10 @@ bool SdlPictureTiles::Collect(bool all)
 			if(auto entry = pictures.find(picture); entry != pictures.end() && column >= 0) {
 				// The levels tiles came for lately, the latest first: what stands in for a tile.
 				auto &levels = entry->second.levels;
-				std::erase_if(levels, [&](PictureSize::Size at) { return at.width == width && at.height == height; });
-				levels.insert(levels.begin(), {width, height});
+				// A size of its own: the web build's compiler takes no structured binding into a lambda.
+				PictureSize::Size level{width, height};
+				std::erase_if(levels, [&](PictureSize::Size at) { return at.width == level.width && at.height == level.height; });
+				levels.insert(levels.begin(), level);
 				if(levels.size() > RecentLevels)
 					levels.pop_back();
 			}
