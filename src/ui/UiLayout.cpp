@@ -240,10 +240,36 @@ private:
 					image.preserveAspect = child.Bool();
 				else if(key == "raycast")
 					image.raycastTarget = child.Bool(true);
+				else if(key == "slice")
+					image.slice = Slice(child);
 				else
 					child.ReportUnknown();
 			}
 		return image;
+	}
+
+	static platform::Slice Slice(const DesignNode &data)
+	{
+		platform::Slice slice;
+		if(!data.ExpectObject())
+			return slice;
+		data.Require({"size", "border"});
+		for(const DesignNode &child : data) {
+			if(child.Key() == "size")
+				slice.size = child.Vector(1, Pixels, {});
+			else if(child.Key() == "border") {
+				auto border = child.Box(Pixels);
+				if(border.x < 0 || border.y < 0)
+					child.Report("a border is never negative");
+				else
+					slice.left = border.x, slice.top = border.y, slice.right = border.width, slice.bottom = border.height;
+			}
+			else
+				child.ReportUnknown();
+		}
+		if(slice.left + slice.right > slice.size.x || slice.top + slice.bottom > slice.size.y)
+			data.Report("the borders are wider than the picture's size");
+		return slice;
 	}
 
 	UiLayout::TextData Text(const DesignNode &data) const
@@ -391,6 +417,7 @@ void UiLayout::BuildNode(const Node &node, platform::GameObject &object, const T
 		image->color = node.image->color;
 		image->preserveAspect = node.image->preserveAspect;
 		image->raycastTarget = node.image->raycastTarget;
+		image->slice = node.image->slice;
 	}
 	if(node.text) {
 		auto &label = object.AddComponent<platform::Text>();

@@ -54,6 +54,10 @@
 // tree but where and when the builder asks (BuildTemplate): parts that go
 // elsewhere or only on some pages.
 //
+// An image may be a nine-part frame: "slice": {"size": [96, 96], "border":
+// [24, 24, 24, 24]} draws the picture at that size and keeps its corners'
+// widths (left, top, right, bottom) however far the widget stretches it.
+//
 // And "clips", the animation timelines that move its widgets (UiClips).
 //
 // Read takes the file's root node (platform::DesignNode): unknown keys and
@@ -69,6 +73,7 @@ public:
 		platform::Color color;
 		bool preserveAspect = false;
 		bool raycastTarget = true;
+		platform::Slice slice;
 	};
 	struct TextData {
 		std::string key; // of the text catalogue; empty for labels filled at run time

@@ -22,6 +22,7 @@ struct DrawCommand {
 	float rotation = 0; // degrees, clockwise on screen, about the centre
 	std::string picture;
 	bool preserveAspect = false;
+	Slice slice;
 	// Text only; fontSize in reference pixels; `wrap` wraps at rect.width.
 	std::string text;
 	float fontSize = 0;

@@ -180,6 +180,7 @@ void AddInterface(const Engine &engine, std::vector<DrawCommand> &out)
 				command.picture = image->picture;
 				command.fill = image->FillAmount();
 				command.preserveAspect = image->preserveAspect;
+				command.slice = image->slice;
 				command.clip = node.clip;
 				out.push_back(std::move(command));
 			}

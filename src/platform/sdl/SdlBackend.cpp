@@ -597,6 +597,10 @@ void SdlBackend::DrawPicture(const DrawCommand &command)
 	Rect rect = viewport.ToWindow(command.rect);
 	if(rect.width < 0.5f || rect.height < 0.5f)
 		return;
+	if(command.slice.Active()) {
+		DrawSliced(command, rect);
+		return;
+	}
 	if(options.tiles && tiles->Draw(command, rect, ScreenInWindow()))
 		return;
 	int asked = static_cast<int>(std::ceil(rect.width)), askedHeight = static_cast<int>(std::ceil(rect.height));
@@ -615,6 +619,40 @@ void SdlBackend::DrawPicture(const DrawCommand &command)
 		dest.y = rect.y + (rect.height - dest.h) / 2;
 	}
 	Copy(renderer, texture, command, dest, width, height);
+}
+
+void SdlBackend::DrawSliced(const DrawCommand &command, Rect rect)
+{
+	const Slice &slice = command.slice;
+	SDL_Texture *texture = textures->Get(command.picture, std::max(1, static_cast<int>(std::lround(slice.size.x * viewport.scale))),
+		std::max(1, static_cast<int>(std::lround(slice.size.y * viewport.scale))));
+	if(!texture)
+		return;
+	int width = 0, height = 0;
+	SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+	SDL_SetTextureColorMod(texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
+	SDL_SetTextureAlphaMod(texture, Byte(command.color.a));
+	// Column and row edges, in the texture and in the window; the borders
+	// shrink together where the rectangle is smaller than both of them.
+	const float perX = static_cast<float>(width) / slice.size.x, perY = static_cast<float>(height) / slice.size.y;
+	const float fitX = std::min(1.0f, rect.width / std::max(0.001f, (slice.left + slice.right) * viewport.scale));
+	const float fitY = std::min(1.0f, rect.height / std::max(0.001f, (slice.top + slice.bottom) * viewport.scale));
+	const int sourceX[4] = {0, static_cast<int>(std::lround(slice.left * perX)),
+		width - static_cast<int>(std::lround(slice.right * perX)), width};
+	const int sourceY[4] = {0, static_cast<int>(std::lround(slice.top * perY)),
+		height - static_cast<int>(std::lround(slice.bottom * perY)), height};
+	const float destX[4] = {rect.x, rect.x + slice.left * viewport.scale * fitX,
+		rect.x + rect.width - slice.right * viewport.scale * fitX, rect.x + rect.width};
+	const float destY[4] = {rect.y, rect.y + slice.top * viewport.scale * fitY,
+		rect.y + rect.height - slice.bottom * viewport.scale * fitY, rect.y + rect.height};
+	for(int row = 0; row < 3; ++row)
+		for(int column = 0; column < 3; ++column) {
+			SDL_Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+				sourceY[row + 1] - sourceY[row]};
+			SDL_FRect dest{destX[column], destY[row], destX[column + 1] - destX[column], destY[row + 1] - destY[row]};
+			if(source.w > 0 && source.h > 0 && dest.w > 0 && dest.h > 0)
+				SDL_RenderCopyF(renderer, texture, &source, &dest);
+		}
 }
 
 void SdlBackend::DrawFill(const DrawCommand &command)

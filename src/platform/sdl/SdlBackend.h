@@ -123,6 +123,7 @@ private:
 	Rect ScreenInWindow() const;
 	Insets SafeArea() const;
 	void DrawPicture(const DrawCommand &command);
+	void DrawSliced(const DrawCommand &command, Rect rect);
 	void DrawFill(const DrawCommand &command);
 	void DrawText(const DrawCommand &command);
 	void UpdateViewport();

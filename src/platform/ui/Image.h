@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Rect.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace platform {
 // relative to it; empty draws a plain rectangle of `color`), tinted and faded
 // by `color`, cut to a horizontal fill fraction from 0 to 1 from the left
 // (bars). With `preserveAspect` the picture keeps its proportions inside the
-// rectangle instead of stretching.
+// rectangle instead of stretching; with a `slice` its corners keep their size.
 class Image : public Graphic {
 public:
 	float FillAmount() const { return fillAmount; }
@@ -18,6 +19,7 @@ public:
 
 	std::string picture;
 	bool preserveAspect = false;
+	Slice slice; // a frame's corners keep their size (nine parts)
 
 private:
 	float fillAmount = 1;

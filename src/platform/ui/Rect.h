@@ -20,4 +20,15 @@ struct Rect {
 	}
 };
 
+// A picture drawn in nine parts: drawn at `size` (reference pixels), its
+// corners keep the `border` widths (left, top, right, bottom) wherever it is
+// stretched, its edges stretch one way and its middle both. No size, no slicing.
+struct Slice {
+	float left = 0, top = 0, right = 0, bottom = 0;
+	Vector2 size;
+
+	friend bool operator==(const Slice &, const Slice &) = default;
+	bool Active() const { return size.x > 0 && size.y > 0; }
+};
+
 } // namespace platform
