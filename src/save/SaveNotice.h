@@ -24,9 +24,6 @@ public:
 	static constexpr Message ReadTheBackup{"O jogo salvo não pôde ser lido. O jogo continua do salvamento anterior.",
 		"The saved game could not be read. The game goes on from the previous save."};
 
-	// Builds the notice, hidden, as the last child of the game screen's canvas.
-	static SaveNotice &Build(platform::GameObject &canvas);
-
 	// Shows the message on the scene's notice; with no notice in the scene
 	// it is only logged.
 	static void Show(Message message);

@@ -199,6 +199,8 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 			"sfxHandle", "sfxMute", "gameplayMusicSlider", "gameplayMusicFill", "gameplayMusicHandle", "gameplayMusicMute",
 			"menuMusicSlider", "menuMusicFill", "menuMusicHandle", "menuMusicMute", "languageRow", "languageToggle",
 			"languageBackground", "languageCheckmark", "privacyButton"}, report);
+	if(const auto *notice = layout("save-notice.json"))
+		RequireWidgets(*notice, "ui/save-notice.json", "root", {"panel", "message"}, report);
 	if(const auto *credits = layout("credits.json"))
 		RequireWidgets(*credits, "ui/credits.json", "root", {"sheet", "bottomRod", "backButton", "creditsViewport",
 			"creditsContent"}, report);

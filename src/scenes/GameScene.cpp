@@ -11,7 +11,6 @@
 #include "events/KHappeningManager.h"
 #include "events/KEventManager.h"
 #include "save/SaveLoading.h"
-#include "save/SaveNotice.h"
 #include "save/SaveSystem.h"
 #include "map/StartingKingdomController.h"
 #include "scenes/GameFinishedScreens.h"
@@ -21,6 +20,7 @@
 #include "scenes/DayLog.h"
 #include "scenes/RealmBuilder.h"
 #include "scenes/SceneAudio.h"
+#include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SectionsBuilder.h"
 #include "scenes/SendTroopsDialogBuilder.h"
 #include "scenes/WarfareBuilder.h"
@@ -170,7 +170,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 		if(settings.backButton)
 			settings.backButton->onClick.Subscribe<&PauseMenu::CloseOptions>(&pauseMenu);
 	}
-	SaveNotice::Build(overlay);
+	SaveNoticeBuilder::Build(overlay, content.Layout("save-notice.json"), content.texts);
 
 	// Last on the interface canvas, so that an end screen covers everything.
 	GameFinishedScreens::Settings endSettings;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Continuing a save that cannot be read, in a real window: the bad file is
-# kept aside, a new game starts, and the notice shows below the top bar.
+# kept aside, a new game starts, and the notice shows below the top bar and the pause button.
 # Exit 77 (skipped) only when xvfb-run is not installed.
 set -euo pipefail
 
@@ -16,7 +16,7 @@ grep -q "Notice: The saved game could not be read." run.log
 test "$(cat data/SaveData.orv.unreadable)" = "not a saved game"
 test ! -e data/SaveData.orv
 "$probe" notice.png size 720 1280
-# The notice's dark band, beside its text, over the map.
-"$probe" notice.png at 60 300 is 2d2c20 40
-"$probe" notice.png at 660 240 is 2d2c20 40
+# The notice's dark band, beside its text, over the map and clear of the pause button.
+"$probe" notice.png at 60 400 is 2d2c20 40
+"$probe" notice.png at 660 340 is 2d2c20 40
 echo "e2e save_notice passed"

@@ -1,0 +1,18 @@
+#include "scenes/SaveNoticeBuilder.h"
+
+#include "platform/Engine.h"
+
+SaveNotice &SaveNoticeBuilder::Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts)
+{
+	auto &holder = platform::Engine::Current().CreateObject("SaveNotice", &canvas);
+	layout.Build(holder, texts);
+	auto &notice = holder.AddComponent<SaveNotice>();
+	if(auto seconds = layout.Setting("seconds"))
+		notice.seconds = *seconds;
+	if(auto *message = UiLayout::Find(holder, "message"))
+		notice.label = message->GetComponent<platform::Text>();
+	notice.panel = UiLayout::Find(holder, "panel");
+	if(notice.panel)
+		notice.panel->SetActive(false);
+	return notice;
+}

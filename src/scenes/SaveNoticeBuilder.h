@@ -1,0 +1,14 @@
+#pragma once
+
+#include "i18n/TextCatalog.h"
+#include "save/SaveNotice.h"
+#include "ui/UiLayout.h"
+
+#include "platform/GameObject.h"
+
+// Makes the save notice, hidden, from its layout (ui/save-notice.json) as
+// the last child of the game screen's canvas.
+class SaveNoticeBuilder {
+public:
+	static SaveNotice &Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts);
+};
