@@ -83,6 +83,12 @@ TEST_F(SdlRedrawTest, PartialRedrawsShowWhatAWholeRedrawShows)
 		GTEST_SKIP() << "no SDL video driver here";
 
 	Show(backend);
+	// The pictures of the first frame are made on a worker; one that comes
+	// in between two small changes has the next frame drawn whole. Read the
+	// window once, which waits for them, and draw the whole frame they make.
+	backend.ShownPixels();
+	Show(backend);
+	const auto drawnBefore = backend.DrawnFrames(), partlyBefore = backend.PartlyDrawnFrames();
 	for(float fill : {0.31f, 0.35f, 0.42f, 0.5f}) {
 		bar->SetFillAmount(fill);
 		Show(backend);
@@ -91,13 +97,13 @@ TEST_F(SdlRedrawTest, PartialRedrawsShowWhatAWholeRedrawShows)
 	Show(backend);
 	bar->SetFillAmount(0.2f); // shrinks: the part must be cleared again
 	Show(backend);
-	ASSERT_GE(backend.PartlyDrawnFrames(), 4u) << "the small changes were drawn whole";
+	ASSERT_GE(backend.PartlyDrawnFrames() - partlyBefore, 4u) << "the small changes were drawn whole";
 	ASSERT_TRUE(backend.Screenshot(*engine, dataFolder / "partly.png"));
 
 	backend.Invalidate();
 	Show(backend);
 	ASSERT_TRUE(backend.Screenshot(*engine, dataFolder / "whole.png"));
-	EXPECT_EQ(backend.DrawnFrames(), 8u);
+	EXPECT_EQ(backend.DrawnFrames() - drawnBefore, 7u);
 	EXPECT_TRUE(Bytes(dataFolder / "partly.png") == Bytes(dataFolder / "whole.png"))
 		<< "a partial redraw differs from a whole one";
 }
