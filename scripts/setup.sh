@@ -26,10 +26,13 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build_preset PRESET [TARGET...]: configures and builds the preset, all of
+# it or only the targets named.
 build_preset() {
   local preset=$1
+  shift
   say "Configuring the '$preset' build in build/$preset"
   cmake --preset "$preset" -S "$repo_root" > /dev/null
-  say "Building '$preset'"
-  cmake --build "$repo_root/build/$preset" --parallel "$(nproc)"
+  say "Building '$preset'${*:+ ($*)}"
+  cmake --build "$repo_root/build/$preset" --parallel "$(nproc)" ${*:+--target "$@"}
 }
