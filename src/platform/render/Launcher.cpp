@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -31,13 +32,18 @@ CLI::Validator PositiveSeconds()
 	}, "SECONDS");
 }
 
+// Refuses an input that `parse` cannot read, saying what was wanted.
+template <class Parse>
+CLI::Validator Readable(Parse parse, std::string wanted, std::string name)
+{
+	return CLI::Validator([parse, wanted](std::string &input) -> std::string {
+		return parse(input) ? std::string() : "'" + input + "' is not " + wanted;
+	}, std::move(name));
+}
+
 CLI::Validator ScreenshotSpec()
 {
-	return CLI::Validator([](std::string &input) -> std::string {
-		if(FrameLoop::ParseScreenshot(input))
-			return {};
-		return "'" + input + "' is not FRAME:FILE.png (a frame from 1, a colon and a file)";
-	}, "FRAME:FILE.png");
+	return Readable(FrameLoop::ParseScreenshot, "FRAME:FILE.png (a frame from 1, a colon and a file)", "FRAME:FILE.png");
 }
 
 CLI::Validator UsableFont()
@@ -101,20 +107,12 @@ std::optional<Insets> ParseSafeArea(std::string_view text)
 
 CLI::Validator WindowSize()
 {
-	return CLI::Validator([](std::string &input) -> std::string {
-		if(ParseWindowSize(input))
-			return {};
-		return "'" + input + "' is not WIDTHxHEIGHT in pixels (each from 1 to 16384)";
-	}, "WxH");
+	return Readable(ParseWindowSize, "WIDTHxHEIGHT in pixels (each from 1 to 16384)", "WxH");
 }
 
 CLI::Validator SafeArea()
 {
-	return CLI::Validator([](std::string &input) -> std::string {
-		if(ParseSafeArea(input))
-			return {};
-		return "'" + input + "' is not LEFT,TOP,RIGHT,BOTTOM in pixels (each from 0 to 16384)";
-	}, "L,T,R,B");
+	return Readable(ParseSafeArea, "LEFT,TOP,RIGHT,BOTTOM in pixels (each from 0 to 16384)", "L,T,R,B");
 }
 
 } // namespace
