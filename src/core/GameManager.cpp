@@ -65,7 +65,9 @@ void GameManager::OnDayEnd()
 	auto *ledger = Ledger();
 	std::int32_t heldMain = ComputeForecast(ledger);
 
-	double share = static_cast<double>(foodInfluenceOverPopulationCoefficient) * FoodNext;
+	// The share is a single-precision product: in double, a coefficient such
+	// as 0.7 (stored a little below it) times 10 would floor to 6, not 7.
+	float share = foodInfluenceOverPopulationCoefficient * static_cast<float>(FoodNext);
 	Population = platform::SaturatingClamp(std::int64_t{Population} + platform::SaturatingFloor(share));
 
 	// A realm without main properties cannot be won by holding them all:

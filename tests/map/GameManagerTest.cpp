@@ -8,15 +8,23 @@ namespace {
 
 class EconomyTest : public MapWorld {};
 
+// The share is taken in single precision: 0.7 times 10 is 7 there, while
+// the same product in double floors to 6.
 TEST_F(EconomyTest, PopulationGrowsByTheFoodShareRoundedDown)
 {
-	for(auto [food, growth] : {std::pair{35, 3}, std::pair{-5, -1}, std::pair{9, 0}}) {
+	struct Case {
+		float coefficient;
+		std::int32_t food, growth;
+	};
+	for(auto [coefficient, food, growth] :
+		{Case{0.1f, 35, 3}, Case{0.1f, -5, -1}, Case{0.1f, 9, 0}, Case{0.7f, 10, 7}}) {
 		auto &farm = Add("Farm", Kingdom::Blue, PropertyType::Farm, true);
 		farm.foodLevel1 = food;
 		registry->CollectProperties();
+		game->foodInfluenceOverPopulationCoefficient = coefficient;
 		game->Population = 10;
 		game->OnDayEnd();
-		EXPECT_EQ(game->Population, 10 + growth) << "food " << food;
+		EXPECT_EQ(game->Population, 10 + growth) << coefficient << " of food " << food;
 		EXPECT_EQ(game->FoodNext, food);
 		farm.dominated = false;
 	}
