@@ -77,11 +77,11 @@ void GameSceneDesign::Read(const DesignNode &file)
 			Section(part, [this](const DesignNode &child) {
 				const auto &name = child.Key();
 				if(name == "GameOverMoney")
-					GameOverMoney = child.Int(-1000000, 1000000, GameOverMoney);
+					GameOverMoney = child.Int(-100000, 0, GameOverMoney);
 				else if(name == "GameOverHappiness")
 					GameOverHappiness = child.Int(0, 100, GameOverHappiness);
 				else if(name == "GameOverPopulation")
-					GameOverPopulation = child.Int(0, 1000000, GameOverPopulation);
+					GameOverPopulation = child.Int(0, 10000, GameOverPopulation);
 				else
 					return false;
 				return true;
