@@ -4,7 +4,8 @@
 // browser's storage and its state compared field by field; then, live at
 // 60 frames a second, a property tapped and the upgrade pressed through the
 // page's touch events, a two-finger pinch, and no mouse events made of the
-// touches.
+// touches; last, the options' volumes changed on the main menu and seen kept
+// after another reload.
 //
 //   node play_test.mjs PAGE_FOLDER WORK_FOLDER PNG_PROBE MAP_STATE_CHECK SAVE_STATE_CHECK
 import {execFileSync} from 'node:child_process';
@@ -72,6 +73,32 @@ async function runToEnd(args, what) {
 
 async function readPageFile(name) {
   return browser.evaluate(`Module.FS.readFile(${JSON.stringify(name)}, {encoding: 'utf8'})`);
+}
+
+// A file of the page's (a screenshot the game wrote) copied into the work folder.
+async function copyPageFile(name) {
+  const base64 = await browser.evaluate(`(() => {
+    const bytes = Module.FS.readFile(${JSON.stringify(name)});
+    let text = '';
+    for (let at = 0; at < bytes.length; at += 0x8000)
+      text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
+    return btoa(text);
+  })()`);
+  writeFileSync(file(path.basename(name)), Buffer.from(base64, 'base64'));
+  return file(path.basename(name));
+}
+
+// Whether two screenshots show the same (fb_png_probe's comparison, which
+// ignores seams of text and edges).
+function same(a, b) {
+  try {
+    execFileSync(probe, [a, 'same', b], {encoding: 'utf8', stdio: 'pipe'});
+    return true;
+  } catch (error) {
+    if (error.status !== 1)
+      fail(`${path.basename(probe)} ${a} same ${b}: ${error.stdout}${error.stderr}`);
+    return false;
+  }
 }
 
 try {
@@ -155,6 +182,34 @@ try {
   if (mice !== 0)
     fail(`the browser made ${mice} mouse events of the touches, which the game would take twice`);
   console.log(`window opened (${opened} pixels changed), upgrade pressed, pinch (${pinched} pixels), no mouse events`);
+  // The settings: on the main menu's options, the sound effects' slider
+  // tapped at a third and the game music muted, the options closed and a new
+  // game started (which deletes the save, so this comes last), which stores the levels as the menu goes; after a reload
+  // the options open with both as they were left (content/ui/main-menu.json,
+  // options.json).
+  const [optionsButton, sfxAtAThird, musicMute, back, newGame] = [[360, 872], [340, 406], [134, 562], [360, 1036],
+    [360, 736]];
+  const optionsScript = (taps) => `window.Module = {preRun: [() => Module.FS.writeFile('/tmp/options.txt', ${
+    JSON.stringify(taps.map(([frame, [tapX, tapY]]) => `${frame} tap ${tapX} ${tapY}\n`).join(''))})]};`;
+  await browser.beforeEachPage(optionsScript([[100, optionsButton], [180, sfxAtAThird], [190, musicMute], [220, back],
+    [300, newGame]]));
+  await runToEnd(['--seed', '5', '--no-tutorial', '--fixed-dt', '0.016666', '--fast', '--frames', '420', '--input-script',
+    '/tmp/options.txt',
+    '--screenshot', '170:/tmp/options-at-first.png', '--screenshot', '210:/tmp/options-changed.png'], 'the options changed');
+  const [atFirst, changed] = [await copyPageFile('/tmp/options-at-first.png'), await copyPageFile('/tmp/options-changed.png')];
+  await browser.beforeEachPage(optionsScript([[100, optionsButton]]));
+  await runToEnd(['--seed', '5', '--fixed-dt', '0.016666', '--fast', '--frames', '180', '--input-script', '/tmp/options.txt',
+    '--screenshot', '170:/tmp/options-kept.png'], 'the options after a reload');
+  await browser.beforeEachPage('');
+  const keptShot = await copyPageFile('/tmp/options-kept.png');
+  if (same(atFirst, changed))
+    fail(`the taps on the options' slider and mute button changed nothing on the screen (${changed})`);
+  if (!same(changed, keptShot))
+    fail(`after a reload the options do not show the volumes as they were left (${changed} against ${keptShot})`);
+  const settings = JSON.parse(await readPageFile('/data/settings.json'));
+  if (!(settings.volumeSFX > 0.2 && settings.volumeSFX < 0.5) || settings.volumeGameplayMusic !== 0)
+    fail(`the browser's storage kept the settings ${JSON.stringify(settings)}`);
+  console.log(`volumes kept: ${JSON.stringify(settings)}`);
   console.log('web play_save_continue passed');
 } catch (error) {
   console.error(`web test failed: ${error.message}\n(the page's log: ${file('page.log')}; screenshots beside it)`);
