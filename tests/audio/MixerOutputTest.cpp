@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 #include <vector>
@@ -35,12 +36,14 @@ TEST(MixerOutputTest, AStoppedSoundFadesOutOnTheRealMixer)
 
 	setenv("SDL_AUDIODRIVER", "disk", 1);
 	setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+	setenv("FIVEBANNERS_CACHE_DIR", (folder / "cache").c_str(), 1);
 	{
 		platform::Random random(1);
 		platform::AudioSystem audio(random);
 		audio.Open(folder / "project.json");
 		if(audio.Journal()) {
 			unsetenv("SDL_AUDIODRIVER");
+			unsetenv("FIVEBANNERS_CACHE_DIR");
 			GTEST_SKIP() << "SDL's disk audio driver is not available here";
 		}
 		auto tone = audio.CreateInstance("event:/music/tone");
@@ -57,6 +60,9 @@ TEST(MixerOutputTest, AStoppedSoundFadesOutOnTheRealMixer)
 	}
 	unsetenv("SDL_AUDIODRIVER");
 	unsetenv("SDL_DISKAUDIOFILE");
+	unsetenv("FIVEBANNERS_CACHE_DIR");
+	// The sound made is kept for the next start.
+	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "cache" / "sounds"), {}), 1);
 
 	// Signed 16-bit stereo at 44.1 kHz, as the mixer was opened; level per 10 ms.
 	std::ifstream in(output, std::ios::binary);

@@ -1,9 +1,7 @@
 #include "platform/audio/MixerAudioBackend.h"
 
 #include "platform/Log.h"
-#include "platform/audio/synth/SoundRecipe.h"
 #include "platform/audio/synth/Synthesizer.h"
-#include "platform/audio/synth/Wav.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -30,7 +28,14 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string &problem)
 	return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
 }
 
-MixerAudioBackend::MixerAudioBackend() : sounds(std::make_unique<SoundPreparer<Mix_Chunk>>(Make)) {}
+MixerAudioBackend::MixerAudioBackend()
+	: cache(SoundCache::DefaultFolder()),
+	  sounds(std::make_unique<SoundPreparer<Mix_Chunk>>(
+		  [this](const std::filesystem::path &recipe, DesignReport &report, const std::atomic<bool> &stop) {
+			  return Make(recipe, report, stop);
+		  }))
+{
+}
 
 MixerAudioBackend::~MixerAudioBackend()
 {
@@ -47,14 +52,10 @@ std::shared_ptr<const Mix_Chunk> MixerAudioBackend::Make(const std::filesystem::
 	// Sounds are made while the game plays: the frames come first.
 	static thread_local bool lowered = SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW) == 0;
 	(void)lowered;
-	auto design = SoundRecipe::Load(recipe, recipe.lexically_normal().generic_string(), report);
-	if(!design)
-		return nullptr;
-	std::vector<float> samples = Synthesizer::Render(*design, &stop);
-	if(samples.empty())
+	std::string wav = cache.Make(recipe, report, stop);
+	if(wav.empty())
 		return nullptr;
 	// Converted to the device's format here, off the main thread.
-	std::string wav = Wav::Encode(samples, Synthesizer::SampleRate);
 	Mix_Chunk *chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 	if(!chunk) {
 		report.Add(recipe.lexically_normal().generic_string(), "",
@@ -75,6 +76,8 @@ void MixerAudioBackend::Update()
 {
 	DesignReport faults = sounds->TakeReports();
 	faults.Log("; the sound is silent");
+	for(const auto &note : cache.TakeNotes())
+		Log::Warning(note);
 }
 
 int MixerAudioBackend::FindChannel(int voiceId) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/SoundCache.h"
 #include "platform/audio/SoundPreparer.h"
 
 #include <map>
@@ -14,8 +15,9 @@ namespace platform {
 
 // The sound device, through SDL_mixer: one mixer channel per voice, so a
 // restart cuts the voice's previous sound and a fade-out is the channel's.
-// Sounds are synthesised from their recipes ahead, on a worker thread at a
-// low priority (SoundPreparer), straight into the mixer's format, and kept
+// Sounds are made from their recipes ahead, on a worker thread at a low
+// priority (SoundPreparer), read from the user's cache folder or synthesised
+// and kept there (SoundCache), straight into the mixer's format, and kept
 // for the rest of the run; a voice whose sound is not made yet answers
 // NotReady and moves its sound to the front.
 class MixerAudioBackend : public AudioBackend {
@@ -36,11 +38,12 @@ public:
 
 private:
 	MixerAudioBackend();
-	static std::shared_ptr<const Mix_Chunk> Make(const std::filesystem::path &recipe, DesignReport &report,
+	std::shared_ptr<const Mix_Chunk> Make(const std::filesystem::path &recipe, DesignReport &report,
 		const std::atomic<bool> &stop);
 	int ChannelOf(int voiceId);
 	int FindChannel(int voiceId) const;
 
+	SoundCache cache; // outlives the worker that uses it
 	std::unique_ptr<SoundPreparer<Mix_Chunk>> sounds;
 	std::map<int, int> channels;
 	std::vector<int> freeChannels;
