@@ -22,12 +22,19 @@ class TimerPanel : public platform::Component {
 public:
 	static inline bool paused = false;
 
-	static inline platform::Hook<void()> OnBeforeDayEnd;
-	static inline platform::Hook<void()> OnDayEnd;
-	static inline platform::Hook<void()> OnAfterDayEnd;
-	static inline platform::Hook<void()> OnBattleTime;
-	static inline platform::Hook<void()> OnBattleEnded;
-	static inline platform::Hook<void()> OnIndividualBattleEnded;
+	// The handler kinds of the hooks: one shape, no argument and no result,
+	// named after what they answer.
+	using DayEnd = void();
+	using BattleTime = void();
+	using BattleEnd = void();
+	using IndividualBattleEnd = void();
+
+	static inline platform::Hook<DayEnd> OnBeforeDayEnd;
+	static inline platform::Hook<DayEnd> OnDayEnd;
+	static inline platform::Hook<DayEnd> OnAfterDayEnd;
+	static inline platform::Hook<BattleTime> OnBattleTime;
+	static inline platform::Hook<BattleEnd> OnBattleEnded;
+	static inline platform::Hook<IndividualBattleEnd> OnIndividualBattleEnded;
 
 	static void SetPause(bool isPaused);
 	static void OnIndividualBattleEnd();

@@ -13,7 +13,8 @@ public:
 	static Language GameLanguage() { return gameLanguage; }
 
 	// Raised after every switch, in subscription order.
-	static inline platform::Hook<void()> OnLanguageChanged;
+	using LanguageChanged = void();
+	static inline platform::Hook<LanguageChanged> OnLanguageChanged;
 
 	static void ChangeLanguage();
 	static void UnsubscribeDelegates();
