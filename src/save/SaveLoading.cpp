@@ -90,6 +90,7 @@ void SaveLoading::Apply(const SaveData &data, GameManager &game, TimerPanel *clo
 		camera->SetWorldPosition({data.cameraX, data.cameraY, position.z});
 	}
 
+	std::vector<Property *> moved;
 	for(const auto &saved : data.properties) {
 		Property *property = registry.Propriedades[static_cast<std::size_t>(saved.index)].Get();
 		if(!property)
@@ -98,10 +99,18 @@ void SaveLoading::Apply(const SaveData &data, GameManager &game, TimerPanel *clo
 		property->SetSoldiers(SoldierType::InProperty, saved.soldiers);
 		property->SetLevel(saved.level); // redraws the picture for the level
 		property->UpdateSoldierInfo();
+		if(property->kingdom != saved.kingdom && !property->mainProperty)
+			moved.push_back(property);
 		property->kingdom = saved.kingdom;
 		// Again, so that the picture and lines wear the restored kingdom.
 		property->UpdateSprite(*property);
 	}
+	// A property that changed kingdom in the saved game counts the castles of
+	// its new kingdom, as the change gave it; those of the map's kingdom would
+	// make its next loss weaken a kingdom that lost nothing. Once every
+	// castle wears its saved kingdom, so that the lists are the saved realm's.
+	for(Property *property : moved)
+		property->myCastles = registry.GetCastlesByKingdom(property->kingdom);
 
 	if(data.activeEvents) {
 		events.ClearActiveEvents();

@@ -125,6 +125,40 @@ TEST_F(SaveLoadingTest, ASaveWithoutEventsLeavesTheEventListAsTheSceneStartedIt)
 	EXPECT_TRUE(KEventManager::Instance().GetAllActiveEvents().empty());
 }
 
+// A property taken into another kingdom counts that kingdom's castles; after
+// a load it must not count its map kingdom's again, or losing it would weaken
+// a kingdom that lost nothing.
+TEST_F(SaveLoadingTest, APropertyThatChangedKingdomKeepsItsNewKingdomsCastles)
+{
+	StartScene(false);
+	auto &registry = PropertyManager::Instance();
+	Property *taken = nullptr;
+	for(const auto &property : registry.Propriedades)
+		if(!property->mainProperty && property->kingdom != Kingdom::Red) {
+			taken = property.Get();
+			break;
+		}
+	ASSERT_NE(taken, nullptr);
+	const auto index = taken->index;
+	taken->ChangeKingdom(Kingdom::Red);
+	auto castlesOf = [](const Property &property) {
+		std::vector<std::int32_t> castles;
+		for(const auto &castle : property.myCastles)
+			castles.push_back(castle->index);
+		return castles;
+	};
+	const auto saved = castlesOf(*taken);
+	ASSERT_FALSE(saved.empty());
+	const auto untouched = castlesOf(*registry.Propriedades[static_cast<std::size_t>(index == 0 ? 1 : 0)]);
+	ASSERT_TRUE(GameManager::Instance().SaveGame());
+
+	StartScene(true);
+	auto &loaded = PropertyManager::Instance();
+	EXPECT_EQ(castlesOf(*loaded.Propriedades[static_cast<std::size_t>(index)]), saved);
+	EXPECT_EQ(castlesOf(*loaded.Propriedades[static_cast<std::size_t>(index == 0 ? 1 : 0)]), untouched)
+		<< "a property that kept its kingdom keeps its list";
+}
+
 namespace {
 
 struct BadSave {
