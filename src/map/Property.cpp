@@ -328,11 +328,14 @@ void Property::ChangeKingdom(Kingdom newKingdom)
 	}
 }
 
+// The castles of the kingdom losing this property. The list was taken when
+// the property joined its kingdom; a castle taken since belongs to its taker,
+// who must not pay for a battle it did not lose (the player for one it won).
 void Property::WeakenCastle()
 {
 	std::int32_t loss = PropertyManager::Instance().soldiersLostByCastleWhenPropertyIsDefeated;
 	for(const auto &castle : myCastles)
-		if(castle)
+		if(castle && castle->kingdom == kingdom)
 			castle->soldiers = std::max(castle->soldiers - loss, 0);
 }
 

@@ -119,7 +119,7 @@ TEST_F(OwnershipTest, TakingAMainPropertyThatIsNoCastleMovesItAlone)
 	EXPECT_FALSE(village.dominated);
 }
 
-TEST_F(OwnershipTest, WeakenCastleStopsAtZeroAndCastlesWeakenNobody)
+TEST_F(OwnershipTest, WeakenCastleStopsAtZeroSparesCastlesTakenSinceAndCastlesWeakenNobody)
 {
 	auto &strong = Add("Strong", Kingdom::Red, PropertyType::Castle);
 	auto &weak = Add("Weak", Kingdom::Red, PropertyType::Castle);
@@ -134,6 +134,12 @@ TEST_F(OwnershipTest, WeakenCastleStopsAtZeroAndCastlesWeakenNobody)
 
 	strong.WeakenCastle();
 	EXPECT_EQ(weak.GetSoldiers(SoldierType::InProperty), 0);
+	EXPECT_EQ(strong.GetSoldiers(SoldierType::InProperty), 7);
+
+	// A castle taken by another kingdom since no longer pays for Red's losses.
+	strong.SetDominated(true, false);
+	strong.ChangeKingdom(Kingdom::Blue);
+	village.WeakenCastle();
 	EXPECT_EQ(strong.GetSoldiers(SoldierType::InProperty), 7);
 }
 
