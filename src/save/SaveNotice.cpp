@@ -7,14 +7,14 @@
 
 void SaveNotice::Show(Message message)
 {
-	platform::Log::Plain(std::string("Notice: ") + message.english);
+	platform::Log::Plain(std::string("Notice: ") + message.logLine);
 	if(auto *notice = platform::Engine::Current().FindObjectOfType<SaveNotice>())
 		notice->Display(message);
 }
 
 void SaveNotice::ShowInNextScene(Message message)
 {
-	platform::Log::Plain(std::string("Notice: ") + message.english);
+	platform::Log::Plain(std::string("Notice: ") + message.logLine);
 	nextScene = message;
 }
 
@@ -31,7 +31,11 @@ void SaveNotice::Display(Message message)
 	if(!label || !panel)
 		return;
 	bool portuguese = TranslationManager::GameLanguage() == Language::Portuguese;
-	label->text = portuguese ? message.portuguese : message.english;
+	auto found = texts.find(message.key);
+	if(found == texts.end())
+		label->text = message.logLine;
+	else
+		label->text = portuguese ? found->second.portuguese : found->second.english;
 	panel->SetActive(true);
 	StopAllSequences();
 	StartSequence(HideLater());

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "i18n/TextCatalog.h"
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
 #include "platform/ui/Text.h"
 
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -15,14 +19,19 @@
 // the log as well.
 class SaveNotice : public platform::Component {
 public:
+	// What the player reads is the text `key` of content/texts; the log gets
+	// its own line, which needs no content (a notice may come before any
+	// scene that could show it).
 	struct Message {
-		const char *portuguese;
-		const char *english;
+		const char *key;
+		const char *logLine;
 	};
-	static constexpr Message CouldNotSave{"Não foi possível salvar o jogo.", "The game could not be saved."};
-	static constexpr Message CouldNotRead{"O jogo salvo não pôde ser lido.", "The saved game could not be read."};
-	static constexpr Message ReadTheBackup{"O jogo salvo não pôde ser lido. O jogo continua do salvamento anterior.",
+	static constexpr Message CouldNotSave{"saveNotice.couldNotSave", "The game could not be saved."};
+	static constexpr Message CouldNotRead{"saveNotice.couldNotRead", "The saved game could not be read."};
+	static constexpr Message ReadTheBackup{"saveNotice.readTheBackup",
 		"The saved game could not be read. The game goes on from the previous save."};
+	// Every message, for the content check and the builder.
+	static constexpr std::array Messages{CouldNotSave, CouldNotRead, ReadTheBackup};
 
 	// Shows the message on the scene's notice; with no notice in the scene
 	// it is only logged.
@@ -37,6 +46,9 @@ public:
 	std::string ShownText() const;
 
 	float seconds = 5;
+	// The messages' texts by key, copied from the catalogue by the builder;
+	// one missing (the content check says so) shows its log line.
+	std::map<std::string, TextCatalog::Entry> texts;
 	platform::Ref<platform::GameObject> panel;
 	platform::Ref<platform::Text> label;
 

@@ -4,6 +4,7 @@
 #include "scenes/EventCatalogue.h"
 #include "scenes/HappeningCatalogue.h"
 #include "scenes/RealmLoader.h"
+#include "save/SaveNotice.h"
 
 #include "platform/audio/synth/SoundRecipe.h"
 #include "platform/design/DesignNode.h"
@@ -138,6 +139,9 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 			else if(auto oversize = platform::PictureSize::Oversize(assetsFolder / reference.name))
 				report.Add(reference.file, reference.path, "the picture '" + reference.name + "' " + *oversize);
 		}
+	// The notice's messages are named by the code, not by its layout.
+	for(const auto &message : SaveNotice::Messages)
+		names.Add("text", message.key, "ui/save-notice.json", "");
 	names.Check("text", [&](const std::string &key) { return content.texts.Entries().contains(key); },
 		[](const std::string &key) { return "there is no text '" + key + "' in texts/ or ui/texts.json"; }, report);
 	names.Check("audio event", [&](const std::string &path) { return content.audioProject.FindEvent(path) != nullptr; },

@@ -9,6 +9,9 @@ SaveNotice &SaveNoticeBuilder::Build(platform::GameObject &canvas, const UiLayou
 	auto &notice = holder.AddComponent<SaveNotice>();
 	if(auto seconds = layout.Setting("seconds"))
 		notice.seconds = *seconds;
+	for(const auto &message : SaveNotice::Messages)
+		if(const auto *entry = texts.Find(message.key))
+			notice.texts[message.key] = *entry;
 	if(auto *message = UiLayout::Find(holder, "message"))
 		notice.label = message->GetComponent<platform::Text>();
 	notice.panel = UiLayout::Find(holder, "panel");

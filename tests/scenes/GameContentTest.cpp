@@ -135,6 +135,9 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 			"ui/tutorial.json: pages[6].body: there is no text 'tutorial.battle.body' in texts/ or ui/texts.json"},
 		{"pause menu without its save control", "ui/pause-menu.json", "\"name\": \"saveButton\"",
 			"\"name\": \"safeButton\"", "ui/pause-menu.json: menu.root: there is no widget named 'saveButton'"},
+		{"save notice's message without its text", "texts/game.json", "\"saveNotice.couldNotSave\"",
+			"\"saveNotice.couldNotSav\"",
+			"ui/save-notice.json: there is no text 'saveNotice.couldNotSave' in texts/ or ui/texts.json"},
 		{"file nobody reads", "warfare/extra.json", "", "{}", "warfare/extra.json: no part of the game reads this file"},
 		{"layout without a root", "ui/extra.json", "", "{}", "ui/extra.json: root: is missing"},
 	};
