@@ -109,6 +109,7 @@ void MainMenu::Credits()
 	ToggleGroup(groups[1].Get(), false, 0);
 	ToggleGroup(groups[2].Get(), true, FADE_DURATION);
 	PlayState(2, "MenuCréditos_OpenScroll");
+	AudioPlayer::Instance().Play("menu open");
 }
 
 void MainMenu::Options()
@@ -118,6 +119,7 @@ void MainMenu::Options()
 	ToggleGroup(groups[1].Get(), true, FADE_DURATION);
 	ToggleGroup(groups[2].Get(), false, 0);
 	PlayState(1, "MenuOpções_OpenScroll");
+	AudioPlayer::Instance().Play("menu open");
 }
 
 void MainMenu::ChangeLanguage()
@@ -128,12 +130,14 @@ void MainMenu::ChangeLanguage()
 // The end of the closing clip goes back; without the clip, going back is at once.
 void MainMenu::CloseOptionsAnimation()
 {
+	AudioPlayer::Instance().Play("menu close");
 	if(!PlayState(1, "MenuOpções_CloseScroll"))
 		GoBackToMenuFromOptions();
 }
 
 void MainMenu::CloseCreditsAnimation()
 {
+	AudioPlayer::Instance().Play("menu close");
 	if(!PlayState(2, "MenuCréditos_CloseScroll"))
 		GoBackToMenuFromCredits();
 }

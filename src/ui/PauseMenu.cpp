@@ -59,6 +59,7 @@ void PauseMenu::Pause()
 		return;
 	open = true;
 	Fade(1);
+	AudioPlayer::Instance().Play("menu open");
 	pausedWhenOpened = TimerPanel::paused;
 	TimerPanel::SetPause(true);
 	if(pauseButton)
@@ -73,6 +74,7 @@ void PauseMenu::Resume()
 		GoBackToPauseMenuFromOptions();
 	open = false;
 	Fade(0);
+	AudioPlayer::Instance().Play("menu close");
 	// Still set: nobody let go of the clock while the menu was open, so it
 	// goes back to what it was (a happening or the tutorial keeps it
 	// paused). Cleared: the battles ended or a happening was answered under
@@ -110,6 +112,7 @@ void PauseMenu::OpenOptions()
 	options->interactable = true;
 	options->blocksRaycasts = true;
 	optionsOpen = true;
+	AudioPlayer::Instance().Play("menu open");
 	if(optionsAnimation)
 		optionsAnimation->Play("MenuOpções_OpenScroll");
 }
@@ -120,11 +123,15 @@ void PauseMenu::CloseOptions()
 	// a clip to do that, going back is at once.
 	// A second press while it rolls up lets the roll go on.
 	if(optionsAnimation && optionsAnimation->HasState("MenuOpções_CloseScroll")) {
-		if(!(optionsAnimation->IsPlaying() && optionsAnimation->CurrentState() == "MenuOpções_CloseScroll"))
+		if(!(optionsAnimation->IsPlaying() && optionsAnimation->CurrentState() == "MenuOpções_CloseScroll")) {
 			optionsAnimation->Play("MenuOpções_CloseScroll");
+			AudioPlayer::Instance().Play("menu close");
+		}
 	}
-	else
+	else {
+		AudioPlayer::Instance().Play("menu close");
 		GoBackToPauseMenuFromOptions();
+	}
 }
 
 void PauseMenu::GoBackToPauseMenuFromOptions()

@@ -22,7 +22,7 @@ TEST_F(AudioPlayerTest, EveryEntryOfTheGameHasAnEventOfTheProject)
 {
 	const char *names[] = {"arrow", "battle results", "swords crossing", "battle win", "battle lose", "whoosh",
 		"ui click", "new game", "upgrade", "open upgrade panel", "change section", "enter battle mode",
-		"gameplayBG", "menuBG"};
+		"menu open", "menu close", "gameplayBG", "menuBG"};
 	for(const char *name : names) {
 		auto *audio = player->FindAudioByName(name);
 		ASSERT_NE(audio, nullptr) << name;

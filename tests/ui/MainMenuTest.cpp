@@ -13,6 +13,7 @@
 
 #include "platform/Log.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -221,8 +222,15 @@ TEST_F(MainMenuTest, OptionsAndCreditsUnrollAndGoBackToTheTitleGroup)
 		SCOPED_TRACE(screen.button);
 		if(!menu)
 			Open();
+		engine->Audio().SetProject(ShippedContent().audioProject);
+		const auto &journal = *engine->Audio().Journal();
+		auto sounds = [&journal] {
+			return std::pair(journal.Starts("event:/ui/menu open"), journal.Starts("event:/ui/menu close"));
+		};
+		auto before = sounds();
 		platform::LogCapture log;
 		Tap(screen.button);
+		EXPECT_EQ(sounds(), std::pair(before.first + 1, before.second)) << "the scroll sounds as it opens";
 		EXPECT_EQ(log.Count(platform::Log::Level::Plain, screen.logLine), 1);
 		auto *player = Group(screen.group).gameObject().GetComponent<platform::AnimationPlayer>();
 		ASSERT_NE(player, nullptr);
@@ -244,6 +252,7 @@ TEST_F(MainMenuTest, OptionsAndCreditsUnrollAndGoBackToTheTitleGroup)
 		engine->Input().PointerUp(0, centre);
 		Frames(1);
 		EXPECT_EQ(player->CurrentState(), screen.closeState);
+		EXPECT_EQ(sounds(), std::pair(before.first + 1, before.second + 1)) << "and as it closes";
 		EXPECT_FLOAT_EQ(Group(screen.group).alpha, 1) << "still open while it rolls up";
 		while(player->IsPlaying())
 			Frames(1);

@@ -11,6 +11,8 @@
 #include "ui/SoldierPanel.h"
 
 #include "platform/Log.h"
+#include "platform/audio/AudioProject.h"
+#include "platform/audio/NullAudioBackend.h"
 
 #include <filesystem>
 #include <string>
@@ -87,25 +89,35 @@ TEST_F(PauseMenuTest, ResumeGivesTheClockBackAsItWasUnlessItsHolderLetGo)
 	}
 }
 
+// The menu and its options scroll sound as they open and close, once each.
 TEST_F(PauseMenuTest, TheBackKeyOpensAndClosesTheMenuAndRollsUpTheOptionsFirst)
 {
 	ASSERT_NE(menu, nullptr);
 	ASSERT_TRUE(menu->optionsMenu);
+	engine->Audio().SetProject(platform::AudioProject::Load(std::filesystem::path(FB_CONTENT_DIR) / "audio/project.json"));
+	auto sounds = [this] {
+		const auto &journal = *engine->Audio().Journal();
+		return std::pair(journal.Starts("event:/ui/menu open"), journal.Starts("event:/ui/menu close"));
+	};
 	Back();
 	EXPECT_TRUE(menu->IsOpen());
+	EXPECT_EQ(sounds(), std::pair(1, 0));
 	menu->OpenOptions();
+	EXPECT_EQ(sounds(), std::pair(2, 0));
 	Frames(20);
 	Back();
 	Frames(2);
 	float rolled = menu->optionsAnimation->StateTime();
 	Back();
 	EXPECT_GT(menu->optionsAnimation->StateTime(), rolled) << "a second press does not start the roll again";
+	EXPECT_EQ(sounds(), std::pair(2, 1)) << "nor its sound";
 	Frames(60);
 	EXPECT_FALSE(menu->OptionsOpen());
 	EXPECT_TRUE(menu->IsOpen());
 	Back();
 	EXPECT_FALSE(menu->IsOpen());
 	EXPECT_FALSE(TimerPanel::paused);
+	EXPECT_EQ(sounds(), std::pair(2, 2));
 }
 
 TEST_F(PauseMenuTest, TheOptionsHideTheButtonsAtOnceAndGoingBackShowsThem)
