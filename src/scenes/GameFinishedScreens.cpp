@@ -21,10 +21,10 @@ Widget *Named(platform::GameObject &root, const char *name)
 	return widget;
 }
 
-GameFinishedMenu &BuildScreen(platform::Engine &engine, platform::GameObject &canvasHUD, const UiLayout &layout,
+GameFinishedMenu &BuildScreen(platform::Engine &engine, platform::GameObject &canvas, const UiLayout &layout,
 	const TextCatalog &texts, bool victory, const GameFinishedScreens::Settings &settings)
 {
-	auto &root = engine.CreateObject(victory ? "GameWonPanel" : "GameOverPanel", &canvasHUD);
+	auto &root = engine.CreateObject(victory ? "GameWonPanel" : "GameOverPanel", &canvas);
 	layout.Build(root, texts);
 	if(!root.GetComponent<platform::RectTransform>())
 		root.AddComponent<platform::RectTransform>().Stretch();
@@ -59,12 +59,12 @@ GameFinishedMenu &BuildScreen(platform::Engine &engine, platform::GameObject &ca
 
 } // namespace
 
-void GameFinishedScreens::Build(platform::Engine &engine, platform::GameObject &canvasHUD,
+void GameFinishedScreens::Build(platform::Engine &engine, platform::GameObject &canvas,
 	const GameContent &content, GameManager &game, const Settings &settings)
 {
 	UiLayout layout = content.Layout("game-finished.json");
 	// Hidden at first whatever the layout says: the screen fades itself in.
 	layout.root.groupAlpha = 0.0f;
-	game.GameWonPanel = &BuildScreen(engine, canvasHUD, layout, content.texts, true, settings);
-	game.GameOverPanel = &BuildScreen(engine, canvasHUD, layout, content.texts, false, settings);
+	game.GameWonPanel = &BuildScreen(engine, canvas, layout, content.texts, true, settings);
+	game.GameOverPanel = &BuildScreen(engine, canvas, layout, content.texts, false, settings);
 }

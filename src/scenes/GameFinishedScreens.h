@@ -24,6 +24,6 @@ public:
 		std::function<void()> resetSaveData;
 	};
 
-	static void Build(platform::Engine &engine, platform::GameObject &canvasHUD,
+	static void Build(platform::Engine &engine, platform::GameObject &canvas,
 		const GameContent &content, GameManager &game, const Settings &settings);
 };

@@ -48,6 +48,7 @@ void GameScene::Build(platform::Engine &engine, const std::filesystem::path &con
 namespace {
 
 // Above the top bar (10), the property windows (20) and the battle window (50).
+constexpr int GameFinishedSortingOrder = 55;
 constexpr int OverlaySortingOrder = 60;
 
 } // namespace
@@ -150,6 +151,18 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	// canvas and template, and the map's touch surface.
 	if(auto *registry = built.registry ? built.registry->GetComponent<PropertyManager>() : nullptr)
 		GameScreenUi::Install(engine, *registry, clock, {content.topBar, content.propertyWindow, content.texts});
+	// The end screens over the bars and every window, the battle's too; on a
+	// canvas of their own that is not kept to the safe area, so that the
+	// shade covers the whole screen, a phone's notch included (the panel
+	// stands in the middle, well clear of it).
+	auto &ending = engine.CreateObject("CanvasGameFinished");
+	ending.AddComponent<platform::Canvas>().sortingOrder = GameFinishedSortingOrder;
+	ending.AddComponent<platform::RectTransform>().Stretch();
+	GameFinishedScreens::Settings endSettings;
+	endSettings.menuScene = options.menuScene;
+	endSettings.firstDay = clock.currentDay;
+	endSettings.resetSaveData = [] { SaveSystem::ResetSaveData(); };
+	GameFinishedScreens::Build(engine, ending, content, game, endSettings);
 	// Over the bars and every window: the tutorial, the pause menu over it,
 	// and last the save's notice, so that a save that fails from the pause
 	// menu is said over it.
@@ -172,12 +185,6 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	}
 	SaveNoticeBuilder::Build(overlay, content.Layout("save-notice.json"), content.texts);
 
-	// Last on the interface canvas, so that an end screen covers everything.
-	GameFinishedScreens::Settings endSettings;
-	endSettings.menuScene = options.menuScene;
-	endSettings.firstDay = clock.currentDay;
-	endSettings.resetSaveData = [] { SaveSystem::ResetSaveData(); };
-	GameFinishedScreens::Build(engine, canvasHUD, content, game, endSettings);
 
 	auto &starting = engine.CreateObject("StartingKingdomController").AddComponent<StartingKingdomController>();
 	starting.mainCamera = &cameraObject;

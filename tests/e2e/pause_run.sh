@@ -73,7 +73,7 @@ done
 "$probe" page13.png at 180 1070 is a16a2b 40
 # After the last page the game is uncovered, the pause button in its corner.
 "$probe" playing.png at 360 640 not f6eace 60
-"$probe" playing.png at 640 248 is fbf3dc 40
+"$probe" playing.png at 643 232 is fbf3dc 40
 # The pause menu's parchment, its save button and the red one that leaves.
 "$probe" paused.png at 360 330 is f5e9cb 30
 "$probe" paused.png at 180 625 is a16a2b 40

@@ -1,0 +1,157 @@
+#include "TestWorld.h"
+
+#include "core/GameManager.h"
+#include "map/Property.h"
+#include "map/PropertyManager.h"
+#include "save/SaveSystem.h"
+#include "scenes/GameScene.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/SceneList.h"
+#include "ui/PropertyWindow.h"
+#include "ui/Section.h"
+#include "ui/SectionManager.h"
+#include "ui/UiLayout.h"
+
+#include "platform/Log.h"
+#include "platform/render/Viewport.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+#include <string>
+
+namespace {
+
+using platform::Rect;
+
+struct Shape {
+	const char *name;
+	float width, height;
+	platform::Insets safeArea;
+};
+const Shape Shapes[] = {{"reference", 720, 1280, {}}, {"tall phone", 1080, 2400, {0, 120, 0, 60}},
+	{"landscape", 1280, 720, {}}};
+
+Rect RectOf(platform::GameObject &object)
+{
+	return object.GetComponent<platform::RectTransform>()->ScreenRect();
+}
+
+bool Overlap(Rect a, Rect b)
+{
+	return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+platform::Canvas *CanvasAbove(platform::GameObject &object)
+{
+	for(auto *at = &object; at; at = at->Parent())
+		if(auto *canvas = at->GetComponent<platform::Canvas>())
+			return canvas;
+	return nullptr;
+}
+
+// The shipped scenes as a run builds them, on each window shape a player
+// may hold.
+class GameScreenLayout : public TestWorld {
+protected:
+	GameScreenLayout()
+	{
+		SaveSystem::newGame = true;
+		RegisterScenes(*engine, FB_CONTENT_DIR);
+	}
+	~GameScreenLayout() override { platform::Viewport::SetCurrent(platform::Viewport{}); }
+
+	void Load(const char *scene)
+	{
+		engine->LoadScene(scene);
+		Frames(2);
+	}
+	platform::GameObject &Widget(const std::string &name)
+	{
+		for(auto *canvas : engine->FindObjectsOfType<platform::Canvas>())
+			if(auto *found = UiLayout::Find(canvas->gameObject(), name))
+				return *found;
+		throw std::logic_error("no widget named " + name);
+	}
+
+	platform::LogCapture quiet;
+};
+
+// The round pause button stands in the top-right corner over every
+// section; on the list pages it keeps clear of their headings and rows.
+TEST_F(GameScreenLayout, ThePauseButtonKeepsClearOfTheListPagesHeadingsAndRows)
+{
+	Load(GameScene::Name);
+	auto &button = Widget("pauseButton");
+	auto *sections = engine->FindObjectOfType<SectionManager>();
+	ASSERT_NE(sections, nullptr);
+	int pages = 0;
+	for(const Shape &shape : Shapes) {
+		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
+		for(const auto &section : sections->sections) {
+			auto *heading = UiLayout::Find(section->gameObject(), "heading");
+			auto *rows = UiLayout::Find(section->gameObject(), "rows");
+			if(!heading || !rows)
+				continue;
+			++pages;
+			section->show(1, 0);
+			EXPECT_FALSE(Overlap(RectOf(button), RectOf(*heading))) << shape.name << ", " << section->gameObject().Name();
+			EXPECT_FALSE(Overlap(RectOf(button), RectOf(*rows))) << shape.name << ", " << section->gameObject().Name();
+		}
+	}
+	EXPECT_EQ(pages, 9) << "the property, event and history pages on three shapes";
+}
+
+// The end screens' shade covers the whole screen, the bars, the windows
+// and a phone's notch included.
+TEST_F(GameScreenLayout, TheEndScreensShadeTheWholeScreenOverEverythingOfTheGame)
+{
+	Load(GameScene::Name);
+	auto *game = engine->FindObjectOfType<GameManager>();
+	ASSERT_NE(game, nullptr);
+	ASSERT_TRUE(game->GameOverPanel);
+	auto &screen = game->GameOverPanel->gameObject();
+	auto *canvas = CanvasAbove(screen);
+	ASSERT_NE(canvas, nullptr);
+	int below = 0;
+	for(auto *other : engine->FindObjectsOfType<platform::Canvas>()) {
+		const std::string name = other->gameObject().Name();
+		if(name == "CanvasTopBar" || name == "CanvasPropertyWindows" || name == "CanvasHUD" || name == "BattleWindow") {
+			++below;
+			EXPECT_GT(canvas->sortingOrder, other->sortingOrder) << name;
+		}
+	}
+	EXPECT_GE(below, 3) << "the top bar, the property windows and the sections at least";
+	for(const Shape &shape : Shapes) {
+		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
+		EXPECT_EQ(RectOf(screen), platform::Viewport::Current().Screen()) << shape.name;
+	}
+}
+
+// Every control a finger may press is at least 44 reference pixels each
+// way on the 720-wide screen: the game screen with a property window open,
+// and the main menu.
+TEST_F(GameScreenLayout, EveryButtonIsBigEnoughForAThumb)
+{
+	auto check = [this](const char *where) {
+		int buttons = 0;
+		for(auto *button : engine->FindObjectsOfType<platform::Button>()) {
+			++buttons;
+			Rect rect = RectOf(button->gameObject());
+			EXPECT_GE(rect.width, 44) << where << ": " << button->gameObject().Name();
+			EXPECT_GE(rect.height, 44) << where << ": " << button->gameObject().Name();
+		}
+		EXPECT_GT(buttons, 10) << where;
+	};
+	Load(GameScene::Name);
+	auto *registry = engine->FindObjectOfType<PropertyManager>();
+	ASSERT_NE(registry, nullptr);
+	ASSERT_FALSE(registry->Propriedades.empty());
+	ASSERT_NE(PropertyWindow::ShowFor(*registry->Propriedades.front()), nullptr);
+	Frames(1);
+	check("game");
+	Load(MainMenuScene::Name);
+	check("main menu");
+}
+
+} // namespace
