@@ -54,6 +54,8 @@ CASES
     --dump-state none.json > nodisplay.log 2>&1 || status=$?
   [ "$status" != 0 ] || { echo "ran without a display:"; cat nodisplay.log; exit 1; }
   grep -q "No display could be reached" nodisplay.log
+  # A run that never started writes no state, which would pass for a game's.
+  [ ! -e none.json ] || { echo "a state was written for a run that never started"; exit 1; }
   ;;
 headless)
   "$game" --scene SampleScene --no-tutorial --headless --data-dir "$work/data" --dump-state state.json --save-on-exit > run.log 2>&1 &
