@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <malloc.h>
@@ -131,9 +132,76 @@ Camera &BuildScene(Engine &engine, const Layout &layout)
 	return camera;
 }
 
-// Engine: the map pans by a pixel every other frame, so all is drawn again.
-// EngineBarOnly: only a bar on the canvas grows and shrinks by a pixel, as
-// the day bar does, so only that part is drawn again.
+enum class Loop { Engine, EngineBarOnly, BareSdl };
+
+const char *noDisplay = "SKIPPED: no window can open here (no display; scripts/bench starts Xvfb when it can)";
+
+// Our engine drawing the layout in its own window, its first frame drawn
+// with every tile of the background made.
+class EngineLoop {
+public:
+	EngineLoop(const Layout &layout, bool barOnly)
+		: engine(EngineOptions{Folder(), 1}), camera(BuildScene(engine, layout)), backend(Options())
+	{
+		if(barOnly) {
+			auto &object = engine.CreateObject("Day bar", &engine.FindObjectOfType<Canvas>()->gameObject());
+			object.AddComponent<RectTransform>().Place({0, 0}, {360, 1240}, {600, 24});
+			bar = &object.AddComponent<Image>();
+			bar->color = {0.95f, 0.8f, 0.3f, 1};
+			bar->SetFillAmount(0.5f);
+		}
+		if(!backend.Ready())
+			return;
+		Frame(0); // rasterises and renders everything once
+		backend.ShownPixels(); // waits for the background's tiles, and draws them
+		Frame(0);
+	}
+
+	bool Ready() const { return backend.Ready(); }
+	// Engine: the map pans by `shift` pixels. EngineBarOnly: only a bar on
+	// the canvas grows and shrinks by a pixel, as the day bar does, so only
+	// that part is drawn again.
+	void Frame(float shift)
+	{
+		if(bar)
+			bar->SetFillAmount(0.5f + shift / 600);
+		else
+			camera.SetPosition({-shift, 0});
+		backend.PumpEvents(engine);
+		engine.Frame(1.0f / 60);
+		backend.Present(engine);
+	}
+	SdlBackend &Backend() { return backend; }
+	bool Screenshot(const std::filesystem::path &file)
+	{
+		camera.SetPosition({0, 0});
+		engine.Frame(1.0f / 60);
+		backend.Present(engine);
+		return backend.Screenshot(engine, file);
+	}
+
+private:
+	static std::filesystem::path Folder()
+	{
+		auto folder = std::filesystem::temp_directory_path() / "fivebanners-bench";
+		std::filesystem::create_directories(folder);
+		return folder;
+	}
+	static SdlBackendOptions Options()
+	{
+		SdlBackendOptions options;
+		options.width = windowWidth;
+		options.height = windowHeight;
+		options.assetsFolder = assets;
+		return options;
+	}
+
+	Engine engine;
+	Camera &camera;
+	SdlBackend backend;
+	Image *bar = nullptr;
+};
+
 // Mesa's software rasteriser allocates and frees a frame-sized buffer at
 // every present. Under glibc's defaults that buffer is mapped or the heap
 // trimmed, by the luck of the heap's layout, and its pages are faulted in
@@ -155,18 +223,20 @@ struct KeepFreedMemory {
 	KeepFreedMemory &operator=(const KeepFreedMemory &) = delete;
 };
 
-enum class Loop { Engine, EngineBarOnly, BareSdl };
+// The world shifts by a pixel every other frame.
+float NextShift(float &shift)
+{
+	return shift = shift == 0 ? 1.0f : 0.0f;
+}
 
 void BM_RenderFrame(benchmark::State &state, Loop loop)
 {
 	KeepFreedMemory keep;
 	static const Layout layout = MakeLayout();
-	const char *noDisplay = "SKIPPED: no window can open here (no display; scripts/bench starts Xvfb when it can)";
 	float shift = 0;
 	// FB_RENDERBENCH_SHOTS=DIR writes what each loop drew, to compare them.
 	const char *shotsFolder = std::getenv("FB_RENDERBENCH_SHOTS");
 	const std::filesystem::path shots = shotsFolder ? shotsFolder : "";
-	auto nextShift = [&shift] { return shift = shift == 0 ? 1.0f : 0.0f; };
 
 	if(loop == Loop::BareSdl) {
 		auto font = FontLocator::Find({});
@@ -177,61 +247,84 @@ void BM_RenderFrame(benchmark::State &state, Loop loop)
 		}
 		bare.Frame(0);
 		for(auto _ : state)
-			bare.Frame(nextShift());
+			bare.Frame(NextShift(shift));
 		state.SetLabel(bare.RendererName());
 		if(!shots.empty())
 			bare.Screenshot(shots / "bare-sdl.png");
 		return;
 	}
 
-	auto folder = std::filesystem::temp_directory_path() / "fivebanners-bench";
-	std::filesystem::create_directories(folder);
-	Engine engine(EngineOptions{folder, 1});
-	Camera &camera = BuildScene(engine, layout);
-	Image *bar = nullptr;
-	if(loop == Loop::EngineBarOnly) {
-		auto &object = engine.CreateObject("Day bar", &engine.FindObjectOfType<Canvas>()->gameObject());
-		object.AddComponent<RectTransform>().Place({0, 0}, {360, 1240}, {600, 24});
-		bar = &object.AddComponent<Image>();
-		bar->color = {0.95f, 0.8f, 0.3f, 1};
-		bar->SetFillAmount(0.5f);
-	}
-	SdlBackendOptions options;
-	options.width = windowWidth;
-	options.height = windowHeight;
-	options.assetsFolder = assets;
-	SdlBackend backend(options);
-	if(!backend.Ready()) {
+	EngineLoop ours(layout, loop == Loop::EngineBarOnly);
+	if(!ours.Ready()) {
 		state.SkipWithError(noDisplay);
 		return;
 	}
-	auto frame = [&] {
-		if(bar)
-			bar->SetFillAmount(0.5f + nextShift() / 600);
-		else
-			camera.SetPosition({-nextShift(), 0});
-		backend.PumpEvents(engine);
-		engine.Frame(1.0f / 60);
-		backend.Present(engine);
-	};
-	frame(); // rasterises and renders everything once
-	backend.ShownPixels(); // waits for the background's tiles, and draws them
-	frame();
-	std::uint64_t drawnBefore = backend.DrawnFrames();
+	std::uint64_t drawnBefore = ours.Backend().DrawnFrames();
 	for(auto _ : state)
-		frame();
-	state.SetLabel(backend.RendererName());
+		ours.Frame(NextShift(shift));
+	state.SetLabel(ours.Backend().RendererName());
 	// Every frame changed, so every frame must have been drawn: 1; and
 	// with the bar only, drawn in part after the first.
 	double iterations = std::max(1.0, static_cast<double>(state.iterations()));
-	state.counters["drawn"] = static_cast<double>(backend.DrawnFrames() - drawnBefore) / iterations;
-	state.counters["inPart"] = static_cast<double>(backend.PartlyDrawnFrames()) / iterations;
-	if(!shots.empty()) {
-		camera.SetPosition({0, 0});
-		engine.Frame(1.0f / 60);
-		backend.Present(engine);
-		backend.Screenshot(engine, shots / "engine.png");
+	state.counters["drawn"] = static_cast<double>(ours.Backend().DrawnFrames() - drawnBefore) / iterations;
+	state.counters["inPart"] = static_cast<double>(ours.Backend().PartlyDrawnFrames()) / iterations;
+	if(!shots.empty())
+		ours.Screenshot(shots / "engine.png");
+}
+
+double Median(std::vector<double> values)
+{
+	if(values.empty())
+		return 0;
+	auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+	std::nth_element(values.begin(), middle, values.end());
+	return *middle;
+}
+
+// Both loops open at once, beside each other, drawing a frame each in turn
+// (each first every other time):
+// on a shared machine the load changes from second to second, and the cases
+// above, run one after the other, can meet very different loads. The time
+// is our frame's; `bareMs` the bare loop's median frame and `ratio` ours
+// over it, both of this run.
+void BM_RenderFramePaired(benchmark::State &state)
+{
+	using Clock = std::chrono::steady_clock;
+	KeepFreedMemory keep;
+	static const Layout layout = MakeLayout();
+	EngineLoop ours(layout, false);
+	// Our window opens at the screen's centre; the bare one left of it
+	// where the screen is wide enough (scripts/bench's Xvfb screen is).
+	BareRenderLoop bare(windowWidth, windowHeight, FontLocator::Find({}).value_or(""), background, layout.pictures,
+		layout.labels, Vector2{0, 0});
+	if(!ours.Ready() || !bare.Ready()) {
+		state.SkipWithError(noDisplay);
+		return;
 	}
+	bare.Frame(0);
+	float shift = 0;
+	std::vector<double> oursMs, bareMs;
+	auto timed = [](auto &&frame) {
+		auto start = Clock::now();
+		frame();
+		return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+	};
+	bool oursFirst = true; // each goes first every other frame
+	for(auto _ : state) {
+		float now = NextShift(shift);
+		double bareTime = oursFirst ? 0 : timed([&] { bare.Frame(now); });
+		double oursTime = timed([&] { ours.Frame(now); });
+		if(oursFirst)
+			bareTime = timed([&] { bare.Frame(now); });
+		oursFirst = !oursFirst;
+		state.SetIterationTime(oursTime / 1000);
+		oursMs.push_back(oursTime);
+		bareMs.push_back(bareTime);
+	}
+	state.SetLabel(ours.Backend().RendererName());
+	double bareMedian = Median(bareMs);
+	state.counters["bareMs"] = bareMedian;
+	state.counters["ratio"] = bareMedian > 0 ? Median(oursMs) / bareMedian : 0;
 }
 
 // Real time: the renderer may draw on other threads (llvmpipe does); the CPU
@@ -246,5 +339,7 @@ void Options(benchmark::internal::Benchmark *benchmark)
 BENCHMARK_CAPTURE(BM_RenderFrame, Engine, Loop::Engine)->Apply(Options);
 BENCHMARK_CAPTURE(BM_RenderFrame, EngineBarOnly, Loop::EngineBarOnly)->Apply(Options);
 BENCHMARK_CAPTURE(BM_RenderFrame, BareSDL, Loop::BareSdl)->Apply(Options);
+BENCHMARK(BM_RenderFramePaired)
+	->Unit(benchmark::kMillisecond)->UseManualTime()->MeasureProcessCPUTime()->MinTime(2)->Repetitions(3);
 
 } // namespace

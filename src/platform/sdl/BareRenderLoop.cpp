@@ -25,7 +25,7 @@ Uint8 Byte(float component)
 } // namespace
 
 BareRenderLoop::BareRenderLoop(int width, int height, const std::filesystem::path &font, Color background,
-	const std::vector<Picture> &pictures, const std::vector<Label> &labels)
+	const std::vector<Picture> &pictures, const std::vector<Label> &labels, std::optional<Vector2> corner)
 	: background(background)
 {
 	// The same filtering as SdlBackend, so both sample the same way.
@@ -36,7 +36,9 @@ BareRenderLoop::BareRenderLoop(int width, int height, const std::filesystem::pat
 	}
 	sdlStarted = true;
 	TTF_Init();
-	window = SDL_CreateWindow("Bare SDL loop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+	int x = corner ? static_cast<int>(corner->x) : SDL_WINDOWPOS_CENTERED;
+	int y = corner ? static_cast<int>(corner->y) : SDL_WINDOWPOS_CENTERED;
+	window = SDL_CreateWindow("Bare SDL loop", x, y, width, height,
 		SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
 	if(!window) {
 		Log::Error(std::string("Cannot open the window: ") + SDL_GetError());

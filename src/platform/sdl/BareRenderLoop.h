@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,11 @@ public:
 		bool world = true;
 	};
 
+	// The window opens at the screen's centre, or at `corner` (window
+	// points), so that it need not cover another window open beside it.
 	BareRenderLoop(int width, int height, const std::filesystem::path &font, Color background,
-		const std::vector<Picture> &pictures, const std::vector<Label> &labels);
+		const std::vector<Picture> &pictures, const std::vector<Label> &labels,
+		std::optional<Vector2> corner = std::nullopt);
 	~BareRenderLoop();
 	BareRenderLoop(const BareRenderLoop &) = delete;
 	BareRenderLoop &operator=(const BareRenderLoop &) = delete;
