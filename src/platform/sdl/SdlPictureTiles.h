@@ -45,7 +45,7 @@ public:
 	// The whole picture drawn while its tiles are made fits in about this
 	// square: small enough to be made at once (some 15 ms for the map).
 	static constexpr int CoarseSide = 240;
-	static constexpr std::chrono::milliseconds UploadBudget{4};
+	static constexpr std::chrono::milliseconds UploadBudget{2};
 	// How many levels that tiles came for lately may stand in for a tile.
 	static constexpr std::size_t RecentLevels = 4;
 

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -90,6 +95,14 @@ void TileRasterizer::Finish()
 #if FB_TILE_WORKERS
 void TileRasterizer::Work(std::stop_token stop)
 {
+#if defined(__linux__)
+	// A little below the renderer's threads: a software renderer's frame
+	// waits for its slowest thread, on a busy machine too, while a tile may
+	// come a frame later. Not far below, or a busy machine would starve the
+	// tiles a screenshot waits for. (Linux's nice value is the thread's own.)
+	auto self = static_cast<id_t>(gettid());
+	setpriority(PRIO_PROCESS, self, getpriority(PRIO_PROCESS, self) + 5);
+#endif
 	std::unique_lock lock(mutex);
 	while(true) {
 		wake.wait(lock, stop, [this] { return !waiting.empty(); });

@@ -27,7 +27,8 @@ namespace platform {
 // replaces the pieces not yet begun, so a pinch that passed a level forgets
 // it), and takes the surfaces made since it last looked; textures are made
 // from them on the main thread, where the renderer lives. Where threads are
-// not available the pieces are made one a Take on the calling thread.
+// not available the pieces are made one a Take on the calling thread. The
+// workers run a little below the main thread's priority where the system allows.
 class TileRasterizer {
 public:
 	struct Job {
