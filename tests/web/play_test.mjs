@@ -4,7 +4,8 @@
 // browser's storage and its state compared field by field; then, live at
 // 60 frames a second, a property tapped and the upgrade pressed through the
 // page's touch events, a two-finger pinch, and no mouse events made of the
-// touches; last, the options' volumes changed on the main menu and seen kept
+// touches; the safe-area insets of the page's CSS taken as the game's safe
+// area; last, the options' volumes changed on the main menu and seen kept
 // after another reload.
 //
 //   node play_test.mjs PAGE_FOLDER WORK_FOLDER PNG_PROBE MAP_STATE_CHECK SAVE_STATE_CHECK
@@ -182,11 +183,32 @@ try {
   if (mice !== 0)
     fail(`the browser made ${mice} mouse events of the touches, which the game would take twice`);
   console.log(`window opened (${opened} pixels changed), upgrade pressed, pinch (${pinched} pixels), no mouse events`);
+
+  // The phone's safe area: insets that the page's CSS reports (as under a
+  // notch and over a gesture bar) keep the top bar clear of them, exactly as
+  // the same insets given on the command line do.
+  const shot = async (name, args, what) => {
+    await runToEnd([...game, '--seed', '7', '--fixed-dt', '0.016666', '--fast', '--frames', '3', ...args,
+      '--screenshot', `3:/tmp/${name}`], what);
+    return copyPageFile(`/tmp/${name}`);
+  };
+  const insets = {left: 0, top: 64, right: 0, bottom: 40};
+  const unsafe = await shot('no-insets.png', [], 'the game without insets');
+  await browser.page('Emulation.setSafeAreaInsetsOverride', {insets});
+  const fromCss = await shot('css-insets.png', [], "the game under the page's insets");
+  await browser.page('Emulation.setSafeAreaInsetsOverride', {insets: {left: 0, top: 0, right: 0, bottom: 0}});
+  const fromOption = await shot('option-insets.png', ['--safe-area', `0,${insets.top},0,${insets.bottom}`],
+    'the game given insets on its command line');
+  if (same(unsafe, fromCss))
+    fail(`the page's safe-area insets moved nothing (${fromCss})`);
+  if (!same(fromCss, fromOption))
+    fail(`the page's safe-area insets do not place the game as --safe-area does (${fromCss} against ${fromOption})`);
+
   // The settings: on the main menu's options, the sound effects' slider
   // tapped at a third and the game music muted, the options closed and a new
-  // game started (which deletes the save, so this comes last), which stores the levels as the menu goes; after a reload
-  // the options open with both as they were left (content/ui/main-menu.json,
-  // options.json).
+  // game started, which stores the levels as the menu goes (and deletes the
+  // save, so this comes last); after a reload the options open with both as
+  // they were left (content/ui/main-menu.json, options.json).
   const [optionsButton, sfxAtAThird, musicMute, back, newGame] = [[360, 872], [340, 406], [134, 562], [360, 1036],
     [360, 736]];
   const optionsScript = (taps) => `window.Module = {preRun: [() => Module.FS.writeFile('/tmp/options.txt', ${

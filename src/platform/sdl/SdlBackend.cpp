@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlPictureTiles.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
+#include "platform/web/WebPage.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -371,6 +372,11 @@ Insets SdlBackend::SafeArea() const
 {
 	if(options.safeArea)
 		return *options.safeArea;
+	if constexpr(WebPage::InPage) {
+		// The page's CSS pixels are the window's points.
+		Insets page = WebPage::SafeArea();
+		return {page.left * pointScaleX, page.top * pointScaleY, page.right * pointScaleX, page.bottom * pointScaleY};
+	}
 	// SDL 2 tells a window's safe area only as the display's usable bounds
 	// (what system bars leave); the part of the window outside them is inset.
 	int display = SDL_GetWindowDisplayIndex(window);

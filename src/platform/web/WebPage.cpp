@@ -60,6 +60,14 @@ void WebPage::Persist()
 	});
 }
 
+Insets WebPage::SafeArea()
+{
+	auto side = [](int which) {
+		return static_cast<float>(EM_ASM_DOUBLE({ return Module.safeAreaInset ? Module.safeAreaInset($0) : 0; }, which));
+	};
+	return {side(0), side(1), side(2), side(3)};
+}
+
 #else
 
 void WebPage::RunFrames(float, std::function<bool()> frame)
@@ -78,6 +86,11 @@ void WebPage::RunEnded(int)
 
 void WebPage::Persist()
 {
+}
+
+Insets WebPage::SafeArea()
+{
+	return {};
 }
 
 #endif

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/Viewport.h"
+
 #include <functional>
 
 namespace platform {
@@ -33,6 +35,10 @@ public:
 	// storage, in one transaction, so that a file there is always one that
 	// was whole in the folder; on a desktop the disk already has it.
 	static void Persist();
+	// What the page's CSS reports as covered by a phone's notch, rounded
+	// corners and bars (env(safe-area-inset-*)), in CSS pixels; nothing
+	// elsewhere.
+	static Insets SafeArea();
 };
 
 } // namespace platform
