@@ -4,6 +4,7 @@
 #include "platform/design/DesignNode.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 #include <string>

@@ -1,5 +1,7 @@
 #include "platform/design/DesignNode.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -131,6 +133,26 @@ const std::string &DesignNode::File() const
 DesignReport &DesignNode::Report() const
 {
 	return *document->report;
+}
+
+bool DesignNode::IsObject() const
+{
+	return value->is_object();
+}
+
+bool DesignNode::IsList() const
+{
+	return value->is_array();
+}
+
+bool DesignNode::IsText() const
+{
+	return value->is_string();
+}
+
+bool DesignNode::IsNumber() const
+{
+	return value->is_number();
 }
 
 std::size_t DesignNode::Size() const

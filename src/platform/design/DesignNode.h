@@ -4,7 +4,9 @@
 #include "platform/design/DesignReport.h"
 #include "platform/ui/Rect.h"
 
-#include <nlohmann/json.hpp>
+// Declared only: the whole library is the one header every reader would
+// otherwise parse, and only DesignNode.cpp needs it.
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -47,10 +49,10 @@ public:
 	const std::string &File() const;
 	DesignReport &Report() const;
 
-	bool IsObject() const { return value->is_object(); }
-	bool IsList() const { return value->is_array(); }
-	bool IsText() const { return value->is_string(); }
-	bool IsNumber() const { return value->is_number(); }
+	bool IsObject() const;
+	bool IsList() const;
+	bool IsText() const;
+	bool IsNumber() const;
 	std::size_t Size() const;
 
 	// The children: an object's values in file order, or a list's elements.
