@@ -60,6 +60,15 @@ public:
 			}
 			else if(key == "anchor" && child.IsText())
 				Anchor(child, node, pivotGiven, sizeGiven);
+			else if(key == "stretch" && child.IsText()) {
+				if(child.OneOf({"screen"}, -1) == 0) {
+					node.hasRect = true;
+					node.fillsScreen = true;
+					node.anchorMin = {0, 0};
+					node.anchorMax = {1, 1};
+					node.size = {0, 0};
+				}
+			}
 			else if(key == "stretch") {
 				if(child.Bool()) {
 					node.hasRect = true;
@@ -402,6 +411,7 @@ void UiLayout::BuildNode(const Node &node, platform::GameObject &object, const T
 {
 	if(node.hasRect) {
 		auto &rect = object.AddComponent<platform::RectTransform>();
+		rect.fillsScreen = node.fillsScreen;
 		rect.anchorMin = node.anchorMin;
 		rect.anchorMax = node.anchorMax;
 		rect.pivot = node.pivot;

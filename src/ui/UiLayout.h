@@ -24,7 +24,10 @@
 // "anchor" also takes a name: "top-left", "top", "top-right", "left",
 // "center", "right", "bottom-left", "bottom", "bottom-right" put the anchor
 // and the pivot on that point of the parent (a "pivot" given as well wins),
-// and "stretch" fills the parent. Widget names are unique within a layout.
+// and "stretch" fills the parent; "stretch": "screen" fills the whole screen,
+// the parts a safe-area canvas keeps clear of included (a shade behind a
+// window, beside the window rather than around it). Widget names are unique
+// within a layout.
 //
 // A widget may have other looks, its "states": "pressed" and "disabled" for
 // a button (a "tint" the button multiplies in while pressed or disabled, and
@@ -108,6 +111,7 @@ public:
 	struct Node {
 		std::string name;
 		bool hasRect = false;
+		bool fillsScreen = false; // "stretch": "screen"
 		platform::Vector2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
 		platform::Vector2 position, size{100, 100};
 		std::optional<ImageData> image;

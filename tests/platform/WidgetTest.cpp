@@ -1,5 +1,6 @@
 #include "UiTestScene.h"
 
+#include "platform/render/Viewport.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
 #include "platform/ui/VerticalLayout.h"
@@ -44,6 +45,29 @@ TEST_F(WidgetTest, RectanglesFollowAnchorsPivotSizeAndScale)
 	auto &innerRect = inner.AddComponent<RectTransform>();
 	innerRect.Place({0, 0}, {0, 0}, {10, 10});
 	EXPECT_EQ(innerRect.ScreenRect(), (Rect{-210, 90, 20, 20}));
+}
+
+// A safe-area canvas keeps its widgets clear of a notch and a gesture bar;
+// one that fills the screen covers those too (a shade behind a window) and
+// takes a press there, while its sibling stays in the safe part.
+TEST_F(WidgetTest, AWidgetMayFillTheScreenBeyondItsCanvassSafeArea)
+{
+	Viewport::SetCurrent(Viewport::Fit(1080, 2400, {0, 120, 0, 60}));
+	canvas->GetComponent<Canvas>()->keepToSafeArea = true;
+	auto &shade = Create("Shade", canvas);
+	auto &shadeRect = shade.AddComponent<RectTransform>();
+	shadeRect.Stretch();
+	shadeRect.fillsScreen = true;
+	shade.AddComponent<Image>();
+	shade.AddComponent<Button>().onClick.Subscribe<&Recorder::Click>(recorder);
+	auto &window = Create("Window", canvas);
+	auto &windowRect = window.AddComponent<RectTransform>();
+	windowRect.Stretch();
+	EXPECT_EQ(shadeRect.ScreenRect(), Viewport::Current().Screen());
+	EXPECT_EQ(windowRect.ScreenRect(), Viewport::Current().SafeScreen());
+	Tap({360, 40});
+	EXPECT_EQ(recorder->clicks, 1) << "a press in the notch's strip";
+	Viewport::SetCurrent(Viewport{});
 }
 
 TEST_F(WidgetTest, VerticalLayoutStacksActiveRowsAndFitsItsHeight)

@@ -138,6 +138,8 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 		{"save notice's message without its text", "texts/game.json", "\"saveNotice.couldNotSave\"",
 			"\"saveNotice.couldNotSav\"",
 			"ui/save-notice.json: there is no text 'saveNotice.couldNotSave' in texts/ or ui/texts.json"},
+		{"misspelt stretch", "ui/pause-menu.json", "\"stretch\": \"screen\"", "\"stretch\": \"scren\"",
+			"ui/pause-menu.json: menu.root.children[0].stretch: must be"},
 		{"file nobody reads", "warfare/extra.json", "", "{}", "warfare/extra.json: no part of the game reads this file"},
 		{"layout without a root", "ui/extra.json", "", "{}", "ui/extra.json: root: is missing"},
 	};

@@ -128,6 +128,32 @@ TEST_F(GameScreenLayout, TheEndScreensShadeTheWholeScreenOverEverythingOfTheGame
 	}
 }
 
+// The shades behind the windows over the game and the menu cover the whole
+// screen, a phone's notch and gesture bar included, while the windows stay
+// in its safe part.
+TEST_F(GameScreenLayout, TheShadesBehindTheWindowsCoverTheWholeScreen)
+{
+	struct Case {
+		const char *scene, *shade, *window;
+	};
+	for(const Case &c : {Case{GameScene::Name, "shade", "panel"}, Case{GameScene::Name, "promptShade", "panel"},
+			Case{MainMenuScene::Name, "shade", "scroll"}}) {
+		SCOPED_TRACE(std::string(c.scene) + ", " + c.shade);
+		platform::Viewport::SetCurrent(platform::Viewport{});
+		Load(c.scene);
+		platform::Viewport::SetCurrent(platform::Viewport::Fit(1080, 2400, {0, 120, 0, 60}));
+		const auto &screen = platform::Viewport::Current();
+		auto &shade = Widget(c.shade);
+		EXPECT_EQ(RectOf(shade), screen.Screen());
+		ASSERT_NE(shade.Parent(), nullptr);
+		auto *window = UiLayout::Find(*shade.Parent(), c.window);
+		ASSERT_NE(window, nullptr);
+		Rect inside = RectOf(*window), safe = screen.SafeScreen();
+		EXPECT_GE(inside.y, safe.y);
+		EXPECT_LE(inside.y + inside.height, safe.y + safe.height);
+	}
+}
+
 // Every control a finger may press is at least 44 reference pixels each
 // way on the 720-wide screen: the game screen with a property window open,
 // and the main menu.

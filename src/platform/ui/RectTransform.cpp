@@ -51,7 +51,7 @@ Rect RectTransform::Resolve(const GameObject &object, Rect parent, float &scale)
 		return canvas->Area();
 	}
 	const auto *own = object.GetComponent<RectTransform>();
-	Rect rect = own ? own->RectIn(parent, scale) : parent;
+	Rect rect = !own ? parent : own->fillsScreen ? ReferenceScreen() : own->RectIn(parent, scale);
 	Vector2 pivot = own ? own->pivot : Vector2{0.5f, 0.5f};
 	float scaleX = object.transform.localScale.x;
 	float scaleY = object.transform.localScale.y;

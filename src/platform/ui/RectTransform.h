@@ -24,6 +24,10 @@ public:
 	Vector2 pivot{0.5f, 0.5f};
 	Vector2 anchoredPosition;
 	Vector2 sizeDelta{100, 100};
+	// Covers the whole screen, whatever its canvas keeps clear of (a phone's
+	// notch and gesture bar), while its siblings stay in the safe part: for
+	// a shade behind a window. Set as the widget is built.
+	bool fillsScreen = false;
 
 	// Fills the parent's rectangle exactly.
 	void Stretch();
