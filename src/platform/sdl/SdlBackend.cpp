@@ -424,20 +424,27 @@ std::optional<Rect> SdlBackend::Damage(const DrawList &next, const std::vector<L
 		right = std::max(right, rect->x + rect->width);
 		bottom = std::max(bottom, rect->y + rect->height);
 	};
+	Rect screen = ScreenInWindow();
+	// Whole pixels, a pixel wider for filtering at the edges, on the screen.
+	auto onScreen = [&] {
+		float x0 = std::max(screen.x, std::floor(left) - 1), y0 = std::max(screen.y, std::floor(top) - 1);
+		float x1 = std::min(screen.x + screen.width, std::ceil(right) + 1);
+		float y1 = std::min(screen.y + screen.height, std::ceil(bottom) + 1);
+		return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+	};
+	// Past half the screen a part costs about what the whole does.
+	auto tooMuch = [&](const Rect &part) { return part.width * part.height > screen.width * screen.height / 2; };
 	for(std::size_t i = 1; i < nextLooks.size(); ++i)
 		if(!(nextLooks[i] == shownLooks[i])) {
 			add(Extent(shown.commands[i - 1]));
 			add(Extent(next.commands[i - 1]));
+			// The part only grows from here: a panned map stops at its first picture.
+			if(left <= right && tooMuch(onScreen()))
+				return std::nullopt;
 		}
-	Rect screen = ScreenInWindow();
 	if(left > right)
 		return Rect{screen.x, screen.y, 0, 0}; // changed, but nothing that shows
-	// Whole pixels, a pixel wider for filtering at the edges, on the screen.
-	left = std::max(screen.x, std::floor(left) - 1);
-	top = std::max(screen.y, std::floor(top) - 1);
-	right = std::min(screen.x + screen.width, std::ceil(right) + 1);
-	bottom = std::min(screen.y + screen.height, std::ceil(bottom) + 1);
-	Rect damage{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+	Rect damage = onScreen();
 	// SDL's software renderer samples a scaled picture differently when the
 	// clip cuts it, so there the part grows until it holds whole every such
 	// picture it touches (texts are copied pixel for pixel, fills are one
@@ -474,8 +481,7 @@ std::optional<Rect> SdlBackend::Damage(const DrawList &next, const std::vector<L
 			}
 		}
 	}
-	// Past half the screen a part costs about what the whole does.
-	if(damage.width * damage.height > screen.width * screen.height / 2)
+	if(tooMuch(damage))
 		return std::nullopt;
 	return damage;
 }
