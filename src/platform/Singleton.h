@@ -51,7 +51,7 @@ T &Singleton<T>::Instance()
 		}
 	}
 	if(oneWasDestroyed)
-		Log::Plain("[Singleton] A '" + TypeName<T>() + "' was destroyed; " + outcome + ".");
+		Log::Plain("[Singleton] A copy of '" + TypeName<T>() + "' was destroyed; " + outcome + ".");
 	return *_instance;
 }
 

@@ -11,9 +11,9 @@ public:
 };
 class Scheduler : public platform::Singleton<Scheduler> {};
 
-const std::string RegistryFoundAgain = "[Singleton] A 'Registry' was destroyed; the scene's own is used.";
+const std::string RegistryFoundAgain = "[Singleton] A copy of 'Registry' was destroyed; the scene's own is used.";
 const std::string RegistryMadeAgain =
-	"[Singleton] A 'Registry' was destroyed; the scene has none, so one is made that outlives scene loads.";
+	"[Singleton] A copy of 'Registry' was destroyed; the scene has none, so one is made that outlives scene loads.";
 
 // Each test starts with the class-level record pointing at nothing alive and
 // the quitting flag clear, whatever the test before it left.
