@@ -5,7 +5,6 @@
 #include "platform/TypeName.h"
 
 #include <mutex>
-#include <string>
 
 namespace platform {
 
@@ -38,7 +37,7 @@ T &Singleton<T>::Instance()
 	applicationIsQuitting = false;
 
 	std::lock_guard guard(_lock);
-	std::string outcome = "the one in use is still there";
+	const char *outcome = "the one in use is still there";
 	if(!_instance) {
 		auto &engine = Engine::Current();
 		_instance = engine.template FindObjectOfType<T>();
