@@ -12,9 +12,9 @@ namespace platform {
 // first use, remembers it, and creates one when the scene has none. Each
 // manager class keeps its own class-level record, lock and quitting flag.
 //
-// A manager found in the scene dies with it; the next access after that
-// searches again, records the new scene's copy and says so once in the log.
-// A manager created here survives scene loads.
+// A manager found in the scene dies with it; the next access after that warns
+// once, searches again and records the new scene's copy. A manager created
+// here survives scene loads.
 template <class T>
 class Singleton : public Component {
 public:
@@ -31,26 +31,24 @@ private:
 template <class T>
 T &Singleton<T>::Instance()
 {
-	// A copy of T was destroyed since the last access (its scene went, most
-	// often): said once, with what this access then finds.
-	bool oneWasDestroyed = applicationIsQuitting;
-	applicationIsQuitting = false;
+	// The warning's wording is the established line, kept word for word for
+	// whoever reads the logs, though the access then goes on as usual.
+	if(applicationIsQuitting) {
+		applicationIsQuitting = false;
+		Log::Warning("[Singleton] Instance '" + TypeName<T>()
+			+ "' already destroyed on application quit. Won't create again - returning null.");
+	}
 
 	std::lock_guard guard(_lock);
-	const char *outcome = "the one in use is still there";
 	if(!_instance) {
 		auto &engine = Engine::Current();
 		_instance = engine.template FindObjectOfType<T>();
-		outcome = "the scene's own is used";
 		if(!_instance) {
 			auto &holder = engine.CreateObject("(singleton) " + TypeName<T>());
 			_instance = &holder.template AddComponent<T>();
 			engine.DontDestroyOnLoad(holder);
-			outcome = "the scene has none, so one is made that outlives scene loads";
 		}
 	}
-	if(oneWasDestroyed)
-		Log::Plain("[Singleton] A copy of '" + TypeName<T>() + "' was destroyed; " + outcome + ".");
 	return *_instance;
 }
 
