@@ -16,6 +16,9 @@ function(fb_apply_options target)
                                               -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(FB_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${FB_PRECOMPILED_HEADERS})
+  endif()
 endfunction()
 
 # fb_library(name DEPS...): one static library per folder of src/, made of

@@ -48,6 +48,17 @@ list(APPEND FB_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-dollar-in-id
 add_link_options(-fexceptions -mtail-call)
 link_libraries(fb_web_shim)
 
+# emscripten's compiler spends most of a file's time reading these headers,
+# which nearly every file includes (the design reader's JSON above all):
+# read once per library, they halve the time of a build from nothing. Every
+# library sees the JSON header for it.
+target_include_directories(fb_web_shim SYSTEM INTERFACE ${FB_WEB_HEADERS})
+set(FB_PRECOMPILED_HEADERS <nlohmann/json.hpp> <algorithm> <functional> <map> <memory> <optional> <string>
+  <string_view> <unordered_map> <vector>)
+# No time stamps in them, so that ccache can tell a header made again from
+# the same files (scripts/web sets its sloppiness for them).
+add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+
 # SDL2_image's static package asks for these even when it decodes with its
 # built-in decoders.
 foreach(wanted JPEG::JPEG PNG::PNG)

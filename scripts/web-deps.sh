@@ -10,9 +10,25 @@
 # The sources are fetched with apt-get source through a private sources list
 # made from the system's own (deb turned into deb-src), so the system's apt
 # configuration is left as it is.
+#
+# Each library is stamped as it is installed, so a build cut short (by a
+# test's time budget) goes on from the next library, and from what ninja had
+# compiled of the one it was in.
+#
+# SDL's configure step runs some 160 checks, each a compile and link with
+# emcc, one after the other: minutes on one core. Their results are kept in
+# cmake/web/checks/PACKAGE.cmake, given to CMake as an initial cache, for as
+# long as the source version, emscripten and the package's options are those
+# they were recorded with. After such a configure, the files it wrote (the
+# build rules, the headers it made) must hash as the recorded configure's
+# did; if not, the package is configured again in full. FB_WEB_RECORD_CHECKS=1
+# configures without them and records them anew.
 
 web_cache=${XDG_CACHE_HOME:-$HOME/.cache}/fivebanners/web
 web_source_packages=(freetype libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf)
+web_checks=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/cmake/web/checks
+# The packages whose checks are worth keeping; the others configure in seconds.
+web_checked_packages=(libsdl2)
 
 # The private apt set-up: the system's sources as deb-src, lists of our own.
 web_apt_options() {
@@ -64,9 +80,10 @@ web_deps_key() {
   { echo "$versions"; web_recipe_key; } | sha256sum | cut -c1-16
 }
 
-# emscripten's version and the build steps as bash reads them.
+# emscripten's version, the build steps as bash reads them and the recorded checks.
 web_recipe_key() {
-  { emcc --version | head -n 1; declare -f web_build_deps web_build_one; } | sha256sum | cut -c1-16
+  { emcc --version | sed -n 1p; declare -f web_build_deps web_build_one web_configure_one;
+    cat "$web_checks"/*.cmake 2>/dev/null; } | sha256sum | cut -c1-16
 }
 
 # Where an already built set would be, without touching the network: the
@@ -97,22 +114,27 @@ web_build_deps() {
   versions=$(web_source_versions) || return 1
   key=$(web_deps_key "$versions")
   prefix=$web_cache/deps-$key
+  local work=$web_cache/work-$key
+  # Recording needs every configure run in full.
+  if [ -n "${FB_WEB_RECORD_CHECKS:-}" ]; then rm -rf "$prefix" "$work"; fi
   if [ -f "$prefix/built.stamp" ]; then
     echo "$prefix"
     return
   fi
-  local work=$web_cache/work-$key
-  rm -rf "$work" "$prefix"
-  mkdir -p "$work" "$prefix"
+  mkdir -p "$work" "$prefix/stamps"
   local started=$SECONDS
   (
     set -euo pipefail
     cd "$work"
     local package
     for package in $versions; do
+      [ -f "source-${package%%=*}.done" ] && continue
+      # What a cut-short fetch unpacked would stop the next one.
+      find . -maxdepth 1 -type d -name "${package%%=*}-[0-9]*" -exec rm -rf {} +
       # shellcheck disable=SC2046
       apt-get $(web_apt_options) source --only-source "$package" > "source-${package%%=*}.log" 2>&1 \
         || { tail -n 20 "source-${package%%=*}.log"; exit 1; }
+      echo "$package" > "source-${package%%=*}.done"
     done
     web_build_one freetype "$prefix" "$jobs" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
       -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -135,21 +157,93 @@ web_build_deps() {
 
 # web_build_one SOURCE-PACKAGE PREFIX JOBS CMAKE-OPTIONS...: configures the
 # unpacked source of that package (its folder starts with the upstream name)
-# with emcmake, builds it statically and installs it into PREFIX.
+# with emcmake, builds it statically and installs it into PREFIX, unless
+# PREFIX is stamped with it already.
 web_build_one() {
   local package=$1 prefix=$2 jobs=$3
   shift 3
+  [ -f "$prefix/stamps/$package" ] && return
   local source
   source=$(find . -maxdepth 1 -type d -name "${package}-[0-9]*" | head -n 1)
   [ -n "$source" ] || { echo "The source of $package was not unpacked."; return 1; }
   local started=$SECONDS
   echo "  $package from $source"
-  emcmake cmake -S "$source" -B "$package-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF "$@" > "$package-configure.log" 2>&1 \
-    || { tail -n 30 "$package-configure.log"; return 1; }
+  web_configure_one "$package" "$source" "$prefix" "$@"
   cmake --build "$package-build" --parallel "$jobs" > "$package-build.log" 2>&1 \
     || { tail -n 30 "$package-build.log"; return 1; }
   cmake --install "$package-build" > "$package-install.log" 2>&1 || { tail -n 30 "$package-install.log"; return 1; }
+  echo "$((SECONDS - started)) s" > "$prefix/stamps/$package"
   echo "  $package: $((SECONDS - started)) s"
+}
+
+# web_configure_one PACKAGE SOURCE PREFIX CMAKE-OPTIONS...: the configure
+# step, with the package's recorded checks when they were recorded for this
+# source, this emscripten and these options (see the top of this file).
+web_configure_one() {
+  local package=$1 source=$2 prefix=$3
+  shift 3
+  local checks=$web_checks/$package.cmake preload=() wanted
+  wanted=$(web_checks_header "$package" "$source" "$@")
+  if [ -z "${FB_WEB_RECORD_CHECKS:-}" ] && [ -f "$checks" ] && [ "$(sed -n '/^# source /,/^# options /p' "$checks")" = "$wanted" ]; then
+    preload=(-C "$checks")
+  fi
+  local configure=(emcmake cmake -S "$source" -B "$package-build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
+    -DBUILD_SHARED_LIBS=OFF "$@")
+  "${configure[@]}" "${preload[@]}" > "$package-configure.log" 2>&1 || { tail -n 30 "$package-configure.log"; return 1; }
+  if [ ${#preload[@]} -gt 0 ]; then
+    local made
+    made=$(web_configured_hash "$package-build" "$prefix")
+    if ! grep -qxF "# outputs $made" "$checks"; then
+      echo "  $package: the recorded checks ($checks) no longer configure it as a full configure did;" \
+        "configuring it in full (FB_WEB_RECORD_CHECKS=1 scripts/web records them anew)."
+      rm -rf "$package-build"
+      "${configure[@]}" > "$package-configure.log" 2>&1 || { tail -n 30 "$package-configure.log"; return 1; }
+    fi
+  elif [ -n "${FB_WEB_RECORD_CHECKS:-}" ] && printf '%s\n' "${web_checked_packages[@]}" | grep -qxF "$package"; then
+    web_record_checks "$package" "$package-build" "$prefix" "$wanted" > "$checks"
+    echo "  $package: its checks recorded in $checks"
+  fi
+}
+
+# What a package's recorded checks are good for: its source version,
+# emscripten's version and the package's options.
+web_checks_header() {
+  local package=$1 source=$2
+  shift 2
+  echo "# source $package ${source#./}"
+  echo "# emscripten $(emcc --version | sed -n 1p)"
+  echo "# options $*"
+}
+
+# A hash of what a configure step wrote that the build goes by: the build
+# rules and the headers it made, with the folders of this build left out.
+web_configured_hash() {
+  local build=$1 prefix=$2 work
+  work=$(pwd)
+  { sed -e "s#$work#@WORK@#g" -e "s#$prefix#@PREFIX@#g" "$build/build.ninja"
+    find "$build" -name '*.h' -not -path '*/CMakeFiles/*' | sort | while read -r header; do
+      echo "${header#"$build"}"
+      sed -e "s#$work#@WORK@#g" -e "s#$prefix#@PREFIX@#g" "$header"
+    done
+  } | sha256sum | cut -c1-64
+}
+
+# The results of a full configure's checks as a CMake initial cache.
+web_record_checks() {
+  local package=$1 build=$2 prefix=$3 header=$4
+  echo "# The results of $package's configure checks under emscripten, given to"
+  echo "# its configure as an initial cache by scripts/web-deps.sh. Recorded by"
+  echo "# FB_WEB_RECORD_CHECKS=1 scripts/web from a full configure; good for:"
+  echo "$header"
+  echo "# What that configure wrote hashes as:"
+  echo "# outputs $(web_configured_hash "$build" "$prefix")"
+  # A check's result is an internal entry whose help says what was checked;
+  # one that would need quoting (none does) is left to be checked again.
+  awk '/^\/\/(Have|Test) / { help = substr($0, 3); next }
+       help != "" && /^[A-Za-z_0-9]+:INTERNAL=/ {
+         split($0, parts, ":INTERNAL="); value = substr($0, length(parts[1]) + 11)
+         if (value !~ /["\\]/ && help !~ /["\\]/)
+           printf "set(%s \"%s\" CACHE INTERNAL \"%s\")\n", parts[1], value, help }
+       { help = "" }' "$build/CMakeCache.txt"
 }
