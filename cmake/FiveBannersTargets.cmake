@@ -15,6 +15,13 @@ function(fb_apply_options target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
                                               -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # The sanitizers give every check its own static data, millions of
+    # pointers that a position-independent binary relocates at each start:
+    # that was nearly half the CPU of a short test, and ctest starts hundreds.
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_options(${target} PRIVATE -no-pie)
+    endif()
   endif()
   if(FB_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} PRIVATE ${FB_PRECOMPILED_HEADERS})
