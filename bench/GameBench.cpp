@@ -149,7 +149,7 @@ struct Pinch {
 			Touch(ScriptedPointer::Action::Move, 0);
 			Touch(ScriptedPointer::Action::Move, 1);
 			Frame();
-			float size = camera ? camera->orthographicSize : 0;
+			float size = camera ? camera->orthographicSize.Get() : 0;
 			if(size == last)
 				break;
 			last = size;

@@ -58,8 +58,7 @@ void CameraMovement::HandleTouches()
 		platform::Vector2 moved{touch.deltaPosition.x, -touch.deltaPosition.y};
 		float factor = MovementSpeed * (cam->orthographicSize / 10);
 		auto &transform = gameObject().transform;
-		transform.localPosition.x -= moved.x * factor;
-		transform.localPosition.y -= moved.y * factor;
+		transform.localPosition -= platform::Vector3{moved.x * factor, moved.y * factor, 0};
 	}
 	else if(input.TouchCount() == 2) {
 		const auto &first = input.GetTouch(0);
@@ -87,8 +86,7 @@ void CameraMovement::HandleWheel()
 	cam->orthographicSize = std::min(std::max(size, MinDist), MaxDist);
 	platform::Vector2 moved = before - cam->ScreenToWorldPoint(pointer);
 	auto &transform = gameObject().transform;
-	transform.localPosition.x += moved.x;
-	transform.localPosition.y += moved.y;
+	transform.localPosition += platform::Vector3{moved.x, moved.y, 0};
 }
 
 // The tests read the position each one before left, so a view wider than

@@ -83,9 +83,9 @@ platform::Text *GameFinishedMenu::ButtonLabel() const
 void GameFinishedMenu::SetButtonAlpha(float alpha)
 {
 	if(auto *image = ButtonImage())
-		image->color.a = alpha;
+		image->color.Set(&platform::Color::a, alpha);
 	if(auto *label = ButtonLabel())
-		label->color.a = alpha;
+		label->color.Set(&platform::Color::a, alpha);
 }
 
 void GameFinishedMenu::GameFinished()

@@ -114,9 +114,10 @@ public:
 	// component comes or goes, an object is switched on or off, moved to
 	// another parent, a component enabled or disabled), while a tween runs
 	// and when input arrives. What draws the frame clears it once it has
-	// looked (render/DrawWatch, which also notices what Update handlers and
-	// sequences write into plain fields: a sequence that only waits, as the
-	// paused day clock's does every frame, changes nothing).
+	// looked (render/DrawWatch, which also sees the draw version, raised by
+	// whatever Update handlers and sequences write into the drawn fields: a
+	// sequence that only waits, as the paused day clock's does every frame,
+	// changes nothing).
 	bool SceneChanged() const { return sceneChanged; }
 	void MarkSceneChanged() { sceneChanged = true; }
 	void ClearSceneChanged() { sceneChanged = false; }

@@ -43,8 +43,8 @@ Vector3 GameObject::WorldScale() const
 {
 	Vector3 scale = transform.localScale;
 	for(const GameObject *up = parent; up; up = up->parent)
-		scale = {scale.x * up->transform.localScale.x, scale.y * up->transform.localScale.y,
-			scale.z * up->transform.localScale.z};
+		scale = {scale.x * up->transform.localScale->x, scale.y * up->transform.localScale->y,
+			scale.z * up->transform.localScale->z};
 	return scale;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ComponentType.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Watched.h"
 
 #include <memory>
 #include <string>
@@ -16,9 +17,9 @@ class Scene;
 
 // Position, scale and rotation about z of an object, relative to its parent.
 struct Transform {
-	Vector3 localPosition;
-	Vector3 localScale{1, 1, 1};
-	float localRotation = 0; // degrees about z
+	Watched<Vector3> localPosition;
+	Watched<Vector3> localScale{Vector3{1, 1, 1}};
+	Watched<float> localRotation; // degrees about z
 };
 
 // An object of the scene tree: a name, an active flag, a transform, children

@@ -55,5 +55,5 @@ bool SaveNotice::Showing() const
 
 std::string SaveNotice::ShownText() const
 {
-	return Showing() && label ? label->text : std::string();
+	return Showing() && label ? label->text.Get() : std::string();
 }

@@ -153,7 +153,7 @@ Section *BuildProperties(platform::GameObject &page, const GameContent &content)
 			else
 				platform::Log::Warning(file + ": there is no 'upgradePanel'; the box cannot unfold.");
 			if(auto *rect = row.GetComponent<platform::RectTransform>())
-				rect->sizeDelta.y = PropertyBox::ClosedHeight;
+				rect->sizeDelta.Set(&platform::Vector2::y, PropertyBox::ClosedHeight);
 		});
 	return &panel;
 }

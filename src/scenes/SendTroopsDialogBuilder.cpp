@@ -97,7 +97,7 @@ SendTroopsBox &SendTroopsDialogBuilder::Build(platform::Engine &engine, platform
 	if(auto *route = caption.route.Get()) {
 		caption.routeFontSize = route->fontSize;
 		if(auto *rect = route->gameObject().GetComponent<platform::RectTransform>())
-			caption.routeWidth = rect->sizeDelta.x;
+			caption.routeWidth = rect->sizeDelta->x;
 	}
 	caption.sendTitle = Words(texts, "sendTroops.title.send", caption.sendTitle);
 	caption.recallTitle = Words(texts, "sendTroops.title.recall", caption.recallTitle);

@@ -132,7 +132,7 @@ void PropertyBox::CloseUpgradePanelImmediately()
 	if(auto *panel = upgradePanel.Get())
 		panel->SetActive(false);
 	if(auto *rect = Rect())
-		rect->sizeDelta.y = ClosedHeight;
+		rect->sizeDelta.Set(&platform::Vector2::y, ClosedHeight);
 	isUpgradePanelOpen = false;
 }
 
@@ -145,10 +145,10 @@ platform::TweenHandle PropertyBox::ResizeTo(float height)
 	if(!rect)
 		return {};
 	platform::Ref<platform::RectTransform> target = rect;
-	resize = engine().Tweens().Float(*this, rect->sizeDelta.y, height, TIME_TO_OPEN_OR_CLOSE_UPGRADE_PANEL,
+	resize = engine().Tweens().Float(*this, rect->sizeDelta->y, height, TIME_TO_OPEN_OR_CLOSE_UPGRADE_PANEL,
 		platform::Ease::OutQuad, [target](float value) {
 			if(auto *resized = target.Get())
-				resized->sizeDelta.y = value;
+				resized->sizeDelta.Set(&platform::Vector2::y, value);
 		});
 	return resize;
 }

@@ -99,7 +99,7 @@ platform::Rect ScreenBox(const Property &shown, const platform::Camera &camera, 
 	const auto &object = shown.gameObject();
 	platform::Vector2 size;
 	if(const auto *picture = object.GetComponent<platform::SpriteRenderer>())
-		size = {picture->size.x * std::abs(object.WorldScale().x), picture->size.y * std::abs(object.WorldScale().y)};
+		size = {picture->size->x * std::abs(object.WorldScale().x), picture->size->y * std::abs(object.WorldScale().y)};
 	platform::Rect found = box(object.WorldPosition().XY(), size);
 	if(const auto *label = shown.NumSoldierLabel())
 		if(const auto *number = label->GetComponentInChildren<platform::Text>(true))
@@ -152,8 +152,8 @@ void PropertyWindow::MoveTo(platform::Rect visible, bool top)
 	float bottomGap = visible.y + visible.height - (window.y + window.height);
 	float topGap = window.y - visible.y;
 	float shift = top ? visible.y + bottomGap - window.y : visible.y + visible.height - topGap - (window.y + window.height);
-	float scale = area->sizeDelta.y > 0 ? window.height / area->sizeDelta.y : 1;
-	area->anchoredPosition.y += scale > 0 ? shift / scale : shift;
+	float scale = area->sizeDelta->y > 0 ? window.height / area->sizeDelta->y : 1;
+	area->anchoredPosition += platform::Vector2{0, scale > 0 ? shift / scale : shift};
 }
 
 platform::CanvasGroup *PropertyWindow::Group() const

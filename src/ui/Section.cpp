@@ -68,14 +68,14 @@ void Section::Slide(float from, float to, float duration)
 	auto *moved = rect.Get();
 	if(!moved)
 		return;
-	moved->anchoredPosition.x = from;
+	moved->anchoredPosition.Set(&platform::Vector2::x, from);
 	if(duration <= 0) {
-		moved->anchoredPosition.x = to;
+		moved->anchoredPosition.Set(&platform::Vector2::x, to);
 		return;
 	}
 	platform::Ref<platform::RectTransform> target(moved);
 	slide = engine().Tweens().Float(*moved, from, to, duration, platform::Ease::OutQuad, [target](float x) {
 		if(target)
-			target->anchoredPosition.x = x;
+			target->anchoredPosition.Set(&platform::Vector2::x, x);
 	});
 }

@@ -110,7 +110,7 @@ platform::AnimationClip Make(const UiClips::Clip &clip, platform::GameObject &ro
 		case UiClips::Property::Alpha:
 			made.Float(track.at, track.duration, track.fromValue, track.toValue, track.ease, [image](float alpha) {
 				if(image)
-					image->color.a = alpha;
+					image->color.Set(&platform::Color::a, alpha);
 			});
 			break;
 		case UiClips::Property::Scale:
@@ -123,9 +123,8 @@ platform::AnimationClip Make(const UiClips::Clip &clip, platform::GameObject &ro
 			made.Tween(track.at, track.duration, track.ease, [image, from = track.fromColour, to = track.toColour](float t) {
 				if(!image)
 					return;
-				image->color.r = from.r + (to.r - from.r) * t;
-				image->color.g = from.g + (to.g - from.g) * t;
-				image->color.b = from.b + (to.b - from.b) * t;
+				image->color = {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+					from.b + (to.b - from.b) * t, image->color->a};
 			});
 			break;
 		}

@@ -557,7 +557,7 @@ std::vector<platform::GameObject *> UiLayout::RepeatItems(platform::GameObject &
 		BuildNode(item, copy, texts);
 		if(auto *rect = copy.GetComponent<platform::RectTransform>()) {
 			const float offset = start + step * static_cast<float>(i);
-			(across ? rect->anchoredPosition.x : rect->anchoredPosition.y) += offset;
+			rect->anchoredPosition += across ? platform::Vector2{offset, 0} : platform::Vector2{0, offset};
 		}
 		made.push_back(&copy);
 	}

@@ -47,7 +47,7 @@ void BattleArrowController::ShowImage(bool shown)
 	if(&picture->gameObject() != &gameObject())
 		picture->gameObject().SetActive(shown);
 	else
-		picture->color.a = shown ? 1.0f : 0.0f;
+		picture->color.Set(&platform::Color::a, shown ? 1.0f : 0.0f);
 }
 
 void BattleArrowController::SetTipo(ArrowType type)
@@ -169,10 +169,10 @@ void BattleArrowController::FitNumberPlate(const platform::Text &number)
 	if(!plate)
 		return;
 	if(!plateHeight)
-		plateHeight = plate->size.y;
+		plateHeight = plate->size->y;
 	bool shown = SoldiersToBeTransfered != 0;
-	plate->color.a = shown ? 1.0f : 0.0f;
-	float digits = static_cast<float>(number.text.size());
+	plate->color.Set(&platform::Color::a, shown ? 1.0f : 0.0f);
+	float digits = static_cast<float>(number.text->size());
 	plate->size = {std::max(*plateHeight, number.fontSize * (0.6f * digits + 0.3f)), *plateHeight};
 }
 

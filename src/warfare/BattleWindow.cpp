@@ -85,7 +85,7 @@ void BattleWindow::ShowOutcome(Side &winner, Side &loser, float duration)
 		tweens.push_back(engine().Tweens().Float(*image, 0, 1, duration, Ease::OutQuad, [dimmed, from, to](float t) {
 			if(dimmed)
 				dimmed->color = {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-					from.b + (to.b - from.b) * t, dimmed->color.a};
+					from.b + (to.b - from.b) * t, dimmed->color->a};
 		}));
 	}
 }
@@ -103,15 +103,15 @@ void BattleWindow::InitializeAllValues()
 			number->gameObject().transform.localScale = {0, 0, 0};
 	for(const auto &flag : scoreFlags)
 		if(flag)
-			flag->color.a = 0;
+			flag->color.Set(&platform::Color::a, 0);
 	// Undo the last result's light and dimming; the cloth took this
 	// battle's kingdom colour just before.
 	for(Side *side : {&attackerSide, &defenderSide}) {
 		for(const auto &art : side->art)
 			if(art && art.Get() != side->colours.Get())
-				art->color = {1, 1, 1, art->color.a};
+				art->color = {1, 1, 1, art->color->a};
 		if(side->light)
-			side->light->color.a = 0;
+			side->light->color.Set(&platform::Color::a, 0);
 	}
 }
 
@@ -212,9 +212,9 @@ void BattleWindow::FadeImage(platform::Image *image, float to, float duration)
 	if(!image)
 		return;
 	platform::Ref<platform::Image> faded(image);
-	tweens.push_back(engine().Tweens().Float(*image, image->color.a, to, duration, Ease::Linear, [faded](float alpha) {
+	tweens.push_back(engine().Tweens().Float(*image, image->color->a, to, duration, Ease::Linear, [faded](float alpha) {
 		if(faded)
-			faded->color.a = alpha;
+			faded->color.Set(&platform::Color::a, alpha);
 	}));
 }
 

@@ -73,7 +73,7 @@ public:
 		float distance = (input.GetTouch(0).position - input.GetTouch(1).position).Length();
 		if(startDistance <= 0) {
 			startDistance = distance;
-			startScale = gameObject().transform.localScale.x;
+			startScale = gameObject().transform.localScale->x;
 			return;
 		}
 		float scale = std::clamp(startScale * distance / std::max(1.0f, startDistance), 0.5f, 3.0f);

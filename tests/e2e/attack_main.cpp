@@ -83,7 +83,7 @@ public:
 			 << KingdomName(record.attackingKingdom) << " " << record.attackingSoldiers << " | defenders "
 			 << KingdomName(record.defendingKingdom) << " " << record.defendingSoldiers << " | held "
 			 << (property.dominated ? "yes" : "no") << " | kingdom " << KingdomName(property.kingdom) << " | garrison "
-			 << property.GetSoldiers(SoldierType::InProperty) << " | label '" << (text ? text->text : "") << "' "
+			 << property.GetSoldiers(SoldierType::InProperty) << " | label '" << (text ? text->text.Get() : "") << "' "
 			 << (colours && text && text->color == colours->AllyTextColor ? "ally" : "enemy") << " | at "
 			 << at(property.gameObject()) << " | label at " << (text ? at(text->gameObject()) : "0 0");
 		platform::Log::Plain(line.str());

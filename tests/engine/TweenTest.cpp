@@ -40,8 +40,8 @@ TEST_F(Tweens, PunchScaleSwingsOutAndSettlesBackAtRest)
 	float largest = 1, smallest = 1;
 	for(int frame = 0; frame < 60; ++frame) {
 		engine->Frame(1.0f / 60);
-		largest = std::max(largest, object.transform.localScale.x);
-		smallest = std::min(smallest, object.transform.localScale.x);
+		largest = std::max(largest, object.transform.localScale->x);
+		smallest = std::min(smallest, object.transform.localScale->x);
 	}
 	Frames(2);
 	EXPECT_GT(largest, 1.3f);
@@ -55,7 +55,7 @@ TEST_F(Tweens, StopWithTheirObject)
 	auto &object = Create("object");
 	auto handle = engine->Tweens().Move(object, {10, 0, 0}, 1.0f, Ease::Linear);
 	Frames(1, 0.5f);
-	float reached = object.transform.localPosition.x;
+	float reached = object.transform.localPosition->x;
 	engine->Destroy(object);
 	Frames(1, 0.1f);
 	EXPECT_FALSE(handle.Running());

@@ -148,7 +148,7 @@ TEST_F(EndWorld, TheButtonComesAfterItsTimeAndThenPulses)
 	auto &button = *lost->backToMenuButton;
 	EXPECT_FLOAT_EQ(lost->gameOverPanel->alpha, 0);
 	EXPECT_FALSE(lost->gameOverPanel->blocksRaycasts);
-	EXPECT_FLOAT_EQ(button.gameObject().GetComponent<platform::Image>()->color.a, 0);
+	EXPECT_FLOAT_EQ(button.gameObject().GetComponent<platform::Image>()->color->a, 0);
 
 	game->GameLost();
 	EXPECT_TRUE(lost->gameOverPanel->interactable);
@@ -157,14 +157,14 @@ TEST_F(EndWorld, TheButtonComesAfterItsTimeAndThenPulses)
 	Frames(2, 0.1f);
 	EXPECT_TRUE(button.interactable);
 	Frames(10, 0.1f);
-	EXPECT_FLOAT_EQ(button.gameObject().GetComponent<platform::Image>()->color.a, 1);
-	EXPECT_FLOAT_EQ(button.gameObject().GetComponentInChildren<platform::Text>()->color.a, 1);
+	EXPECT_FLOAT_EQ(button.gameObject().GetComponent<platform::Image>()->color->a, 1);
+	EXPECT_FLOAT_EQ(button.gameObject().GetComponentInChildren<platform::Text>()->color->a, 1);
 
 	// Between pulses the scale rests at 1; a pulse swings it out.
 	bool swung = false;
 	for(int frame = 0; frame < 40; ++frame) {
 		Frames(1, 0.05f);
-		swung = swung || button.gameObject().transform.localScale.x > 1.05f;
+		swung = swung || button.gameObject().transform.localScale->x > 1.05f;
 	}
 	EXPECT_TRUE(swung);
 }

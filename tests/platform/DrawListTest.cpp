@@ -64,7 +64,7 @@ TEST_F(DrawListTest, PressedButtonTintsItsImage)
 	Down({360, 640});
 	auto pressed = DrawList::Build(*engine);
 	EXPECT_NE(before, pressed);
-	EXPECT_FLOAT_EQ(pressed.commands[0].color.r, 0.5f * button.pressedColor.r);
+	EXPECT_FLOAT_EQ(pressed.commands[0].color.r, 0.5f * button.pressedColor->r);
 	Up({360, 640});
 	EXPECT_EQ(DrawList::Build(*engine), before) << "an unchanged scene gives an equal list, so no redraw";
 }

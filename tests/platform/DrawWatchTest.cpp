@@ -26,6 +26,9 @@ protected:
 		uiText->text = "Ouro";
 		group = &caption.AddComponent<CanvasGroup>();
 		button = &ButtonAt({360, 900});
+		auto &list = Widget("List", {360, 500}, {300, 200});
+		layout = &list.AddComponent<VerticalLayout>();
+		Widget("Row", {0, 0}, {300, 40}, &list);
 		Frames(1);
 	}
 
@@ -45,6 +48,7 @@ protected:
 	Image *image = nullptr;
 	CanvasGroup *group = nullptr;
 	Button *button = nullptr;
+	VerticalLayout *layout = nullptr;
 };
 
 TEST_F(DrawWatchTest, NothingChangedMeansNothingToDraw)
@@ -61,7 +65,77 @@ TEST_F(DrawWatchTest, NothingChangedMeansNothingToDraw)
 	EXPECT_EQ(backend.BuiltFrames(), 1u) << "the UI is walked once, then left alone";
 }
 
-TEST_F(DrawWatchTest, EveryKindOfChangeIsSeen)
+// Each field the draw list reads, written with a new value, is seen; the
+// same value written again (as layouts and Update handlers do every frame)
+// is not, or an idle game would draw every frame.
+TEST_F(DrawWatchTest, EveryDrawnFieldIsWatched)
+{
+	struct Case {
+		std::string what;
+		std::function<void()> write;
+	};
+	auto &spriteObject = sprite->gameObject();
+	auto *spriteRenderer = spriteObject.GetComponent<SpriteRenderer>();
+	auto *rect = uiText->gameObject().GetComponent<RectTransform>();
+	auto *camera = engine->FindObjectOfType<Camera>();
+	auto *canvasOf = canvas->GetComponent<Canvas>();
+	const std::vector<Case> cases{
+		{"position", [&] { spriteObject.transform.localPosition = {0.5f, 0, 0}; }},
+		{"position, one part", [&] { spriteObject.transform.localPosition.Set(&Vector3::y, 0.25f); }},
+		{"scale", [&] { spriteObject.transform.localScale = {2, 2, 1}; }},
+		{"rotation", [&] { spriteObject.transform.localRotation = 30; }},
+		{"sprite picture", [&] { spriteRenderer->sprite = "other.svg"; }},
+		{"sprite size", [&] { spriteRenderer->size = {2, 1}; }},
+		{"sprite colour", [&] { spriteRenderer->color.Set(&Color::a, 0.5f); }},
+		{"sprite order", [&] { spriteRenderer->sortingOrder = 4; }},
+		{"world text", [&] { worldText->text = "13"; }},
+		{"world text order", [&] { worldText->sortingOrder = 2; }},
+		{"text colour", [&] { uiText->color = {1, 0, 0, 1}; }},
+		{"text size", [&] { uiText->fontSize = 40; }},
+		{"text alignment", [&] { uiText->alignment = TextAlignment::Right; }},
+		{"text vertical alignment", [&] { uiText->verticalAlignment = TextVerticalAlignment::Top; }},
+		{"text wrap", [&] { uiText->wrap = false; }},
+		{"text bold", [&] { uiText->bold = true; }},
+		{"outline width", [&] { uiText->outlineWidth = 2; }},
+		{"outline colour", [&] { uiText->outlineColor = {1, 1, 1, 1}; }},
+		{"image picture", [&] { image->picture = "frame.svg"; }},
+		{"image colour", [&] { image->color = {0, 0, 1, 1}; }},
+		{"image fill", [&] { image->SetFillAmount(0.5f); }},
+		{"image aspect", [&] { image->preserveAspect = true; }},
+		{"image slice", [&] { image->slice = Slice{8, 8, 8, 8, {64, 64}}; }},
+		{"anchor min", [&] { rect->anchorMin = {0.1f, 0}; }},
+		{"anchor max", [&] { rect->anchorMax = {0.9f, 0}; }},
+		{"pivot", [&] { rect->pivot = {0, 0}; }},
+		{"anchored position", [&] { rect->anchoredPosition = {12, 13}; }},
+		{"size", [&] { rect->sizeDelta.Change([](Vector2 &size) { size.x = 280; }); }},
+		{"fills the screen", [&] { rect->fillsScreen = true; }},
+		{"layout spacing", [&] { layout->spacing = 6; }},
+		{"layout top", [&] { layout->paddingTop = 3; }},
+		{"layout bottom", [&] { layout->paddingBottom = 3; }},
+		{"layout left", [&] { layout->paddingLeft = 3; }},
+		{"layout right", [&] { layout->paddingRight = 3; }},
+		{"layout fit", [&] { layout->fitContent = true; }},
+		{"canvas order", [&] { canvasOf->sortingOrder = 3; }},
+		{"canvas safe area", [&] { canvasOf->keepToSafeArea = true; }},
+		{"group alpha", [&] { group->alpha = 0.5f; }},
+		{"group interactable", [&] { group->interactable = false; }},
+		{"camera zoom", [&] { camera->orthographicSize = 7; }},
+		{"camera background", [&] { camera->backgroundColor = {0, 0, 0, 1}; }},
+		{"button target", [&] { button->targetGraphic = uiText; }},
+		{"button pressed tint", [&] { button->pressedColor = {0.5f, 0.5f, 0.5f, 1}; }},
+		{"button disabled tint", [&] { button->disabledColor = {0.2f, 0.2f, 0.2f, 1}; }},
+		{"button interactable", [&] { button->interactable = false; }},
+	};
+	// One after the other on the same scene, each seen on its own.
+	for(const auto &c : cases) {
+		EXPECT_TRUE(SettledThenChanged(c.write)) << c.what;
+		EXPECT_FALSE(watch.Changed(*engine)) << c.what << ": seen once, then settled";
+		c.write();
+		EXPECT_FALSE(watch.Changed(*engine)) << c.what << ": the same value again changes nothing";
+	}
+}
+
+TEST_F(DrawWatchTest, ChangesOfShapeTimeAndInputAreSeen)
 {
 	struct Case {
 		std::string what;
@@ -69,22 +143,8 @@ TEST_F(DrawWatchTest, EveryKindOfChangeIsSeen)
 	};
 	auto &spriteObject = sprite->gameObject();
 	const std::vector<Case> cases{
-		{"position", [&] { spriteObject.transform.localPosition.x += 0.5f; }},
-		{"scale", [&] { spriteObject.transform.localScale = {2, 2, 1}; }},
-		{"rotation", [&] { spriteObject.transform.localRotation = 30; }},
-		{"picture", [&] { spriteObject.GetComponent<SpriteRenderer>()->sprite = "other.svg"; }},
-		{"sprite colour", [&] { spriteObject.GetComponent<SpriteRenderer>()->color.a = 0.5f; }},
-		{"world text", [&] { worldText->text = "13"; }},
-		{"text colour", [&] { uiText->color = {1, 0, 0, 1}; }},
-		{"text size", [&] { uiText->fontSize = 40; }},
-		{"image picture", [&] { image->picture = "frame.svg"; }},
-		{"image fill", [&] { image->SetFillAmount(0.5f); }},
-		{"alpha", [&] { group->alpha = 0.5f; }},
-		{"rectangle", [&] { uiText->gameObject().GetComponent<RectTransform>()->anchoredPosition.y += 1; }},
 		{"active flag", [&] { uiText->gameObject().SetActive(false); }},
 		{"new object", [&] { Create("Late").AddComponent<SpriteRenderer>(); }},
-		{"camera zoom", [&] { engine->FindObjectOfType<Camera>()->orthographicSize = 7; }},
-		{"canvas order", [&] { canvas->GetComponent<Canvas>()->sortingOrder = 3; }},
 		{"pressed button", [&] { Down({360, 900}); }},
 		{"released button", [&] { Up({360, 900}); }},
 		{"a running tween", [&] {
@@ -96,7 +156,6 @@ TEST_F(DrawWatchTest, EveryKindOfChangeIsSeen)
 			 Frames(1);
 		 }},
 	};
-	// One after the other on the same scene, each seen on its own.
 	for(const auto &c : cases) {
 		EXPECT_TRUE(SettledThenChanged(c.change)) << c.what;
 		EXPECT_FALSE(watch.Changed(*engine)) << c.what << ": seen once, then settled";

@@ -54,7 +54,7 @@ TEST_F(ScrollRectTest, AMostlyVerticalDragMovesTheContentWithTheFinger)
 	Drag({360, 800}, {3, -20}, 10, false);
 	EXPECT_TRUE(scroll->Scrolling());
 	EXPECT_FLOAT_EQ(scroll->Offset(), 200);
-	EXPECT_FLOAT_EQ(scroll->content->anchoredPosition.y, -200);
+	EXPECT_FLOAT_EQ(scroll->content->anchoredPosition->y, -200);
 	Drag({360, 500}, {0, 20}, 0, true);
 }
 
@@ -98,7 +98,7 @@ TEST_F(ScrollRectTest, AFlickGlidesOnSlowsDownAndStopsAtTheEnd)
 
 TEST_F(ScrollRectTest, ShortContentDoesNotScroll)
 {
-	scroll->content->sizeDelta.y = 300;
+	scroll->content->sizeDelta.Set(&Vector2::y, 300);
 	Drag({360, 800}, {0, -30}, 6);
 	Frames(60);
 	EXPECT_FLOAT_EQ(scroll->Offset(), 0);

@@ -92,7 +92,7 @@ TEST_F(WidgetTest, VerticalLayoutStacksActiveRowsAndFitsItsHeight)
 	Frames(1);
 	EXPECT_EQ(rows[0]->ScreenRect(), (Rect{20, 55, 180, 40}));
 	EXPECT_EQ(rows[2]->ScreenRect(), (Rect{20, 105, 180, 30}));
-	EXPECT_FLOAT_EQ(listRect.sizeDelta.y, 5 + 40 + 10 + 30 + 5);
+	EXPECT_FLOAT_EQ(listRect.sizeDelta->y, 5 + 40 + 10 + 30 + 5);
 }
 
 TEST_F(WidgetTest, TapClicksTheTopmostButtonOnly)
@@ -195,5 +195,5 @@ TEST_F(WidgetTest, SliderFollowsTheFingerAndShowsItsValue)
 	Up({900, 140});
 	EXPECT_EQ(recorder->changes, 3);
 	EXPECT_FLOAT_EQ(fill->FillAmount(), 1);
-	EXPECT_FLOAT_EQ(slider.handle->anchorMin.x, 1);
+	EXPECT_FLOAT_EQ(slider.handle->anchorMin->x, 1);
 }

@@ -126,8 +126,8 @@ TEST_F(ShippedControls, InTroopEditingEachArrowAnswersAtItsCentreAndACastlesCent
 		auto *target = arrow->gameObject().GetComponentInChildren<platform::MapTapTarget>();
 		ASSERT_NE(target, nullptr);
 		auto *picture = target->gameObject().GetComponent<platform::SpriteRenderer>();
-		EXPECT_GE(picture->size.x * perUnit, 48) << "a finger's width at the starting zoom";
-		EXPECT_GE(picture->size.y * perUnit, 72);
+		EXPECT_GE(picture->size->x * perUnit, 48) << "a finger's width at the starting zoom";
+		EXPECT_GE(picture->size->y * perUnit, 72);
 		platform::Vector2 at = camera->WorldToScreenPoint(target->WorldCenter());
 		if(!OnOpenMap(at))
 			continue;

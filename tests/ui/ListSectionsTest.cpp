@@ -36,7 +36,7 @@ std::vector<std::string> Shown(const platform::GameObject &container)
 		std::string line;
 		for(const auto &label : child->Children())
 			if(auto *text = label->GetComponent<platform::Text>())
-				line += (line.empty() ? "" : "|") + text->text;
+				line += (line.empty() ? "" : "|") + text->text.Get();
 		rows.push_back(line);
 	}
 	return rows;

@@ -238,11 +238,11 @@ TEST_F(MainMenuTest, OptionsAndCreditsUnrollAndGoBackToTheTitleGroup)
 		EXPECT_TRUE(Group(screen.group).interactable);
 		EXPECT_FALSE(Group(0).interactable);
 		auto &sheet = *UiLayout::Find(Group(screen.group).gameObject(), "sheet")->GetComponent<platform::RectTransform>();
-		EXPECT_LT(sheet.sizeDelta.y, 100) << "the scroll starts rolled up";
+		EXPECT_LT(sheet.sizeDelta->y, 100) << "the scroll starts rolled up";
 		Frames(60);
 		EXPECT_FLOAT_EQ(Group(screen.group).alpha, 1);
 		EXPECT_FLOAT_EQ(Group(0).alpha, 0);
-		EXPECT_FLOAT_EQ(sheet.sizeDelta.y, 968) << "unrolled to its full height";
+		EXPECT_FLOAT_EQ(sheet.sizeDelta->y, 968) << "unrolled to its full height";
 
 		// The back button rolls the scroll up; its end goes back at once.
 		auto &back = *UiLayout::Find(Group(screen.group).gameObject(), "backButton");
@@ -257,7 +257,7 @@ TEST_F(MainMenuTest, OptionsAndCreditsUnrollAndGoBackToTheTitleGroup)
 		while(player->IsPlaying())
 			Frames(1);
 		ExpectGroup(Group(screen.group), {0, false, false}, "the scroll's group, at once");
-		EXPECT_FLOAT_EQ(sheet.sizeDelta.y, 0) << "rolled up";
+		EXPECT_FLOAT_EQ(sheet.sizeDelta->y, 0) << "rolled up";
 		EXPECT_TRUE(Group(0).interactable);
 		EXPECT_LT(Group(0).alpha, 1) << "the title fades back in";
 		Frames(40);

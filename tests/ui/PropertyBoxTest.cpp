@@ -95,7 +95,7 @@ protected:
 	}
 	static float Height(const PropertyBox &box)
 	{
-		return box.gameObject().GetComponent<platform::RectTransform>()->sizeDelta.y;
+		return box.gameObject().GetComponent<platform::RectTransform>()->sizeDelta->y;
 	}
 	platform::NullAudioBackend &Journal() { return *engine->Audio().Journal(); }
 	std::vector<std::int32_t> Stocks() const { return {game->Gold, game->Food, game->Building}; }
@@ -159,10 +159,10 @@ TEST_F(PropertyBoxTest, AnUpgradeFromLevelOnePaysPunchesAndShowsTheNextLevelAfte
 	EXPECT_EQ(farm->Level(), Level::Level2);
 	EXPECT_EQ(Journal().Starts(UpgradeSound), 1);
 	Frames(1, 0.03f);
-	EXPECT_NE(box.gameObject().transform.localScale.x, 1.0f); // the punch
+	EXPECT_NE(box.gameObject().transform.localScale->x, 1.0f); // the punch
 	EXPECT_EQ(box.nextLevelText->text, "nivel 2");
 	Frames(5, 0.03f);
-	EXPECT_FLOAT_EQ(box.gameObject().transform.localScale.x, 1.0f);
+	EXPECT_FLOAT_EQ(box.gameObject().transform.localScale->x, 1.0f);
 	EXPECT_EQ(box.nextLevelText->text, "nivel 3");
 	EXPECT_EQ(box.goldCost->text, "600");
 	EXPECT_EQ(box.upgradeFood->text, "55");
@@ -226,7 +226,7 @@ TEST_F(PropertyBoxTest, ButtonsThatDoNothing)
 		EXPECT_EQ(property.Level(), c.level);
 		EXPECT_TRUE(property.dominated);
 		EXPECT_FALSE(box.IsUpgradePanelOpen());
-		EXPECT_FLOAT_EQ(box.gameObject().transform.localScale.x, 1.0f);
+		EXPECT_FLOAT_EQ(box.gameObject().transform.localScale->x, 1.0f);
 		EXPECT_EQ(Boxes().size(), 3u);
 	}
 	EXPECT_EQ(Journal().Starts(UpgradeSound), 0);
@@ -244,7 +244,7 @@ TEST_F(PropertyBoxTest, AGiveUpShrinksTheBoxAndRebuildsTheListWithTheForecastRec
 	EXPECT_FALSE(village->dominated);
 	EXPECT_EQ(game->GoldNext, forecast - 40);
 	Frames(1, 0.05f);
-	EXPECT_LT(box.gameObject().transform.localScale.x, 1.0f);
+	EXPECT_LT(box.gameObject().transform.localScale->x, 1.0f);
 	Frames(2, 0.05f);
 	Frames(1);
 	std::vector<Property *> shown;
@@ -263,7 +263,7 @@ TEST_F(PropertyBoxTest, ARefusedGiveUpStillShrinksAndTheRebuiltListShowsThePrope
 	box.GiveUp();
 	EXPECT_TRUE(farm->dominated);
 	Frames(1, 0.05f);
-	EXPECT_LT(box.gameObject().transform.localScale.x, 1.0f);
+	EXPECT_LT(box.gameObject().transform.localScale->x, 1.0f);
 	Frames(3, 0.05f);
 	EXPECT_EQ(old.Get(), nullptr);
 	std::vector<Property *> shown;

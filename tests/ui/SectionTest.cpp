@@ -43,7 +43,7 @@ protected:
 		for(int i = 0; i < 5; ++i) {
 			auto &page = Create("Section " + std::to_string(i), &hud);
 			auto &rect = page.AddComponent<platform::RectTransform>();
-			rect.anchoredPosition.x = 720;
+			rect.anchoredPosition.Set(&platform::Vector2::x, 720);
 			auto &section = page.AddComponent<NotingSection>();
 			auto &tab = Create("Tab " + std::to_string(i), &hud);
 			tab.AddComponent<platform::Image>().picture = "design-time.svg";
@@ -62,7 +62,7 @@ protected:
 		Journal().Clear();
 	}
 
-	float X(int i) const { return strip[static_cast<std::size_t>(i)]->Rect()->anchoredPosition.x; }
+	float X(int i) const { return strip[static_cast<std::size_t>(i)]->Rect()->anchoredPosition->x; }
 	const std::vector<std::string> &Notes(int i) const { return strip[static_cast<std::size_t>(i)]->notes; }
 	void ClearNotes()
 	{

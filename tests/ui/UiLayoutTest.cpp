@@ -223,18 +223,18 @@ TEST_F(UiLayoutTest, ClipsFromDataMoveTheNamedWidgets)
 	ASSERT_TRUE(player.Play("swing"));
 	player.Advance(0.25f);
 	EXPECT_EQ(rect.anchoredPosition, (platform::Vector2{-25, 5}));
-	EXPECT_EQ(blade.transform.localScale.x, 1);
+	EXPECT_EQ(blade.transform.localScale->x, 1);
 	EXPECT_EQ(clashes, 0);
 	player.Advance(0.5f);
 	EXPECT_EQ(rect.anchoredPosition, (platform::Vector2{25, 15}));
-	EXPECT_FLOAT_EQ(blade.transform.localScale.x, 1.25f);
-	EXPECT_FLOAT_EQ(image.color.r, 0.25f);
-	EXPECT_EQ(image.color.a, 1);
+	EXPECT_FLOAT_EQ(blade.transform.localScale->x, 1.25f);
+	EXPECT_FLOAT_EQ(image.color->r, 0.25f);
+	EXPECT_EQ(image.color->a, 1);
 	EXPECT_EQ(clashes, 1);
 	ASSERT_TRUE(player.Play("rest"));
 	player.Advance(0.01f);
 	EXPECT_EQ(rect.anchoredPosition, (platform::Vector2{-50, 0}));
-	EXPECT_EQ(image.color.r, 1);
+	EXPECT_EQ(image.color->r, 1);
 }
 
 TEST_F(UiLayoutTest, ABadClipIsReportedWithItsPlace)

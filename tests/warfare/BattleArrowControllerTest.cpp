@@ -164,19 +164,19 @@ TEST_F(ArrowTest, TheNumbersPlateShowsOnlyUnderAnOrderAndWidensForLongOrders)
 	auto &arrow = ArrowBetween(from, to);
 	auto *plate = arrow.gameObject().FindChild("Number")->GetComponent<platform::SpriteRenderer>();
 	ASSERT_NE(plate, nullptr);
-	EXPECT_EQ(plate->color.a, 0);
-	float disc = plate->size.x;
+	EXPECT_EQ(plate->color->a, 0);
+	float disc = plate->size->x;
 	arrow.SetSoldiersToBeTransfered(14);
 	arrow.UpdateArrowText();
-	EXPECT_EQ(plate->color.a, 1);
-	EXPECT_FLOAT_EQ(plate->size.x, disc);
+	EXPECT_EQ(plate->color->a, 1);
+	EXPECT_FLOAT_EQ(plate->size->x, disc);
 	arrow.SetSoldiersToBeTransfered(140);
 	arrow.UpdateArrowText();
-	EXPECT_GT(plate->size.x, disc);
-	EXPECT_FLOAT_EQ(plate->size.y, disc);
+	EXPECT_GT(plate->size->x, disc);
+	EXPECT_FLOAT_EQ(plate->size->y, disc);
 	arrow.SetSoldiersToBeTransfered(0);
 	arrow.UpdateArrowText();
-	EXPECT_EQ(plate->color.a, 0);
+	EXPECT_EQ(plate->color->a, 0);
 }
 
 TEST_F(ArrowTest, DayEndDeliversIntoAHeldGarrisonAtOnce)

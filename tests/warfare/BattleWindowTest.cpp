@@ -45,7 +45,7 @@ protected:
 			remainingAttackers, remainingDefenders, playerIsAttacking);
 	}
 
-	float Scale(const platform::GameObject *object) const { return object->transform.localScale.x; }
+	float Scale(const platform::GameObject *object) const { return object->transform.localScale->x; }
 	float NumberScale(const platform::Ref<platform::Text> &number) const { return Scale(&number->gameObject()); }
 	platform::CanvasGroup &Group() const { return *window.gameObject().GetComponent<platform::CanvasGroup>(); }
 	int Starts(const std::string &event) { return Journal().Starts(event); }
@@ -72,25 +72,25 @@ TEST_F(BattleWindowTest, HiddenUntilShownThenTheWholePresentationTakesFiveSecond
 TEST_F(BattleWindowTest, StepsComeAtTheirTimes)
 {
 	Show(12, 9, 5, 0, true);
-	EXPECT_EQ(window.sword1->color.a, 0.0f);
+	EXPECT_EQ(window.sword1->color->a, 0.0f);
 	EXPECT_EQ(window.swordsCrossingAnimator->CurrentState(), "SwordsCrossing_show");
 	RunFor(0.25f);
-	EXPECT_GT(window.sword1->color.a, 0.3f);
-	EXPECT_LT(window.sword1->color.a, 0.7f);
+	EXPECT_GT(window.sword1->color->a, 0.3f);
+	EXPECT_LT(window.sword1->color->a, 0.7f);
 	EXPECT_EQ(Starts("event:/sfx/swords crossing"), 0);
 	RunFor(0.35f); // 0.6 s: the blades met, the soldiers are counted, the flags come up
 	EXPECT_EQ(Starts("event:/sfx/swords crossing"), 1);
-	EXPECT_FLOAT_EQ(window.sword2->color.a, 1.0f);
+	EXPECT_FLOAT_EQ(window.sword2->color->a, 1.0f);
 	EXPECT_EQ(window.playerBattlePointsText->text, "12");
 	EXPECT_EQ(window.enemyBattlePointsText->text, "9");
-	EXPECT_GT(window.scoreFlags[0]->color.a, 0.0f);
+	EXPECT_GT(window.scoreFlags[0]->color->a, 0.0f);
 	EXPECT_EQ(NumberScale(window.playerBattlePointsText), 0.0f);
 	RunFor(0.55f); // 1.15 s: the attacker's number is on its way, the defender's not yet
 	EXPECT_GT(NumberScale(window.playerBattlePointsText), 0.0f);
 	EXPECT_EQ(NumberScale(window.enemyBattlePointsText), 0.0f);
 	RunFor(1.7f); // 2.85 s: both shown, the result not yet
 	EXPECT_FLOAT_EQ(NumberScale(window.enemyBattlePointsText), 1.0f);
-	EXPECT_FLOAT_EQ(window.scoreFlags[1]->color.a, 1.0f);
+	EXPECT_FLOAT_EQ(window.scoreFlags[1]->color->a, 1.0f);
 	EXPECT_EQ(Starts("event:/sfx/battle results"), 0);
 	EXPECT_EQ(window.playerBattlePointsText->text, "12");
 	RunFor(0.3f); // 3.15 s: the result
@@ -164,8 +164,8 @@ TEST_F(BattleWindowTest, EveryPresentationStartsFromTransparentSwordsFlagsAndHid
 	Show(2, 5, 0, 1, true);
 	EXPECT_EQ(window.sword1->color, (platform::Color{1, 1, 1, 0}));
 	EXPECT_EQ(window.sword2->color, (platform::Color{1, 1, 1, 0}));
-	EXPECT_EQ(window.scoreFlags[0]->color.a, 0.0f);
-	EXPECT_EQ(window.scoreFlags[1]->color.a, 0.0f);
+	EXPECT_EQ(window.scoreFlags[0]->color->a, 0.0f);
+	EXPECT_EQ(window.scoreFlags[1]->color->a, 0.0f);
 	EXPECT_EQ(NumberScale(window.playerBattlePointsText), 0.0f);
 	EXPECT_EQ(NumberScale(window.enemyBattlePointsText), 0.0f);
 	// The figures keep the last battle's scale until the soldiers are counted.
@@ -199,17 +199,17 @@ TEST_F(BattleWindowTest, EachKnightWearsItsKingdomsColourAndEmblem)
 // loser's is dimmed; the next battle starts with both sides plain again.
 TEST_F(BattleWindowTest, TheWinnersSideIsLitAndTheLosersDimmed)
 {
-	auto brightness = [](const platform::Image &image) { return (image.color.r + image.color.g + image.color.b) / 3; };
+	auto brightness = [](const platform::Image &image) { return (image.color->r + image.color->g + image.color->b) / 3; };
 	for(bool attackerWins : {true, false}) {
 		Show(6, 6, attackerWins ? 2 : 0, attackerWins ? 0 : 3, true);
 		RunFor(2.9f);
-		EXPECT_EQ(window.attackerSide.light->color.a, 0.0f);
-		EXPECT_EQ(window.defenderSide.light->color.a, 0.0f);
+		EXPECT_EQ(window.attackerSide.light->color->a, 0.0f);
+		EXPECT_EQ(window.defenderSide.light->color->a, 0.0f);
 		RunFor(0.6f); // 3.5 s: the result is in
 		auto &winner = attackerWins ? window.attackerSide : window.defenderSide;
 		auto &loser = attackerWins ? window.defenderSide : window.attackerSide;
-		EXPECT_GT(winner.light->color.a, 0.5f);
-		EXPECT_EQ(loser.light->color.a, 0.0f);
+		EXPECT_GT(winner.light->color->a, 0.5f);
+		EXPECT_EQ(loser.light->color->a, 0.0f);
 		ASSERT_GE(loser.art.size(), 3u);
 		for(std::size_t i = 0; i < loser.art.size(); ++i) {
 			EXPECT_LT(brightness(*loser.art[i]), 0.5f) << i;
@@ -219,7 +219,7 @@ TEST_F(BattleWindowTest, TheWinnersSideIsLitAndTheLosersDimmed)
 	}
 	Show(6, 6, 2, 0, true);
 	for(const auto *side : {&window.attackerSide, &window.defenderSide}) {
-		EXPECT_EQ(side->light->color.a, 0.0f);
+		EXPECT_EQ(side->light->color->a, 0.0f);
 		for(const auto &art : side->art)
 			EXPECT_FLOAT_EQ(brightness(*art), 1.0f);
 	}

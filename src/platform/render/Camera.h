@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Watched.h"
 
 namespace platform {
 
@@ -13,8 +14,8 @@ namespace platform {
 // one, which draws the world and turns presses into map points.
 class Camera : public Component {
 public:
-	float orthographicSize = 5;
-	Color backgroundColor{0.1f, 0.12f, 0.16f, 1};
+	Watched<float> orthographicSize{5};
+	Watched<Color> backgroundColor{Color{0.1f, 0.12f, 0.16f, 1}};
 
 	static Camera *Main();
 

@@ -44,7 +44,7 @@ bool OffScreen(const Rect &rect)
 // close for the short labels the map is full of.
 float TextReach(const Text &text, float fontSize, float outlineWidth)
 {
-	return fontSize * (1.5f * static_cast<float>(text.text.size()) + 2) + outlineWidth;
+	return fontSize * (1.5f * static_cast<float>(text.text->size()) + 2) + outlineWidth;
 }
 
 bool Disjoint(const Rect &a, const Rect &b)
@@ -102,17 +102,17 @@ void CollectWorld(const GameObject &object, const Camera &camera, float pixelsPe
 		if(component->IsDestroyed())
 			continue;
 		if(const auto *sprite = ComponentType::Cast<SpriteRenderer>(*component)) {
-			if(sprite->color.a <= 0)
+			if(sprite->color->a <= 0)
 				continue;
 			Vector3 scale = object.WorldScale();
 			Vector2 centre = camera.WorldToScreenPoint(object.WorldPosition().XY());
-			float width = std::abs(sprite->size.x * scale.x) * pixelsPerUnit;
-			float height = std::abs(sprite->size.y * scale.y) * pixelsPerUnit;
+			float width = std::abs(sprite->size->x * scale.x) * pixelsPerUnit;
+			float height = std::abs(sprite->size->y * scale.y) * pixelsPerUnit;
 			Rect rect{centre.x - width / 2, centre.y - height / 2, width, height};
 			if(OffScreen(rect))
 				continue;
 			DrawCommand &command = commands.emplace_back();
-			command.kind = sprite->sprite.empty() ? DrawCommand::Kind::Fill : DrawCommand::Kind::Picture;
+			command.kind = sprite->sprite->empty() ? DrawCommand::Kind::Fill : DrawCommand::Kind::Picture;
 			command.rect = rect;
 			command.color = sprite->color;
 			command.color.a *= alpha;
@@ -121,7 +121,7 @@ void CollectWorld(const GameObject &object, const Camera &camera, float pixelsPe
 			items.push_back({sprite->sortingOrder, commands.size() - 1});
 		}
 		else if(const auto *text = ComponentType::Cast<Text>(*component)) {
-			if(text->color.a <= 0 || text->text.empty())
+			if(text->color->a <= 0 || text->text->empty())
 				continue;
 			Vector2 centre = camera.WorldToScreenPoint(object.WorldPosition().XY());
 			float scale = std::abs(object.WorldScale().y) * pixelsPerUnit;
@@ -175,7 +175,7 @@ void AddInterface(const Engine &engine, std::vector<DrawCommand> &out)
 				command.color.a *= node.alpha;
 				if(command.color.a <= 0 || image->FillAmount() <= 0 || Hidden(node.rect, 0, node.clip))
 					continue;
-				command.kind = image->picture.empty() ? DrawCommand::Kind::Fill : DrawCommand::Kind::Picture;
+				command.kind = image->picture->empty() ? DrawCommand::Kind::Fill : DrawCommand::Kind::Picture;
 				command.rect = node.rect;
 				command.picture = image->picture;
 				command.fill = image->FillAmount();
@@ -188,7 +188,7 @@ void AddInterface(const Engine &engine, std::vector<DrawCommand> &out)
 				DrawCommand command;
 				command.color = Multiply(text->color, ButtonTint(*text));
 				command.color.a *= node.alpha;
-				if(command.color.a <= 0 || text->text.empty()
+				if(command.color.a <= 0 || text->text->empty()
 					|| Hidden(node.rect, TextReach(*text, text->fontSize * node.scale, text->outlineWidth * node.scale),
 						node.clip))
 					continue;

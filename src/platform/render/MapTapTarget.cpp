@@ -33,7 +33,7 @@ bool MapTapTarget::ContainsWorldPoint(Vector2 point) const
 int MapTapTarget::SortingOrder() const
 {
 	const auto *sprite = gameObject().GetComponent<SpriteRenderer>();
-	return sprite ? sprite->sortingOrder : 0;
+	return sprite ? sprite->sortingOrder.Get() : 0;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Watched.h"
 
 #include <string>
 
@@ -13,10 +14,10 @@ namespace platform {
 // Higher sorting orders draw over lower ones.
 class SpriteRenderer : public Component {
 public:
-	std::string sprite;
-	Vector2 size{1, 1};
-	Color color;
-	int sortingOrder = 0;
+	Watched<std::string> sprite;
+	Watched<Vector2> size{Vector2{1, 1}};
+	Watched<Color> color;
+	Watched<int> sortingOrder;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/Hook.h"
 #include "platform/Math.h"
+#include "platform/Watched.h"
 #include "platform/ui/PointerTarget.h"
 
 namespace platform {
@@ -18,9 +19,9 @@ class Button : public PointerTarget {
 public:
 	Hook<void()> onClick;
 
-	Graphic *targetGraphic = nullptr;
-	Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-	Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+	Watched<Graphic *> targetGraphic{nullptr};
+	Watched<Color> pressedColor{Color{0.78f, 0.78f, 0.78f, 1}};
+	Watched<Color> disabledColor{Color{0.78f, 0.78f, 0.78f, 0.5f}};
 
 	bool Pressed() const { return pressed; }
 	// The tint the drawing multiplies into the target graphic's colour.
@@ -31,7 +32,7 @@ public:
 	void OnClick(const PointerEvent &) override;
 
 private:
-	bool pressed = false;
+	Watched<bool> pressed;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Watched.h"
 #include "platform/ui/Rect.h"
 
 namespace platform {
@@ -15,8 +16,8 @@ namespace platform {
 // Presses go to the topmost widget in that same order.
 class Canvas : public Component {
 public:
-	int sortingOrder = 0;
-	bool keepToSafeArea = false;
+	Watched<int> sortingOrder;
+	Watched<bool> keepToSafeArea;
 
 	// The rectangle the canvas's widgets are placed in.
 	Rect Area() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Watched.h"
 
 namespace platform {
 
@@ -14,9 +15,9 @@ namespace platform {
 //   window with a background image blocks the widgets and the map under it.
 class CanvasGroup : public Component {
 public:
-	float alpha = 1;
-	bool interactable = true;
-	bool blocksRaycasts = true;
+	Watched<float> alpha{1};
+	Watched<bool> interactable{true};
+	bool blocksRaycasts = true; // not drawn
 };
 
 } // namespace platform

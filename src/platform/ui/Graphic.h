@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Watched.h"
 
 namespace platform {
 
@@ -11,7 +12,7 @@ namespace platform {
 // reaches what lies under it (other widgets, the map).
 class Graphic : public Component {
 public:
-	Color color;
+	Watched<Color> color;
 	bool raycastTarget = true;
 };
 

@@ -17,12 +17,12 @@ public:
 	float FillAmount() const { return fillAmount; }
 	void SetFillAmount(float fraction);
 
-	std::string picture;
-	bool preserveAspect = false;
-	Slice slice; // a frame's corners keep their size (nine parts)
+	Watched<std::string> picture;
+	Watched<bool> preserveAspect;
+	Watched<Slice> slice; // a frame's corners keep their size (nine parts)
 
 private:
-	float fillAmount = 1;
+	Watched<float> fillAmount{1};
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Watched.h"
 #include "platform/ui/PointerEvent.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ namespace platform {
 // still swallows the press but is told nothing.
 class PointerTarget : public Component {
 public:
-	bool interactable = true;
+	Watched<bool> interactable{true};
 
 	// Interactable here and in every enclosing group.
 	bool IsInteractable() const;

@@ -13,8 +13,8 @@ void RectTransform::Stretch()
 	anchorMin = {0, 0};
 	anchorMax = {1, 1};
 	pivot = {0.5f, 0.5f};
-	anchoredPosition = {};
-	sizeDelta = {};
+	anchoredPosition = Vector2{};
+	sizeDelta = Vector2{};
 }
 
 void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 size)
@@ -26,12 +26,12 @@ void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 size)
 
 Rect RectTransform::RectIn(Rect parent, float scale) const
 {
-	Vector2 low{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
-	Vector2 high{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
+	Vector2 low{parent.x + anchorMin->x * parent.width, parent.y + anchorMin->y * parent.height};
+	Vector2 high{parent.x + anchorMax->x * parent.width, parent.y + anchorMax->y * parent.height};
 	Vector2 size = (high - low) + sizeDelta * scale;
-	Vector2 pivotAt{low.x + (high.x - low.x) * pivot.x + anchoredPosition.x * scale,
-		low.y + (high.y - low.y) * pivot.y + anchoredPosition.y * scale};
-	return {pivotAt.x - pivot.x * size.x, pivotAt.y - pivot.y * size.y, size.x, size.y};
+	Vector2 pivotAt{low.x + (high.x - low.x) * pivot->x + anchoredPosition->x * scale,
+		low.y + (high.y - low.y) * pivot->y + anchoredPosition->y * scale};
+	return {pivotAt.x - pivot->x * size.x, pivotAt.y - pivot->y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::ReferenceScreen()
@@ -52,9 +52,9 @@ Rect RectTransform::Resolve(const GameObject &object, Rect parent, float &scale)
 	}
 	const auto *own = object.GetComponent<RectTransform>();
 	Rect rect = !own ? parent : own->fillsScreen ? ReferenceScreen() : own->RectIn(parent, scale);
-	Vector2 pivot = own ? own->pivot : Vector2{0.5f, 0.5f};
-	float scaleX = object.transform.localScale.x;
-	float scaleY = object.transform.localScale.y;
+	Vector2 pivot = own ? own->pivot.Get() : Vector2{0.5f, 0.5f};
+	float scaleX = object.transform.localScale->x;
+	float scaleY = object.transform.localScale->y;
 	if(scaleX != 1 || scaleY != 1) {
 		Vector2 pivotAt{rect.x + pivot.x * rect.width, rect.y + pivot.y * rect.height};
 		rect.width *= scaleX;

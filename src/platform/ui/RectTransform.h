@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Watched.h"
 #include "platform/ui/Rect.h"
 
 namespace platform {
@@ -19,15 +20,15 @@ namespace platform {
 // An object under a canvas without a RectTransform fills its parent.
 class RectTransform : public Component {
 public:
-	Vector2 anchorMin{0.5f, 0.5f};
-	Vector2 anchorMax{0.5f, 0.5f};
-	Vector2 pivot{0.5f, 0.5f};
-	Vector2 anchoredPosition;
-	Vector2 sizeDelta{100, 100};
+	Watched<Vector2> anchorMin{Vector2{0.5f, 0.5f}};
+	Watched<Vector2> anchorMax{Vector2{0.5f, 0.5f}};
+	Watched<Vector2> pivot{Vector2{0.5f, 0.5f}};
+	Watched<Vector2> anchoredPosition;
+	Watched<Vector2> sizeDelta{Vector2{100, 100}};
 	// Covers the whole screen, whatever its canvas keeps clear of (a phone's
 	// notch and gesture bar), while its siblings stay in the safe part: for
 	// a shade behind a window. Set as the widget is built.
-	bool fillsScreen = false;
+	Watched<bool> fillsScreen;
 
 	// Fills the parent's rectangle exactly.
 	void Stretch();

@@ -17,7 +17,7 @@ float ScrollRect::MaxOffset() const
 	const auto *scrolled = content.Get();
 	if(!viewport || !scrolled)
 		return 0;
-	return std::max(0.0f, scrolled->sizeDelta.y - viewport->ScreenRect().height);
+	return std::max(0.0f, scrolled->sizeDelta->y - viewport->ScreenRect().height);
 }
 
 void ScrollRect::SetOffset(float value)
@@ -34,7 +34,7 @@ void ScrollRect::Place()
 		velocity = 0;
 	}
 	if(auto *scrolled = content.Get())
-		scrolled->anchoredPosition.y = -offset;
+		scrolled->anchoredPosition.Set(&Vector2::y, -offset);
 }
 
 // A press on a window laid over the list is the window's: the topmost

@@ -55,8 +55,8 @@ void Slider::ShowValue()
 	if(fill)
 		fill->SetFillAmount(value);
 	if(handle) {
-		handle->anchorMin.x = value;
-		handle->anchorMax.x = value;
+		handle->anchorMin.Set(&Vector2::x, value);
+		handle->anchorMax.Set(&Vector2::x, value);
 	}
 }
 

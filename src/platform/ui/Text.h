@@ -21,15 +21,15 @@ class Text : public Graphic {
 public:
 	Text() { raycastTarget = false; }
 
-	std::string text;
-	float fontSize = 32;
-	TextAlignment alignment = TextAlignment::Center;
-	TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
-	bool wrap = true;
-	bool bold = false;
-	int sortingOrder = 0; // world text only
-	float outlineWidth = 0;
-	Color outlineColor{0, 0, 0, 1};
+	Watched<std::string> text;
+	Watched<float> fontSize{32};
+	Watched<TextAlignment> alignment{TextAlignment::Center};
+	Watched<TextVerticalAlignment> verticalAlignment{TextVerticalAlignment::Middle};
+	Watched<bool> wrap{true};
+	Watched<bool> bold;
+	Watched<int> sortingOrder; // world text only
+	Watched<float> outlineWidth;
+	Watched<Color> outlineColor{Color{0, 0, 0, 1}};
 };
 
 } // namespace platform

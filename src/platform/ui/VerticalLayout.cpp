@@ -22,12 +22,12 @@ void VerticalLayout::Apply()
 		row->anchorMax = {1, 0};
 		row->pivot = {0.5f, 0};
 		row->anchoredPosition = {(paddingLeft - paddingRight) / 2, y};
-		row->sizeDelta.x = -(paddingLeft + paddingRight);
-		y += row->sizeDelta.y;
+		row->sizeDelta.Set(&Vector2::x, -(paddingLeft + paddingRight));
+		y += row->sizeDelta->y;
 	}
 	if(fitContent)
 		if(auto *own = gameObject().GetComponent<RectTransform>())
-			own->sizeDelta.y = y + paddingBottom;
+			own->sizeDelta.Set(&Vector2::y, y + paddingBottom);
 }
 
 } // namespace platform

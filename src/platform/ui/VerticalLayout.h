@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Watched.h"
 
 namespace platform {
 
@@ -12,9 +13,9 @@ namespace platform {
 // land in place.
 class VerticalLayout : public Component {
 public:
-	float spacing = 0;
-	float paddingTop = 0, paddingBottom = 0, paddingLeft = 0, paddingRight = 0;
-	bool fitContent = false;
+	Watched<float> spacing;
+	Watched<float> paddingTop, paddingBottom, paddingLeft, paddingRight;
+	Watched<bool> fitContent;
 
 	void Apply();
 	void Start() override { Apply(); }
