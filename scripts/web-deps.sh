@@ -178,10 +178,14 @@ web_build_one() {
 
 # web_configure_one PACKAGE SOURCE PREFIX CMAKE-OPTIONS...: the configure
 # step, with the package's recorded checks when they were recorded for this
-# source, this emscripten and these options (see the top of this file).
+# source, this emscripten and these options (see the top of this file). A
+# configure that finished before is kept (its build goes on); one cut short
+# starts again from nothing, so that what it writes can be compared.
 web_configure_one() {
   local package=$1 source=$2 prefix=$3
   shift 3
+  [ -f "$package-build/configured.stamp" ] && return
+  rm -rf "$package-build"
   local checks=$web_checks/$package.cmake preload=() wanted
   wanted=$(web_checks_header "$package" "$source" "$@")
   if [ -z "${FB_WEB_RECORD_CHECKS:-}" ] && [ -f "$checks" ] && [ "$(sed -n '/^# source /,/^# options /p' "$checks")" = "$wanted" ]; then
@@ -204,6 +208,7 @@ web_configure_one() {
     web_record_checks "$package" "$package-build" "$prefix" "$wanted" > "$checks"
     echo "  $package: its checks recorded in $checks"
   fi
+  : > "$package-build/configured.stamp"
 }
 
 # What a package's recorded checks are good for: its source version,
