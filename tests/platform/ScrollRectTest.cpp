@@ -6,6 +6,10 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiTree.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace platform;
 
 // A viewport from (60, 440) to (660, 840) over content 1000 high, so the
@@ -102,6 +106,31 @@ TEST_F(ScrollRectTest, ShortContentDoesNotScroll)
 	Drag({360, 800}, {0, -30}, 6);
 	Frames(60);
 	EXPECT_FLOAT_EQ(scroll->Offset(), 0);
+}
+
+// A still list does not place its content again every frame, yet whatever
+// its place depends on still moves it: scrolled to the end, the end follows.
+TEST_F(ScrollRectTest, AStillListFollowsItsContentAndViewport)
+{
+	struct Case {
+		std::string what;
+		std::function<void()> change;
+		float offset;
+	};
+	auto *viewport = scroll->gameObject().GetComponent<RectTransform>();
+	const std::vector<Case> cases{
+		{"content shrinks", [&] { scroll->content->sizeDelta = {0, 700}; }, 300},
+		{"viewport grows", [&] { viewport->sizeDelta = {600, 500}; }, 200},
+		{"viewport scaled", [&] { scroll->gameObject().transform.localScale = {1, 1.25f, 1}; }, 75},
+	};
+	for(const auto &c : cases) {
+		Drag({360, 800}, {0, -100}, 8);
+		Frames(60);
+		c.change();
+		Frames(2);
+		EXPECT_FLOAT_EQ(scroll->Offset(), c.offset) << c.what;
+		EXPECT_FLOAT_EQ(scroll->content->anchoredPosition->y, -c.offset) << c.what;
+	}
 }
 
 TEST_F(ScrollRectTest, WhatIsScrolledOutOfTheViewportIsClippedAndTakesNoPress)

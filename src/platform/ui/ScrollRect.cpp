@@ -1,8 +1,10 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/DrawVersion.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/Viewport.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiTree.h"
 
@@ -35,6 +37,13 @@ void ScrollRect::Place()
 	}
 	if(auto *scrolled = content.Get())
 		scrolled->anchoredPosition.Set(&Vector2::y, -offset);
+	placedFrom = Now();
+}
+
+ScrollRect::Basis ScrollRect::Now() const
+{
+	const Viewport &screen = Viewport::Current();
+	return {content.Get(), DrawVersion::Current(), engine().StructureVersion(), screen.Screen(), screen.SafeScreen()};
 }
 
 // A press on a window laid over the list is the window's: the topmost
@@ -58,6 +67,7 @@ void ScrollRect::Update()
 {
 	const auto &input = engine().Input();
 	const float dt = engine().DeltaTime();
+	const float before = offset;
 	if(input.GetMouseButtonDown(0)) {
 		const auto *viewport = gameObject().GetComponent<RectTransform>();
 		Vector2 point = input.MousePosition();
@@ -93,7 +103,8 @@ void ScrollRect::Update()
 				velocity = 0;
 		}
 	}
-	Place();
+	if(offset != before || placedFrom != Now())
+		Place();
 }
 
 } // namespace platform

@@ -3,7 +3,11 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -35,6 +39,19 @@ public:
 private:
 	enum class Drag { None, Undecided, Scrolling, Ignored };
 	void Place();
+	// What the content's place is worked out from besides the offset: the
+	// drawn fields (its height, the viewport's rectangle through every
+	// parent), the scene's shape and the screen. While none of them changed
+	// and the list is still, the content is where the last Place left it, and
+	// an idle frame does not resolve the viewport again.
+	struct Basis {
+		const RectTransform *content = nullptr;
+		std::uint64_t drawVersion = 0, structureVersion = 0;
+		Rect screen, safeScreen;
+		friend bool operator==(const Basis &, const Basis &) = default;
+	};
+	Basis Now() const;
+	std::optional<Basis> placedFrom;
 	bool Reaches(Vector2 point) const;
 
 	Drag drag = Drag::None;
