@@ -121,6 +121,19 @@ web_build_deps() {
     echo "$prefix"
     return
   fi
+  # One build of a set at a time: two runs sharing the work folder would
+  # unpack over each other, and the first to finish removes it.
+  local lock
+  exec {lock}> "$web_cache/deps-$key.lock"
+  if ! flock -n "$lock"; then
+    echo "Waiting for another run that is building the same libraries." >&2
+    flock "$lock"
+  fi
+  if [ -f "$prefix/built.stamp" ]; then
+    exec {lock}>&-
+    echo "$prefix"
+    return
+  fi
   mkdir -p "$work" "$prefix/stamps"
   local started=$SECONDS
   (
@@ -148,10 +161,11 @@ web_build_deps() {
       -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
       -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF
     web_build_one libsdl2-ttf "$prefix" "$jobs" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-  ) >&2 || { echo "Building the web build's libraries failed (the logs are in $work)." >&2; return 1; }
+  ) >&2 || { exec {lock}>&-; echo "Building the web build's libraries failed (the logs are in $work)." >&2; return 1; }
   { echo "$versions"; echo "recipe $(web_recipe_key)"; echo "seconds $((SECONDS - started)) jobs $jobs"; } \
     > "$prefix/built.stamp"
   rm -rf "$work"
+  exec {lock}>&-
   echo "$prefix"
 }
 
