@@ -49,9 +49,20 @@ void VolumeSlider::Update()
 	}
 }
 
-// Also on the way out: a destroyed component is switched off first. Before
-// Start the slider has not shown the stored level yet, so nothing is stored.
+// Also on the way out: a destroyed component is switched off first.
 void VolumeSlider::OnDisable()
+{
+	StoreShownLevel();
+}
+
+void VolumeSlider::OnApplicationPause(bool paused)
+{
+	if(paused)
+		StoreShownLevel();
+}
+
+// Before Start the slider has not shown the stored level yet, so nothing is stored.
+void VolumeSlider::StoreShownLevel()
 {
 	if(!Started() || !KeyOf(control))
 		return;

@@ -19,7 +19,10 @@ class GameObject;
 // every frame while so (Update), told when the program is quitting
 // (OnApplicationQuit), and destroyed with its object at the end of a frame
 // (OnDisable first when it was on, then OnDestroy). The sequences it started
-// end with it.
+// end with it. While it is on, it is also told when the program is set aside
+// and when it comes back (OnApplicationPause): set aside, it may be ended
+// without a word and without OnApplicationQuit, so what must outlive the run
+// is stored then.
 //
 // OnEnable and OnDisable come in pairs, whenever the component's switch
 // (SetEnabled) or the activity of its object or of any parent (SetActive,
@@ -51,6 +54,7 @@ public:
 	virtual void OnDisable() {}
 	virtual void OnDestroy() {}
 	virtual void OnApplicationQuit() {}
+	virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
 	friend class Engine;

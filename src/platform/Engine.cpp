@@ -467,4 +467,14 @@ void Engine::Quit()
 			component->OnApplicationQuit();
 }
 
+void Engine::SetApplicationPaused(bool paused)
+{
+	if(paused == applicationPaused)
+		return;
+	applicationPaused = paused;
+	for(Component *component : std::vector(liveComponents))
+		if(!component->destroyed && component->switchedOn)
+			component->OnApplicationPause(paused);
+}
+
 } // namespace platform

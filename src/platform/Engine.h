@@ -132,6 +132,12 @@ public:
 	// Tells every component the program is quitting; the driving loop then stops.
 	void Quit();
 	bool QuitRequested() const { return quitRequested; }
+	// Tells every switched-on component (in creation order) that the program
+	// is set aside (a hidden page, a minimised window, an app sent to the
+	// background) or back; only a change is told. A switched-off one already
+	// stored what it had when it went off, and may hold something older.
+	void SetApplicationPaused(bool paused);
+	bool ApplicationPaused() const { return applicationPaused; }
 
 
 	Random &Rng() { return random; }
@@ -221,6 +227,7 @@ private:
 	double time = 0;
 	std::uint64_t frameCount = 0;
 	bool quitRequested = false;
+	bool applicationPaused = false;
 };
 
 template <class T, class Visit>

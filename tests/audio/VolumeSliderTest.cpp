@@ -87,6 +87,32 @@ TEST_F(VolumeSliderTest, StoresWhenSwitchedOff)
 	EXPECT_FLOAT_EQ(Stored("volumeSFX"), 0.6f);
 }
 
+// A hidden page or an app in the background may be ended without quitting:
+// the shown level is stored as the program is set aside, and not by a
+// slider switched off meanwhile, whose level is older.
+TEST_F(VolumeSliderTest, StoresTheShownLevelWhenTheProgramIsSetAside)
+{
+	auto &panel = Create("Options");
+	auto &hiddenOne = MakeSlider(Kind::SFX);
+	engine->SetParent(hiddenOne.gameObject(), &panel);
+	auto &shown = MakeSlider(Kind::SFX);
+	Frames(1);
+	hiddenOne.slider->SetValue(0.2f);
+	panel.SetActive(false);
+	shown.slider->SetValue(0.8f);
+	Frames(1);
+	EXPECT_FLOAT_EQ(Stored("volumeSFX"), 0.2f);
+	engine->SetApplicationPaused(true);
+	EXPECT_FLOAT_EQ(Stored("volumeSFX"), 0.8f);
+	// Back in front, nothing is stored until the next time it is set aside.
+	engine->SetApplicationPaused(false);
+	shown.slider->SetValue(0.5f);
+	Frames(1);
+	EXPECT_FLOAT_EQ(Stored("volumeSFX"), 0.8f);
+	engine->SetApplicationPaused(true);
+	EXPECT_FLOAT_EQ(Stored("volumeSFX"), 0.5f);
+}
+
 TEST_F(VolumeSliderTest, MuteStoresTheLevelAndASecondPressBringsItBack)
 {
 	auto &volume = MakeSlider(Kind::SFX);

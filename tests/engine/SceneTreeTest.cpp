@@ -23,6 +23,7 @@ public:
 	void OnDisable() override { Note("disable"); }
 	void OnDestroy() override { Note("destroy"); ++destroys; }
 	void OnApplicationQuit() override { Note("quit"); }
+	void OnApplicationPause(bool paused) override { Note(paused ? "aside" : "back"); }
 
 	int updates = 0;
 	int destroys = 0;
@@ -274,6 +275,26 @@ TEST_F(Lifecycle, QuitNotifiesEveryComponent)
 	engine->Quit();
 	EXPECT_TRUE(engine->QuitRequested());
 	EXPECT_EQ(journal, (std::vector<std::string>{"a:quit", "b:quit"}));
+}
+
+// Told once per change, and only to what is switched on: one that is off
+// stored what it had when it went off.
+TEST_F(Lifecycle, SettingAsideAndComingBackReachTheSwitchedOnComponentsOnce)
+{
+	Create("a").AddComponent<Probe>(&journal, "a");
+	Create("off").AddComponent<Probe>(&journal, "off").SetEnabled(false);
+	auto &hidden = Create("hidden");
+	hidden.AddComponent<Probe>(&journal, "hidden");
+	hidden.SetActive(false);
+	Create("b").AddComponent<Probe>(&journal, "b");
+	Frames(1);
+	journal.clear();
+	engine->SetApplicationPaused(true);
+	engine->SetApplicationPaused(true);
+	EXPECT_TRUE(engine->ApplicationPaused());
+	engine->SetApplicationPaused(false);
+	engine->SetApplicationPaused(false);
+	EXPECT_EQ(journal, (std::vector<std::string>{"a:aside", "b:aside", "a:back", "b:back"}));
 }
 
 using Scenes = EngineWorld;

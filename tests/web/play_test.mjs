@@ -6,7 +6,8 @@
 // page's touch events, a two-finger pinch, and no mouse events made of the
 // touches; the safe-area insets of the page's CSS taken as the game's safe
 // area; last, the options' volumes changed on the main menu and seen kept
-// after another reload.
+// after another reload, and a volume changed with the options left open,
+// kept by hiding the page.
 //
 //   node play_test.mjs PAGE_FOLDER WORK_FOLDER PNG_PROBE MAP_STATE_CHECK SAVE_STATE_CHECK
 import {execFileSync} from 'node:child_process';
@@ -232,6 +233,41 @@ try {
   if (!(settings.volumeSFX > 0.2 && settings.volumeSFX < 0.5) || settings.volumeGameplayMusic !== 0)
     fail(`the browser's storage kept the settings ${JSON.stringify(settings)}`);
   console.log(`volumes kept: ${JSON.stringify(settings)}`);
+
+  // A phone leaving the browser may end the page without quitting the game:
+  // the options left open on the main menu with the sound effects' slider
+  // tapped higher (which stores nothing yet), then the page hidden behind
+  // another tab, which stores the level and hands it to the browser's
+  // storage; after a reload, with no game started, the options show it.
+  const sfxHigher = [500, 406];
+  await browser.beforeEachPage(optionsScript([[100, optionsButton], [180, sfxHigher]]));
+  await browser.navigate(page(['--seed', '5', '--fixed-dt', '0.016666', '--input-script', '/tmp/options.txt',
+    '--screenshot', '220:/tmp/options-live.png']));
+  await browser.waitFor("Module.FS.analyzePath('/tmp/options-live.png').exists && Module.persistIdle()",
+    'the options changed on the live main menu');
+  const liveOptions = await copyPageFile('/tmp/options-live.png');
+  const whileShown = JSON.parse(await readPageFile('/data/settings.json'));
+  if (whileShown.volumeSFX !== settings.volumeSFX)
+    fail(`moving the slider stored ${JSON.stringify(whileShown)} already`);
+  const handedOver = await browser.evaluate('Module.persisted');
+  const {targetId: front} = await browser.send('Target.createTarget', {url: 'about:blank'});
+  await browser.send('Target.activateTarget', {targetId: front});
+  await browser.waitFor(`document.visibilityState === 'hidden' && Module.persisted > ${handedOver} && Module.persistIdle()`,
+    "the hidden page's settings handed to the browser's storage", 20);
+  const whenHidden = JSON.parse(await readPageFile('/data/settings.json'));
+  if (!(whenHidden.volumeSFX > 0.55))
+    fail(`the hidden page stored ${JSON.stringify(whenHidden)}, not the level shown`);
+  await browser.send('Target.closeTarget', {targetId: front});
+  await browser.beforeEachPage(optionsScript([[100, optionsButton]]));
+  await runToEnd(['--seed', '5', '--fixed-dt', '0.016666', '--fast', '--frames', '180', '--input-script', '/tmp/options.txt',
+    '--screenshot', '170:/tmp/options-after-hiding.png'], 'the options after the hidden page was reloaded');
+  await browser.beforeEachPage('');
+  const afterHiding = await copyPageFile('/tmp/options-after-hiding.png');
+  if (same(keptShot, liveOptions))
+    fail(`the tap on the options' slider changed nothing on the screen (${liveOptions})`);
+  if (!same(liveOptions, afterHiding))
+    fail(`after the hidden page was reloaded the options do not show the level as it was left (${liveOptions} against ${afterHiding})`);
+  console.log(`volume kept through a hidden page: ${JSON.stringify(whenHidden)}`);
   console.log('web play_save_continue passed');
 } catch (error) {
   console.error(`web test failed: ${error.message}\n(the page's log: ${file('page.log')}; screenshots beside it)`);

@@ -97,9 +97,17 @@ void FrameLoop::RunInPage(Engine &engine, Backend &backend, const FrameLoopOptio
 {
 	// Lives as long as the page: the page calls it back frame after frame.
 	auto *loop = new FrameLoop(engine, backend, options);
+	// A hidden page may never be shown again nor quit: what the game stores
+	// at quitting it stores now, and the page's storage takes it at once.
+	WebPage::WatchVisibility([&engine](bool hidden) {
+		engine.SetApplicationPaused(hidden);
+		if(hidden)
+			WebPage::Persist();
+	});
 	WebPage::RunFrames(options.fast ? 0 : options.maxFrameRate, [loop, ended = std::move(ended)] {
 		if(loop->Step())
 			return true;
+		WebPage::WatchVisibility(nullptr);
 		loop->engine.Quit();
 		int status = loop->ExitStatus();
 		ended(status);

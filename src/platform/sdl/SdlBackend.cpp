@@ -174,6 +174,22 @@ bool SdlBackend::PumpEvents(Engine &engine)
 			}
 			else if(event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN)
 				dirty = true;
+			else if(event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+				engine.SetApplicationPaused(true);
+			else if(event.window.event == SDL_WINDOWEVENT_RESTORED)
+				engine.SetApplicationPaused(false);
+			break;
+		// Set aside: an app about to go to the background, where the system
+		// may end it without quitting it (the last moment it surely runs, so
+		// not the later "did enter"), or a minimised window, as a hidden page
+		// is. Not the loss of focus: a window behind another, or under a
+		// phone's pulled-down shade, is still on the screen and in play, and
+		// focus comes and goes with every click elsewhere.
+		case SDL_APP_WILLENTERBACKGROUND:
+			engine.SetApplicationPaused(true);
+			break;
+		case SDL_APP_DIDENTERFOREGROUND:
+			engine.SetApplicationPaused(false);
 			break;
 		case SDL_RENDER_TARGETS_RESET:
 		case SDL_RENDER_DEVICE_RESET:

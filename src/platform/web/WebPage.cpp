@@ -20,7 +20,20 @@ void CallFrame(void *frame)
 		emscripten_cancel_main_loop();
 }
 
+std::function<void(bool)> &VisibilityWatcher()
+{
+	static std::function<void(bool)> watcher;
+	return watcher;
+}
+
 } // namespace
+
+// Called by the page's listeners.
+extern "C" EMSCRIPTEN_KEEPALIVE void fb_page_visibility(int hidden)
+{
+	if(auto &watcher = VisibilityWatcher())
+		watcher(hidden != 0);
+}
 
 void WebPage::RunFrames(float rate, std::function<bool()> frame)
 {
@@ -60,6 +73,27 @@ void WebPage::Persist()
 	});
 }
 
+void WebPage::WatchVisibility(std::function<void(bool hidden)> told)
+{
+	VisibilityWatcher() = std::move(told);
+	// A closing tab may give only one of the two (visibilitychange where the
+	// page is merely hidden, pagehide on some phones' browsers as they
+	// close); a restored page comes back from the browser's page cache.
+	EM_ASM({
+		if(Module.visibilityWatched)
+			return;
+		Module.visibilityWatched = true;
+		document.addEventListener('visibilitychange', function() {
+			Module._fb_page_visibility(document.visibilityState === 'hidden' ? 1 : 0);
+		});
+		window.addEventListener('pagehide', function() { Module._fb_page_visibility(1); });
+		window.addEventListener('pageshow', function(event) {
+			if(event.persisted)
+				Module._fb_page_visibility(0);
+		});
+	});
+}
+
 Insets WebPage::SafeArea()
 {
 	auto side = [](int which) {
@@ -85,6 +119,10 @@ void WebPage::RunEnded(int)
 }
 
 void WebPage::Persist()
+{
+}
+
+void WebPage::WatchVisibility(std::function<void(bool)>)
 {
 }
 

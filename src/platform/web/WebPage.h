@@ -35,6 +35,12 @@ public:
 	// storage, in one transaction, so that a file there is always one that
 	// was whole in the folder; on a desktop the disk already has it.
 	static void Persist();
+	// Calls `told` with true when the page is hidden (another tab, another
+	// app, the screen off) or goes (closed, reloaded, left), after which the
+	// browser may end it without running anything more, and with false when
+	// it is shown again; nothing is called once `told` is empty, nor ever
+	// elsewhere (a desktop's window says so itself).
+	static void WatchVisibility(std::function<void(bool hidden)> told);
 	// What the page's CSS reports as covered by a phone's notch, rounded
 	// corners and bars (env(safe-area-inset-*)), in CSS pixels; nothing
 	// elsewhere.
