@@ -2,6 +2,7 @@
 
 #include "audio/VolumeSlider.h"
 #include "i18n/ToggleLanguage.h"
+#include "ui/LayoutFold.h"
 #include "ui/URLOpener.h"
 
 #include "platform/Engine.h"
@@ -50,7 +51,15 @@ OptionsScreenBuilder::Screen OptionsScreenBuilder::Build(platform::GameObject &p
 {
 	static const UiLayout none;
 	auto found = content.layouts.find(Layout);
-	const UiLayout &layout = found != content.layouts.end() ? found->second : none;
+	const UiLayout &shipped = found != content.layouts.end() ? found->second : none;
+	// The game scene's scroll goes without the language row, and is shorter
+	// by as much rather than leaving a gap.
+	UiLayout withoutLanguage;
+	if(scene == OptionsMenu::state::gameplay) {
+		withoutLanguage = shipped;
+		LayoutFold::Remove(withoutLanguage, "languageRow");
+	}
+	const UiLayout &layout = scene == OptionsMenu::state::gameplay ? withoutLanguage : shipped;
 
 	auto &root = parent.engine().CreateObject("OptionsScreen", &parent);
 	layout.Build(root, content.texts);
@@ -82,12 +91,8 @@ OptionsScreenBuilder::Screen OptionsScreenBuilder::Build(platform::GameObject &p
 	if(auto *privacy = Named<platform::Button>(root, "privacyButton"))
 		privacy->onClick.Subscribe<&URLOpener::OpenPrivacyPolicy>(&opener);
 
-	auto *languageRow = UiLayout::Find(root, "languageRow");
-	if(scene == OptionsMenu::state::gameplay) {
-		if(languageRow)
-			languageRow->SetActive(false);
+	if(scene == OptionsMenu::state::gameplay)
 		return screen;
-	}
 	if(auto *button = UiLayout::Find(root, "languageToggle")) {
 		auto &toggle = button->AddComponent<platform::Toggle>();
 		auto &look = button->AddComponent<ToggleLanguage>();

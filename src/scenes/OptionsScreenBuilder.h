@@ -15,8 +15,9 @@
 // close state's action "GoBack" calls OptionsMenu's GoBack), the three volume sliders with their mute buttons, the language
 // switch and the privacy policy. The screen starts hidden. The caller binds
 // the back button (to the closing animation) and, in the main menu, the
-// language switch; the game scene's screen has no language switch, since the
-// game's own texts follow a switch only when a scene starts.
+// language switch; the game scene's screen has no language row (the rows
+// below close up and the scroll is shorter), since the game's own texts
+// follow a switch only when a scene starts.
 class OptionsScreenBuilder {
 public:
 	static constexpr const char *Layout = "options.json";
