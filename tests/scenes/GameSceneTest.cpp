@@ -1,5 +1,9 @@
 #include "TestWorld.h"
 
+#include "core/GameManager.h"
+#include "core/TimerPanel.h"
+#include "events/DefeatConditionManager.h"
+#include "events/GameFinishedMenu.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
@@ -9,6 +13,7 @@
 #include "platform/Log.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -63,5 +68,50 @@ TEST_F(ShippedGameScene, OnlyTheKingdomsThePlayerDoesNotPlayAnswerItsUpgrades)
 	}
 	EXPECT_GT(risen, 0);
 }
+
+} // namespace
+
+namespace {
+
+// Either ending at the first day's end of the shipped scene, through its
+// clock's own day end: the screen that shows counts the day just played,
+// whichever hook ended the game.
+struct FirstDayEnd {
+	const char *ending;
+	GameEnd::Outcome outcome;
+};
+
+void PrintTo(const FirstDayEnd &c, std::ostream *out) { *out << c.ending; }
+
+class EndingAtTheFirstDayEnd : public ShippedGameScene, public ::testing::WithParamInterface<FirstDayEnd> {};
+
+TEST_P(EndingAtTheFirstDayEnd, CountsTheDayPlayed)
+{
+	const auto &c = GetParam();
+	platform::LogCapture quiet;
+	auto *clock = engine->FindObjectOfType<TimerPanel>();
+	ASSERT_NE(clock, nullptr);
+	ASSERT_EQ(clock->GetCurrentDay(), 1);
+	if(c.outcome == GameEnd::Outcome::Victory) {
+		for(Property *property : Properties(false))
+			if(property->mainProperty)
+				property->SetDominated(true, false);
+	}
+	else // far enough below the limit that the day's income leaves it there
+		GameManager::Instance().Gold = engine->FindObjectOfType<DefeatConditionManager>()->GameOverMoney - 1000000;
+	clock->RiseNewDay();
+
+	ASSERT_TRUE(GameManager::Instance().Ending());
+	EXPECT_EQ(GameManager::Instance().Ending()->outcome, c.outcome);
+	std::vector<std::string> shown;
+	for(auto *screen : engine->FindObjectsOfType<GameFinishedMenu>())
+		if(screen->figures && !screen->figures->text->empty())
+			shown.push_back(screen->figures->text->substr(0, screen->figures->text->find('\n')));
+	EXPECT_EQ(shown, std::vector<std::string>{"Dias jogados: 1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndingAtTheFirstDayEnd,
+	::testing::Values(FirstDayEnd{"Victory", GameEnd::Outcome::Victory}, FirstDayEnd{"Defeat", GameEnd::Outcome::Defeat}),
+	[](const auto &info) { return std::string(info.param.ending); });
 
 } // namespace
