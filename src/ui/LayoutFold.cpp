@@ -1,8 +1,8 @@
 #include "ui/LayoutFold.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -40,18 +40,20 @@ bool LayoutFold::Remove(UiLayout &layout, const std::string &widget)
 		return false;
 	Node &parent = *path[path.size() - 2];
 	auto row = std::ranges::find_if(parent.children, [&](const Node &child) { return child.name == widget; });
-	const float rowTop = Top(*row);
-	// The gap closes up to the next widget below the row, or its own height when none follows.
-	float next = rowTop + row->size.y;
-	if(TopAnchored(*row)) {
-		float below = std::numeric_limits<float>::max();
-		for(const Node &child : parent.children)
-			if(&child != &*row && TopAnchored(child) && Top(child) > rowTop)
-				below = std::min(below, Top(child));
-		if(below != std::numeric_limits<float>::max())
-			next = below;
-	}
-	const float fold = next - rowTop;
+	const float rowTop = Top(*row), rowBottom = rowTop + row->size.y;
+	// The gap closes up to the next widget below the row; when none follows,
+	// from the end of the one above it, so that the space over it goes too.
+	std::optional<float> below, above;
+	if(TopAnchored(*row))
+		for(const Node &child : parent.children) {
+			if(&child == &*row || !TopAnchored(child))
+				continue;
+			if(Top(child) > rowTop)
+				below = std::min(below.value_or(Top(child)), Top(child));
+			else if(Top(child) + child.size.y <= rowTop)
+				above = std::max(above.value_or(0.0f), Top(child) + child.size.y);
+		}
+	const float fold = below ? *below - rowTop : rowBottom - above.value_or(rowTop);
 	parent.children.erase(row);
 
 	// Per widget moved or shrunk, the point (in the coordinates its clip
@@ -77,20 +79,21 @@ bool LayoutFold::Remove(UiLayout &layout, const std::string &widget)
 		// The container itself is shorter unless its height comes from its parent's.
 		if(container.anchorMin.y != container.anchorMax.y)
 			break;
+		const float top = Top(container);
 		shrunk[container.name] = foldAt;
 		container.size.y -= fold;
 		if(!TopAnchored(container))
 			break;
-		foldAt += Top(container);
+		foldAt += top;
 	}
 
 	for(auto &clip : layout.clips.clips)
 		for(auto &track : clip.tracks) {
-			const auto *folded = track.property == UiClips::Property::Position ? &moved
-				: track.property == UiClips::Property::Size                    ? &shrunk
-																			   : nullptr;
-			auto point = folded ? folded->find(track.widget) : moved.end();
-			if(!folded || point == folded->end())
+			if(track.property != UiClips::Property::Position && track.property != UiClips::Property::Size)
+				continue;
+			const auto &folded = track.property == UiClips::Property::Position ? moved : shrunk;
+			auto point = folded.find(track.widget);
+			if(point == folded.end())
 				continue;
 			for(auto *value : {&track.fromPosition, &track.toPosition})
 				if(value->y >= point->second)
