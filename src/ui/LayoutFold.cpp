@@ -39,7 +39,9 @@ bool LayoutFold::Remove(UiLayout &layout, const std::string &widget)
 	if(!PathTo(layout.root, widget, path) || path.size() < 2)
 		return false;
 	Node &parent = *path[path.size() - 2];
-	auto row = std::ranges::find_if(parent.children, [&](const Node &child) { return child.name == widget; });
+	// Not std::ranges: the web build's standard library lacks its algorithms.
+	auto row = std::find_if(parent.children.begin(), parent.children.end(),
+		[&](const Node &child) { return child.name == widget; });
 	const float rowTop = Top(*row), rowBottom = rowTop + row->size.y;
 	// The gap closes up to the next widget below the row; when none follows,
 	// from the end of the one above it, so that the space over it goes too.
