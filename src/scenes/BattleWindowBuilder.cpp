@@ -17,8 +17,7 @@ namespace {
 template <class Widget>
 Widget *Named(platform::GameObject &root, const std::string &name)
 {
-	auto *object = UiLayout::Find(root, name);
-	return object ? object->GetComponent<Widget>() : nullptr;
+	return UiLayout::FindWidget<Widget>(root, name);
 }
 
 // One side's parts, named by its prefix ("attacker" or "defender"): the

@@ -13,8 +13,7 @@ namespace {
 template <class Widget>
 Widget *Named(platform::GameObject &root, const char *name)
 {
-	auto *object = UiLayout::Find(root, name);
-	auto *widget = object ? object->GetComponent<Widget>() : nullptr;
+	auto *widget = UiLayout::FindWidget<Widget>(root, name);
 	if(!widget)
 		platform::Log::Warning(std::string("game-finished.json: there is no fitting widget named '") + name
 			+ "'; the end screen goes without it.");

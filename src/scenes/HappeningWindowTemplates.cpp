@@ -15,8 +15,7 @@ namespace {
 template <class Widget>
 Widget *Named(platform::GameObject &root, const char *name, const char *file)
 {
-	auto *object = UiLayout::Find(root, name);
-	auto *widget = object ? object->GetComponent<Widget>() : nullptr;
+	auto *widget = UiLayout::FindWidget<Widget>(root, name);
 	if(!widget)
 		platform::Log::Warning(std::string(file) + ": there is no fitting widget named '" + name
 			+ "'; the happening window goes without it.");

@@ -35,8 +35,7 @@ std::shared_ptr<Design> DesignOf(const GameContent &content, const std::string &
 
 platform::Text *Label(platform::GameObject &root, const std::string &file, const char *name)
 {
-	auto *object = UiLayout::Find(root, name);
-	auto *label = object ? object->GetComponent<platform::Text>() : nullptr;
+	auto *label = UiLayout::FindWidget<platform::Text>(root, name);
 	if(!label)
 		platform::Log::Warning(file + ": there is no label named '" + name + "'; the row goes without it.");
 	return label;
@@ -102,8 +101,7 @@ Section *BuildHistory(platform::GameObject &page, const GameContent &content)
 
 platform::Image *Picture(platform::GameObject &root, const std::string &file, const char *name)
 {
-	auto *object = UiLayout::Find(root, name);
-	auto *image = object ? object->GetComponent<platform::Image>() : nullptr;
+	auto *image = UiLayout::FindWidget<platform::Image>(root, name);
 	if(!image)
 		platform::Log::Warning(file + ": there is no image named '" + name + "'; the box goes without it.");
 	return image;
@@ -112,8 +110,7 @@ platform::Image *Picture(platform::GameObject &root, const std::string &file, co
 template <auto Action>
 void BindButton(platform::GameObject &root, const std::string &file, const char *name, PropertyBox &box)
 {
-	auto *object = UiLayout::Find(root, name);
-	auto *button = object ? object->GetComponent<platform::Button>() : nullptr;
+	auto *button = UiLayout::FindWidget<platform::Button>(root, name);
 	if(button)
 		button->onClick.Subscribe<Action>(&box);
 	else

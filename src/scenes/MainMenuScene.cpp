@@ -37,8 +37,7 @@ const UiLayout &LayoutOf(const GameContent &content, const std::string &file)
 template <class Widget>
 Widget *Named(platform::GameObject &root, const std::string &file, const std::string &name)
 {
-	auto *object = UiLayout::Find(root, name);
-	auto *widget = object ? object->GetComponent<Widget>() : nullptr;
+	auto *widget = UiLayout::FindWidget<Widget>(root, name);
 	if(!widget)
 		platform::Log::Warning(file + ": there is no fitting widget named '" + name + "'; the menu goes without it.");
 	return widget;

@@ -17,8 +17,7 @@ namespace {
 template <class Widget>
 Widget *Named(platform::GameObject &root, const std::string &name)
 {
-	auto *object = UiLayout::Find(root, name);
-	auto *widget = object ? object->GetComponent<Widget>() : nullptr;
+	auto *widget = UiLayout::FindWidget<Widget>(root, name);
 	if(!widget)
 		platform::Log::Warning(std::string(OptionsScreenBuilder::Layout) + ": there is no fitting widget named '" + name
 			+ "'; the options screen goes without it.");

@@ -31,10 +31,7 @@ platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const Te
 			window.priceColor = *colour;
 		if(auto colour = data->layout.ColorSetting("shortColor"))
 			window.shortColor = *colour;
-		auto text = [&root](const char *name) -> platform::Text * {
-			auto *object = UiLayout::Find(root, name);
-			return object ? object->GetComponent<platform::Text>() : nullptr;
-		};
+		auto text = [&root](const char *name) { return UiLayout::FindWidget<platform::Text>(root, name); };
 		window.propertyName = text("propertyName");
 		window.propertyLevel = text("propertyLevel");
 		window.riqResource = text("riqResource");
@@ -45,17 +42,11 @@ platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const Te
 		window.conPrice = text("conPrice");
 		window.priceRow = UiLayout::Find(root, "priceRow");
 		window.highestLevel = UiLayout::Find(root, "highestLevel");
-		auto image = [&root](const char *name) -> platform::Image * {
-			auto *object = UiLayout::Find(root, name);
-			return object ? object->GetComponent<platform::Image>() : nullptr;
-		};
+		auto image = [&root](const char *name) { return UiLayout::FindWidget<platform::Image>(root, name); };
 		window.icon = image("icon");
 		window.titleBand = image("titleBand");
 		window.levelBadge = image("levelBadge");
-		auto button = [&root](const char *name) -> platform::Button * {
-			auto *object = UiLayout::Find(root, name);
-			return object ? object->GetComponent<platform::Button>() : nullptr;
-		};
+		auto button = [&root](const char *name) { return UiLayout::FindWidget<platform::Button>(root, name); };
 		if(auto *upgrade = button("upgradeButton")) {
 			upgrade->onClick.Subscribe<&PropertyWindow::UpgradeProperty>(&window);
 			window.upgradeButton = upgrade;

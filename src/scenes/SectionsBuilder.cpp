@@ -18,8 +18,7 @@ namespace {
 
 platform::Image *ImageNamed(platform::GameObject &root, const char *name)
 {
-	auto *object = UiLayout::Find(root, name);
-	return object ? object->GetComponent<platform::Image>() : nullptr;
+	return UiLayout::FindWidget<platform::Image>(root, name);
 }
 
 void MakeSoldierPanel(SoldierPanel &soldiers, const SectionsDesign &design, const SectionsDesign::Section &entry,

@@ -22,8 +22,7 @@ TopBar::Parts TopBar::Build(platform::GameObject &canvas, const UiLayout &layout
 		parts.hud->lossColor = *colour;
 
 	auto bind = [&root](platform::Ref<platform::Text> &field, const char *name) {
-		auto *object = UiLayout::Find(root, name);
-		field = object ? object->GetComponent<platform::Text>() : nullptr;
+		field = UiLayout::FindWidget<platform::Text>(root, name);
 		if(!field)
 			platform::Log::Warning(std::string("top-bar.json: there is no label named '") + name
 				+ "'; the top bar goes without it.");

@@ -42,8 +42,7 @@ UiLayout PageLayout(const TutorialDesign &design, const TutorialDesign::Page &pa
 template <auto Handler>
 void Bind(platform::GameObject &screen, const char *name, Tutorial &tutorial)
 {
-	auto *object = UiLayout::Find(screen, name);
-	if(auto *button = object ? object->GetComponent<platform::Button>() : nullptr)
+	if(auto *button = UiLayout::FindWidget<platform::Button>(screen, name))
 		button->onClick.Subscribe<Handler>(&tutorial);
 }
 

@@ -137,6 +137,14 @@ public:
 
 	// The first object of that name at or below `root`, depth first.
 	static platform::GameObject *Find(platform::GameObject &root, const std::string &name);
+	// That object's widget of the given kind (a Text, an Image, a Button…);
+	// none when there is no such object or it has no such widget.
+	template <class Widget>
+	static Widget *FindWidget(platform::GameObject &root, const std::string &name)
+	{
+		auto *object = Find(root, name);
+		return object ? object->GetComponent<Widget>() : nullptr;
+	}
 	// The widget of that name, depth first; none when the layout has none.
 	const Node *FindNode(const std::string &name) const;
 
