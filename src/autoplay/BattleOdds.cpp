@@ -1,16 +1,18 @@
 #include "autoplay/BattleOdds.h"
 
+#include "platform/Saturating.h"
+
 #include <algorithm>
 
 std::int32_t BattleOdds::AttackersToBeat(std::int32_t defenders)
 {
-	defenders = std::max(defenders, 0);
-	return defenders + (3 * defenders + 9) / 10 + 2;
+	std::int64_t at = std::max(defenders, 0);
+	return platform::SaturatingClamp(at + (3 * at + 9) / 10 + 2);
 }
 
 std::int32_t BattleOdds::DefendersToHold(std::int32_t attackers)
 {
 	// Ties go to the defender, so holding takes a little less than beating.
-	attackers = std::max(attackers, 0);
-	return attackers == 0 ? 0 : attackers + attackers / 5 + 2;
+	std::int64_t at = std::max(attackers, 0);
+	return at == 0 ? 0 : platform::SaturatingClamp(at + at / 5 + 2);
 }

@@ -11,6 +11,8 @@
 #include "warfare/BattleArrowController.h"
 #include "warfare/SendTroopsBox.h"
 
+#include "platform/Saturating.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -32,6 +34,8 @@ Planner::Gain Production(const Property &property, Level level)
 // them calls for a give-up, and an upgrade leaves that much to spend.
 constexpr int daysOfWarning = 5;
 
+using Wide = std::int64_t;
+
 } // namespace
 
 std::size_t Planner::ChooseAnswer(const std::vector<HappeningWindowAnswer *> &rows) const
@@ -45,8 +49,9 @@ std::size_t Planner::ChooseAnswer(const std::vector<HappeningWindowAnswer *> &ro
 
 std::int32_t Planner::Spare(const Property &property, const Keep &keep)
 {
-	std::int32_t free = property.GetSoldiers(SoldierType::InProperty) - SendTroopsBox::OrdersOf(property);
-	return std::max(free - keep(property), 0);
+	std::int32_t free = platform::SaturatingSubtract(property.GetSoldiers(SoldierType::InProperty),
+		SendTroopsBox::OrdersOf(property));
+	return std::max(platform::SaturatingSubtract(free, keep(property)), 0);
 }
 
 std::vector<Property *> Planner::AttackWeakest(PlayerHands &hands, const RealmView &realm, const Keep &keep, int most)
@@ -64,7 +69,7 @@ std::vector<Property *> Planner::AttackWeakest(PlayerHands &hands, const RealmVi
 			std::int32_t available = 0;
 			for(const auto &neighbour : target->Neighbors)
 				if(neighbour && neighbour->dominated && RealmView::ArrowBetween(*neighbour, *target))
-					available += Spare(*neighbour, keep);
+					available = platform::SaturatingAdd(available, Spare(*neighbour, keep));
 			if(available >= BattleOdds::AttackersToBeat(defenders)) {
 				weakest = target;
 				need = BattleOdds::AttackersToBeat(defenders);
@@ -81,7 +86,7 @@ std::vector<Property *> Planner::AttackWeakest(PlayerHands &hands, const RealmVi
 		std::stable_sort(sources.begin(), sources.end(), [&](const Property *a, const Property *b) {
 			return Spare(*a, keep) != Spare(*b, keep) ? Spare(*a, keep) > Spare(*b, keep) : a->index < b->index;
 		});
-		std::int32_t toSend = need + need / 4;
+		std::int32_t toSend = platform::SaturatingAdd(need, need / 4);
 		for(auto *source : sources) {
 			if(toSend <= 0)
 				break;
@@ -90,7 +95,7 @@ std::vector<Property *> Planner::AttackWeakest(PlayerHands &hands, const RealmVi
 			if(give <= 0)
 				continue;
 			std::int32_t before = arrow->GetSoldiersToBeTransfered();
-			toSend -= hands.Order(*arrow, before + give) - before;
+			toSend -= hands.Order(*arrow, platform::SaturatingAdd(before, give)) - before;
 		}
 		attacked.push_back(weakest);
 	}
@@ -112,7 +117,7 @@ void Planner::MoveSpareToward(PlayerHands &hands, const RealmView &realm,
 			if(there == steps.end() || there->second != here->second - 1)
 				continue;
 			if(auto *arrow = RealmView::ArrowBetween(*property, *neighbour)) {
-				hands.Order(*arrow, arrow->GetSoldiersToBeTransfered() + spare);
+				hands.Order(*arrow, platform::SaturatingAdd(arrow->GetSoldiersToBeTransfered(), spare));
 				break;
 			}
 		}
@@ -126,19 +131,21 @@ int Planner::UpgradeBest(PlayerHands &hands, const RealmView &realm,
 	int upgraded = 0;
 	while(upgraded < most) {
 		// A reserve against the days the stocks fall: gold at 0 loses the game.
-		const std::int32_t goldReserve = std::max(150, -daysOfWarning * 2 * game.GoldNext);
-		const std::int32_t foodReserve = std::max(50, -daysOfWarning * game.FoodNext);
+		// In 64 bits, as are the sums below: the stocks may stand anywhere.
+		const Wide goldReserve = std::max<Wide>(150, -daysOfWarning * 2 * Wide{game.GoldNext});
+		const Wide foodReserve = std::max<Wide>(50, -daysOfWarning * Wide{game.FoodNext});
 		Property *best = nullptr;
 		double bestWorth = 0;
 		for(auto *property : realm.Held()) {
 			auto price = property->Upgradable() ? property->GetUpgradeInformations() : std::nullopt;
-			if(!price || (price->Gold > 0 && game.Gold - price->Gold < goldReserve)
-				|| (price->Food > 0 && game.Food - price->Food < foodReserve) || game.Building < price->Building)
+			if(!price || (price->Gold > 0 && Wide{game.Gold} - price->Gold < goldReserve)
+				|| (price->Food > 0 && Wide{game.Food} - price->Food < foodReserve) || game.Building < price->Building)
 				continue;
 			// Nor a level that would turn the forecast of gold or food below 0:
 			// the stocks would then run down to the limits day after day.
 			auto gain = NextLevelGain(*property);
-			if((gain.gold < 0 && game.GoldNext + gain.gold < 0) || (gain.food < 0 && game.FoodNext + gain.food < 0))
+			if((gain.gold < 0 && Wide{game.GoldNext} + gain.gold < 0)
+				|| (gain.food < 0 && Wide{game.FoodNext} + gain.food < 0))
 				continue;
 			double value = worth(*property);
 			if(value > bestWorth) {
@@ -156,19 +163,19 @@ int Planner::UpgradeBest(PlayerHands &hands, const RealmView &realm,
 bool Planner::GiveUpCostliest(PlayerHands &hands, const RealmView &realm)
 {
 	const auto &game = GameManager::Instance();
-	const bool goldRunsOut = game.GoldNext < 0 && game.Gold + daysOfWarning * game.GoldNext <= 0;
-	const auto populationStep = static_cast<std::int32_t>(std::floor(game.foodInfluenceOverPopulationCoefficient
-		* static_cast<float>(game.FoodNext)));
-	const bool peopleRunOut = populationStep < 0 && game.Population + daysOfWarning * populationStep <= 0;
+	const bool goldRunsOut = game.GoldNext < 0 && game.Gold + daysOfWarning * Wide{game.GoldNext} <= 0;
+	const std::int32_t populationStep = platform::SaturatingFloor(
+		double{game.foodInfluenceOverPopulationCoefficient} * static_cast<double>(game.FoodNext));
+	const bool peopleRunOut = populationStep < 0 && game.Population + daysOfWarning * Wide{populationStep} <= 0;
 	if(!goldRunsOut && !peopleRunOut)
 		return false;
 	Property *costliest = nullptr;
-	std::int32_t cost = 0;
+	Wide cost = 0;
 	for(auto *property : realm.Held()) {
 		if(property->mainProperty || !property->canBeAbandonedOrLostInBattle)
 			continue;
 		auto yield = Production(*property, property->Level());
-		std::int32_t drain = -(goldRunsOut ? yield.gold : yield.food);
+		Wide drain = -Wide{goldRunsOut ? yield.gold : yield.food};
 		if(drain > cost) {
 			costliest = property;
 			cost = drain;
@@ -183,7 +190,9 @@ Planner::Gain Planner::NextLevelGain(const Property &property)
 		return {};
 	auto now = Production(property, property.Level());
 	auto next = Production(property, property.Level() == Level::Level1 ? Level::Level2 : Level::Level3);
-	return {next.gold - now.gold, next.food - now.food, next.building - now.building, next.soldiers - now.soldiers};
+	using platform::SaturatingSubtract;
+	return {SaturatingSubtract(next.gold, now.gold), SaturatingSubtract(next.food, now.food),
+		SaturatingSubtract(next.building, now.building), SaturatingSubtract(next.soldiers, now.soldiers)};
 }
 
 double Planner::AnswerWorth(const HappeningWindowAnswer &row)

@@ -37,6 +37,12 @@ public:
 	// catalogue entry itself and for an event rebuilt from a save file.
 	const std::shared_ptr<const KEvent> &Origin() const { return origin; }
 
+	// The limits an event's figures keep: the catalogue refuses a figure
+	// outside them, and a saved running event outside them is not loaded.
+	static constexpr std::int32_t MaxDuration = 60;
+	static constexpr std::int32_t MaxPercent = 100;
+	static constexpr std::int32_t MaxAbsolute = 10000;
+
 	// The catalogue key: the asset's own name, which is not one of its fields.
 	std::string assetName;
 

@@ -4,22 +4,9 @@
 #include "core/TimerPanel.h"
 
 #include "platform/Engine.h"
+#include "platform/Saturating.h"
 
 #include <algorithm>
-#include <limits>
-
-namespace {
-
-// Stocks and forecasts hold at the edge of 32 bits instead of wrapping
-// around when an event takes them past it.
-std::int32_t Added(std::int32_t value, std::int32_t change)
-{
-	std::int64_t sum = static_cast<std::int64_t>(value) + change;
-	return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-		std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
 
 void KEventManager::Start()
 {
@@ -56,13 +43,13 @@ void KEventManager::OnAfterDayEnd()
 	// Every share is taken of the forecast as the day end found it: the
 	// totals reach the GameManager only after the whole pass.
 	for(const auto &kevt : KEventsActives) {
-		--kevt->LeftDuration;
+		kevt->LeftDuration = platform::SaturatingSubtract(kevt->LeftDuration, 1);
 		if(kevt->LeftDuration < 0)
 			continue;
-		building = Added(building, kevt->GetNextResource(Resource::Building, game));
-		food = Added(food, kevt->GetNextResource(Resource::Food, game));
-		gold = Added(gold, kevt->GetNextResource(Resource::Gold, game));
-		population = Added(population, kevt->GetPopulationModifier(game));
+		building = platform::SaturatingAdd(building, kevt->GetNextResource(Resource::Building, game));
+		food = platform::SaturatingAdd(food, kevt->GetNextResource(Resource::Food, game));
+		gold = platform::SaturatingAdd(gold, kevt->GetNextResource(Resource::Gold, game));
+		population = platform::SaturatingAdd(population, kevt->GetPopulationModifier(game));
 		happiness += kevt->GetHappinessModifier(game);
 		if(kevt->battle != Battle::Allowed)
 			battlesAllowed = false;
@@ -74,13 +61,13 @@ void KEventManager::OnAfterDayEnd()
 	game.GoldNextEventModifier = gold;
 	game.PopulationNextEventModifier = population;
 	game.HappinessNextEventModifier = happiness;
-	game.BuildingNext = Added(game.BuildingNext, building);
-	game.FoodNext = Added(game.FoodNext, food);
-	game.GoldNext = Added(game.GoldNext, gold);
-	game.Building = Added(game.Building, building);
-	game.Food = Added(game.Food, food);
-	game.Gold = Added(game.Gold, gold);
-	game.Population = Added(game.Population, population);
+	game.BuildingNext = platform::SaturatingAdd(game.BuildingNext, building);
+	game.FoodNext = platform::SaturatingAdd(game.FoodNext, food);
+	game.GoldNext = platform::SaturatingAdd(game.GoldNext, gold);
+	game.Building = platform::SaturatingAdd(game.Building, building);
+	game.Food = platform::SaturatingAdd(game.Food, food);
+	game.Gold = platform::SaturatingAdd(game.Gold, gold);
+	game.Population = platform::SaturatingAdd(game.Population, population);
 	game.CanBattle = battlesAllowed;
 }
 

@@ -1,6 +1,7 @@
 #include "save/SaveStore.h"
 
 #include "save/SaveFileReader.h"
+#include "save/SaveRanges.h"
 
 #include "platform/Log.h"
 
@@ -112,6 +113,10 @@ std::optional<SaveData> SaveStore::ReadSave(const std::filesystem::path &path, s
 	auto read = SaveFileReader::Read(*bytes);
 	if(!read.data) {
 		reason = read.reason;
+		return std::nullopt;
+	}
+	if(std::string implausible = SaveRanges::Check(*read.data); !implausible.empty()) {
+		reason = implausible;
 		return std::nullopt;
 	}
 	if(check)

@@ -24,7 +24,7 @@ Figures ReadFigures(const DesignNode &node, Mode mode)
 	if(!node.ExpectObject())
 		return figures;
 	const bool absolute = mode == Mode::UseAbsolute;
-	const std::int32_t limit = absolute ? EventCatalogue::MaxAbsolute : EventCatalogue::MaxPercent;
+	const std::int32_t limit = absolute ? KEvent::MaxAbsolute : KEvent::MaxPercent;
 	constexpr std::array<std::string_view, 5> quantities{"gold", "food", "building", "people", "happiness"};
 	for(const DesignNode &figure : node) {
 		auto found = std::find(quantities.begin(), quantities.end(), figure.Key());
@@ -86,7 +86,7 @@ std::shared_ptr<KEvent> ReadEvent(const DesignNode &entry, const std::string &na
 		else if(key == "description")
 			ReadTexts(field, kevt->PortugueseDescription, kevt->EnglishDescription);
 		else if(key == "duration")
-			kevt->Duration = kevt->LeftDuration = field.Int(1, EventCatalogue::MaxDuration, 1);
+			kevt->Duration = kevt->LeftDuration = field.Int(1, KEvent::MaxDuration, 1);
 		else if(key == "battle")
 			kevt->battle = ReadEnum(field, BattleNames, Battle::Allowed);
 		else if(key == "chance")

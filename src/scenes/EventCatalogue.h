@@ -19,9 +19,4 @@ public:
 
 	static KEventManager::Catalogue Load(const std::filesystem::path &contentFolder, platform::DesignReport &report);
 	static KEventManager::Catalogue Read(const platform::DesignNode &root);
-
-	// The limits the figures must keep.
-	static constexpr std::int32_t MaxDuration = 60;
-	static constexpr std::int32_t MaxPercent = 100;
-	static constexpr std::int32_t MaxAbsolute = 10000;
 };

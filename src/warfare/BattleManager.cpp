@@ -87,14 +87,16 @@ void BattleManager::SimulateBattle(std::int32_t attackerSoldiers, std::int32_t d
 		return;
 	}
 
-	std::int32_t duels = std::max(attackerSoldiers, defenderSoldiers);
-	for(std::int32_t i = 1; i <= duels; ++i) {
+	// The count runs in 64 bits: at the top of a 32-bit garrison a 32-bit
+	// counter would wrap before passing it, and the battle would never end.
+	std::int64_t duels = std::max(attackerSoldiers, defenderSoldiers);
+	for(std::int64_t i = 1; i <= duels; ++i) {
 		std::int32_t a = i <= attackerSoldiers ? RollDie() : 0;
 		std::int32_t d = i <= defenderSoldiers ? RollDie() : 0;
 		if(a > d)
-			remainingDefenderSoldiers = std::max(remainingDefenderSoldiers - 1, 0);
+			remainingDefenderSoldiers = std::max(platform::SaturatingSubtract(remainingDefenderSoldiers, 1), 0);
 		else
-			remainingAttackerSoldiers = std::max(remainingAttackerSoldiers - 1, 0);
+			remainingAttackerSoldiers = std::max(platform::SaturatingSubtract(remainingAttackerSoldiers, 1), 0);
 		attackerBattlePoints = platform::SaturatingAdd(attackerBattlePoints, a);
 		defenderBattlerPoints = platform::SaturatingAdd(defenderBattlerPoints, d);
 	}

@@ -6,6 +6,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Saturating.h"
 
 #include <string>
 
@@ -48,7 +49,8 @@ void RequestReinforcements::RequestSoldiers(const std::vector<Property *> &avail
 		return;
 	std::int32_t before = _thisCastle->GetSoldiers(SoldierType::InProperty);
 	for(Property *quarter : availableBarracksToHelp) {
-		_thisCastle->AddSoldiers(SoldierType::InProperty, quarter->GetSoldiers(SoldierType::InProperty) - before);
+		_thisCastle->AddSoldiers(SoldierType::InProperty,
+			platform::SaturatingSubtract(quarter->GetSoldiers(SoldierType::InProperty), before));
 		quarter->SetSoldiers(SoldierType::InProperty, before);
 		quarter->UpdateSoldierInfo();
 	}

@@ -92,6 +92,8 @@ TEST_F(BattleTest, DuelsFollowTheDiceWithTiesToTheDefender)
 		// Points stop at the end of a count rather than wrapping to a loss.
 		{"points held at the top, unopposed", 2, 0, {kTop, kTop}, {2, 0, kTop, 0}},
 		{"points held at the top, opposed", 2, 2, {kTop, 1, kTop, 1}, {2, 0, kTop, 2}},
+		// A garrison at the bottom of a count loses its duels without wrapping.
+		{"defenders at the bottom of a count", 2, std::numeric_limits<std::int32_t>::min(), {5, 6}, {2, 0, 11, 0}},
 	};
 	for(const auto &c : cases) {
 		SCOPED_TRACE(c.name);

@@ -6,6 +6,8 @@
 
 #include "scenes/StartOrder.h"
 
+#include <limits>
+
 namespace {
 
 class InvasionTest : public WarfareWorld {
@@ -178,6 +180,17 @@ TEST_F(ReinforcementTest, QuartersAboveTheCastleGiveDownToItsCount)
 	EXPECT_EQ(Garrison(*north), 10);
 	EXPECT_EQ(Garrison(*south), 10);
 	EXPECT_EQ(Garrison(*even), 10); // as many as the castle: no help
+}
+
+// The quarter's surplus over a castle at the bottom of a count is more than a
+// count holds: the transfer stops at the top instead of wrapping around.
+TEST_F(ReinforcementTest, ASurplusBeyondACountIsHeldAtItsEnd)
+{
+	constexpr int bottom = std::numeric_limits<std::int32_t>::min();
+	Set(bottom, 10, bottom, bottom);
+	TimerPanel::OnBattleEnded.Raise();
+	EXPECT_EQ(Garrison(*castle), -1);
+	EXPECT_EQ(Garrison(*north), bottom);
 }
 
 TEST_F(ReinforcementTest, AsksEveryIntervalFromTheFirstBattleEndAndNeverWhenHeld)
