@@ -16,4 +16,6 @@ struct GameEnd {
 	// The fallen castle, in both languages.
 	std::string portugueseCastle;
 	std::string englishCastle;
+	// The castle was the player's own give-up, not a loss in battle.
+	bool givenUp = false;
 };

@@ -23,8 +23,13 @@ std::optional<GameEnd> DefeatConditionManager::Defeat() const
 	using Cause = GameEnd::Cause;
 	if(CheckMoneyDefeatCondition())
 		return GameEnd{GameEnd::Outcome::Defeat, Cause::Gold, static_cast<float>(game.Gold), {}, {}};
-	if(const auto *castle = LostCastle())
-		return GameEnd{GameEnd::Outcome::Defeat, Cause::Castle, 0, castle->portugueseTitle, castle->englishTitle};
+	if(const auto *castle = LostCastle()) {
+		// A castle lost in battle wears its taker's colours; one the player
+		// gave up still wears the player's (a give-up changes only the holder).
+		const bool givenUp = castle->kingdom == StartingKingdomController::Instance().PlayerKingdom();
+		return GameEnd{GameEnd::Outcome::Defeat, Cause::Castle, 0, castle->portugueseTitle, castle->englishTitle,
+			givenUp};
+	}
 	if(CheckHappinessDefeatCondition())
 		return GameEnd{GameEnd::Outcome::Defeat, Cause::Happiness, game.Happiness, {}, {}};
 	if(CheckPopulationDefeatCondition())
@@ -52,11 +57,15 @@ bool DefeatConditionManager::CheckPopulationDefeatCondition() const
 	return GameManager::Instance().Population <= GameOverPopulation;
 }
 
+bool DefeatConditionManager::LossEndsGame(const Property &property)
+{
+	return property.mainProperty && property.OriginalKingdom() == StartingKingdomController::Instance().PlayerKingdom();
+}
+
 const Property *DefeatConditionManager::LostCastle() const
 {
-	const auto kingdom = StartingKingdomController::Instance().PlayerKingdom();
 	for(const auto &property : PropertyManager::Instance().Propriedades)
-		if(property && property->mainProperty && property->OriginalKingdom() == kingdom && !property->dominated)
+		if(property && !property->dominated && LossEndsGame(*property))
 			return property.Get();
 	return nullptr;
 }

@@ -26,6 +26,10 @@ public:
 	// Why the game is lost now, or none.
 	std::optional<GameEnd> Defeat() const;
 
+	// Whether losing `property` now would end the game at the next day end:
+	// a main property that the player's kingdom started with.
+	static bool LossEndsGame(const Property &property);
+
 	std::int32_t GameOverMoney = 0;
 	std::int32_t GameOverHappiness = 0;
 	std::int32_t GameOverPopulation = 0;

@@ -38,14 +38,20 @@ std::string Figure(float value)
 	return buffer;
 }
 
-const char *ReasonKey(GameEnd::Cause cause)
+// The words for why the game ended. A realm with no one left says so rather
+// than count its people below one, and a castle the player gave up is not
+// said to have fallen.
+const char *ReasonKey(const GameEnd &ending)
 {
-	switch(cause) {
+	switch(ending.cause) {
 	case GameEnd::Cause::AllMainProperties: return "end.reason.victory";
 	case GameEnd::Cause::Gold: return "end.reason.gold";
-	case GameEnd::Cause::Castle: return "end.reason.castle";
+	case GameEnd::Cause::Castle: return ending.givenUp ? "end.reason.castleGivenUp" : "end.reason.castle";
 	case GameEnd::Cause::Happiness: return "end.reason.happiness";
-	case GameEnd::Cause::Population: return "end.reason.population";
+	case GameEnd::Cause::Population:
+		if(ending.value < 1)
+			return "end.reason.populationNone";
+		return ending.value < 2 ? "end.reason.populationOne" : "end.reason.population";
 	case GameEnd::Cause::Unknown: break;
 	}
 	return "end.reason.unknown";
@@ -148,7 +154,7 @@ void GameFinishedMenu::BackToMenu()
 
 std::string GameFinishedMenu::ReasonText(const GameEnd &ending, Language language) const
 {
-	auto text = texts.Get(ReasonKey(ending.cause), language);
+	auto text = texts.Get(ReasonKey(ending), language);
 	text = Fill(text, "value", Figure(ending.value));
 	return Fill(text, "castle", language == Language::Portuguese ? ending.portugueseCastle : ending.englishCastle);
 }

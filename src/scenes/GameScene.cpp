@@ -171,7 +171,9 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	overlayCanvas.sortingOrder = OverlaySortingOrder;
 	overlayCanvas.keepToSafeArea = true;
 	overlay.AddComponent<platform::RectTransform>().Stretch();
-	TutorialBuilder::Build(overlay, content.tutorial, content.texts, options.tutorialPrompt);
+	// A continued game is one the player has played before: the prompt is
+	// offered in a new game only.
+	TutorialBuilder::Build(overlay, content.tutorial, content.texts, options.tutorialPrompt && !game.continueSavedGame);
 	auto &pauseMenu = PauseMenuBuilder::Build(overlay, pauseButton, content.pauseMenu, content.texts);
 	pauseMenu.gameOver = [game = platform::Ref<GameManager>(&game)] { return game && game->Ending().has_value(); };
 	// The options scroll over the menu, whose rolled-up end goes back to it.

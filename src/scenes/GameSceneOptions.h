@@ -27,7 +27,8 @@ struct GameSceneOptions {
 	// Battles are fought without the camera's flight and the battle window,
 	// for fast unattended runs.
 	bool quickBattles = false;
-	// The tutorial's prompt when the scene first starts in the run. Off
+	// The tutorial's prompt when the scene first starts a new game in the run
+	// (a continued game never offers it). Off
 	// unless the run asks for it (the game does, unless --no-tutorial), so
 	// that tests and tools building the scene see the day run.
 	bool tutorialPrompt = false;

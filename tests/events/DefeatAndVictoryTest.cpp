@@ -117,6 +117,31 @@ TEST_F(EndWorld, OnlyAStartingCastleLostEndsTheGame)
 	EXPECT_EQ(game->Ending()->outcome, GameEnd::Outcome::Defeat);
 }
 
+// A castle given up keeps the player's colours, one lost in battle takes its
+// taker's: the end screen says which happened.
+TEST_F(EndWorld, AStartingCastleGivenUpIsToldApartFromOneLostInBattle)
+{
+	auto &given = Add("Forte", Kingdom::Red, PropertyType::Castle, true);
+	auto &taken = Add("Castelo Rubi", Kingdom::Red, PropertyType::Castle, true);
+	auto &foreign = Add("Castelo Safira", Kingdom::Blue, PropertyType::Castle, false);
+	Frames(1);
+	EXPECT_TRUE(DefeatConditionManager::LossEndsGame(given));
+	EXPECT_FALSE(DefeatConditionManager::LossEndsGame(foreign));
+
+	ASSERT_TRUE(given.SetDominated(false, true));
+	auto why = defeat->Defeat();
+	ASSERT_TRUE(why);
+	EXPECT_TRUE(why->givenUp);
+
+	given.SetDominated(true, false);
+	taken.SetDominated(false, false);
+	taken.ChangeKingdom(Kingdom::Blue);
+	why = defeat->Defeat();
+	ASSERT_TRUE(why);
+	EXPECT_EQ(why->cause, GameEnd::Cause::Castle);
+	EXPECT_FALSE(why->givenUp);
+}
+
 TEST_F(EndWorld, AGameEndsOnceAndVictoryIsTestedFirst)
 {
 	// Both hold at one day end: every main property is held, and the gold is at its limit.
@@ -186,6 +211,25 @@ TEST_F(EndWorld, TheScreenSaysWhyAndGivesTheGamesFigures)
 	EXPECT_EQ(lost->ReasonText(fallen, Language::English), "Ruby Castle has fallen.");
 	GameEnd poor{GameEnd::Outcome::Defeat, GameEnd::Cause::Happiness, -2.5f, {}, {}};
 	EXPECT_EQ(lost->ReasonText(poor, Language::English), "The people lost heart: happiness fell to -2.5.");
+	GameEnd givenUp = fallen;
+	givenUp.givenUp = true;
+	EXPECT_EQ(lost->ReasonText(givenUp, Language::Portuguese),
+		"Você abandonou o Castelo Rubi, e o reino não resistiu sem ele.");
+	EXPECT_EQ(lost->ReasonText(givenUp, Language::English),
+		"You gave up Ruby Castle, and the kingdom could not stand without it.");
+	// No count of people below one: none left, or a single one.
+	struct { float population; const char *english; } deserted[] = {
+		{-1, "The realm stands deserted: no one is left."},
+		{0, "The realm stands deserted: no one is left."},
+		{1, "The realm stands deserted: a single person is left."},
+		{7, "The realm stands deserted: 7 people are left."},
+	};
+	for(auto [population, english] : deserted) {
+		GameEnd empty{GameEnd::Outcome::Defeat, GameEnd::Cause::Population, population, {}, {}};
+		EXPECT_EQ(lost->ReasonText(empty, Language::English), english) << population;
+	}
+	GameEnd none{GameEnd::Outcome::Defeat, GameEnd::Cause::Population, -3, {}, {}};
+	EXPECT_EQ(lost->ReasonText(none, Language::Portuguese), "O reino ficou deserto: não resta ninguém.");
 	EXPECT_EQ(lost->FiguresText(Language::English),
 		"Days played: 11\nProperties held at the end: 2\nBattles won: 0 · lost: 0");
 }

@@ -1,6 +1,8 @@
 #include "TestWorld.h"
 
+#include "core/GameManager.h"
 #include "core/TimerPanel.h"
+#include "save/SaveSystem.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
 #include "ui/MapPanel.h"
@@ -256,6 +258,51 @@ TEST(ShippedTutorial, TheFirstGameOffersThePromptAndTheNextGameOfTheRunDoesNot)
 			}
 		}
 	}
+	TimerPanel::UnsubscribeDelegates();
+	TimerPanel::SetPause(false);
+	std::error_code ignored;
+	std::filesystem::remove_all(data, ignored);
+}
+
+// A continued game is never offered the prompt, not even the first of the
+// run; the next new game of the run still is.
+TEST(ShippedTutorial, AContinuedGameOffersNoPromptANewGameAfterItDoes)
+{
+	Tutorial::ForgetPromptOffered();
+	TimerPanel::UnsubscribeDelegates();
+	TimerPanel::SetPause(false);
+	auto data = std::filesystem::temp_directory_path() / "fivebanners-continued-tutorial";
+	std::filesystem::create_directories(data);
+	{
+		platform::Engine engine(platform::EngineOptions{data, 7});
+		platform::LogCapture quiet;
+		GameSceneOptions options;
+		options.tutorialPrompt = true;
+		RegisterScenes(engine, FB_CONTENT_DIR, options);
+		auto start = [&engine](bool newGame) {
+			SaveSystem::newGame = newGame;
+			engine.LoadScene(GameScene::Name);
+			for(int i = 0; i < 20; ++i)
+				engine.Frame(0.05f);
+			return engine.FindObjectOfType<Tutorial>();
+		};
+		auto *first = start(true);
+		ASSERT_NE(first, nullptr);
+		first->OnCloseTutorialButtonClicked();
+		ASSERT_TRUE(GameManager::Instance().SaveGame());
+		Tutorial::ForgetPromptOffered(); // a new run
+
+		auto *continued = start(false);
+		ASSERT_NE(continued, nullptr);
+		EXPECT_FALSE(continued->Showing());
+		EXPECT_FALSE(TimerPanel::paused);
+		EXPECT_FALSE(Tutorial::HasShowedAsStart());
+
+		auto *fresh = start(true);
+		ASSERT_NE(fresh, nullptr);
+		EXPECT_TRUE(fresh->Showing());
+	}
+	SaveSystem::newGame = true;
 	TimerPanel::UnsubscribeDelegates();
 	TimerPanel::SetPause(false);
 	std::error_code ignored;
