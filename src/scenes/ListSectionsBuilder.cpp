@@ -108,13 +108,14 @@ platform::Image *Picture(platform::GameObject &root, const std::string &file, co
 }
 
 template <auto Action>
-void BindButton(platform::GameObject &root, const std::string &file, const char *name, PropertyBox &box)
+platform::Button *BindButton(platform::GameObject &root, const std::string &file, const char *name, PropertyBox &box)
 {
 	auto *button = UiLayout::FindWidget<platform::Button>(root, name);
 	if(button)
 		button->onClick.Subscribe<Action>(&box);
 	else
 		platform::Log::Warning(file + ": there is no button named '" + name + "'; the box goes without it.");
+	return button;
 }
 
 Section *BuildProperties(platform::GameObject &page, const GameContent &content)
@@ -140,8 +141,8 @@ Section *BuildProperties(platform::GameObject &page, const GameContent &content)
 			box.foodCost = Label(row, file, "foodCost");
 			box.nextLevelText = Label(row, file, "nextLevelText");
 			box.silhouetteIcon = Picture(row, file, "silhouetteIcon");
-			BindButton<&PropertyBox::Upgrade>(row, file, "upgradeButton", box);
-			BindButton<&PropertyBox::GiveUp>(row, file, "giveUpButton", box);
+			box.upgradeButton = BindButton<&PropertyBox::Upgrade>(row, file, "upgradeButton", box);
+			box.giveUpButton = BindButton<&PropertyBox::GiveUp>(row, file, "giveUpButton", box);
 			BindButton<&PropertyBox::OpenOrCloseUpgradePanel>(row, file, "unfoldButton", box);
 			// Boxes are made closed, whatever the layout draws.
 			box.upgradePanel = UiLayout::Find(row, "upgradePanel");

@@ -51,7 +51,9 @@ platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const Te
 			upgrade->onClick.Subscribe<&PropertyWindow::UpgradeProperty>(&window);
 			window.upgradeButton = upgrade;
 		}
-		if(auto *giveUp = button("giveUpButton"))
+		if(auto *giveUp = button("giveUpButton")) {
 			giveUp->onClick.Subscribe<&PropertyWindow::GiveUpProperty>(&window);
+			window.giveUpButton = giveUp;
+		}
 	}};
 }

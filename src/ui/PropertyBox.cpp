@@ -8,6 +8,8 @@
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 
+#include "ui/UiStates.h"
+
 #include "platform/Engine.h"
 
 #include <cstdio>
@@ -46,6 +48,37 @@ void PropertyBox::SetInformation(Property *prop, PropertyPanel *panel)
 	write(soldier, info.Soldiers);
 	if(auto *label = happiness.Get())
 		label->text = HappinessText(info.happiness);
+}
+
+void PropertyBox::Update()
+{
+	UpdateButtons();
+}
+
+bool PropertyBox::CanUpgrade() const
+{
+	const Property *prop = property.Get();
+	if(!prop || prop->Level() == Level::Level3)
+		return false;
+	auto price = prop->GetUpgradeInformations();
+	return price && GameManager::Instance().CanPay(*price);
+}
+
+// The list never gives up a castle.
+bool PropertyBox::CanGiveUp() const
+{
+	const Property *prop = property.Get();
+	return prop && prop->type != PropertyType::Castle && prop->canBeAbandonedOrLostInBattle;
+}
+
+// Only a change of state touches the buttons' look.
+void PropertyBox::UpdateButtons()
+{
+	for(auto [button, able] : {std::pair{upgradeButton.Get(), CanUpgrade()}, std::pair{giveUpButton.Get(), CanGiveUp()}})
+		if(button && button->interactable != able) {
+			button->interactable = able;
+			UiStates::Show(button->gameObject(), able ? "normal" : "disabled");
+		}
 }
 
 void PropertyBox::Upgrade()

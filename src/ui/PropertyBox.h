@@ -7,6 +7,7 @@
 #include "platform/Object.h"
 #include "platform/Sequence.h"
 #include "platform/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -23,6 +24,10 @@ class PropertyPanel;
 //
 // An upgrade pays and levels up before the tap returns, so a second tap
 // during the punch sees the new level and pays the next level's price.
+//
+// Each button is shown disabled while pressing it would do nothing: upgrade
+// at the highest level or while the stocks cannot pay (which changes from
+// frame to frame), give up on a castle or a property that cannot be given up.
 class PropertyBox : public platform::Component {
 public:
 	static constexpr float TIME_TO_UPGRADE = 0.1f;
@@ -36,12 +41,17 @@ public:
 	// no trailing zeros (60, 47.5).
 	static std::string HappinessText(float happiness);
 
+	void Update() override;
+
 	void SetInformation(Property *prop, PropertyPanel *panel);
 	Property *GetProperty() const { return property.Get(); }
 	bool IsUpgradePanelOpen() const { return isUpgradePanelOpen; }
 
 	void Upgrade();
 	void GiveUp();
+	// Whether pressing the button would do something now.
+	bool CanUpgrade() const;
+	bool CanGiveUp() const;
 	void OpenOrCloseUpgradePanel();
 	void OpenUpgradePanel();
 	void CloseUpgradePanel();
@@ -60,8 +70,11 @@ public:
 	platform::Ref<platform::Text> buildingCost, goldCost, foodCost;
 	platform::Ref<platform::Text> nextLevelText;
 	platform::Ref<platform::Image> silhouetteIcon;
+	platform::Ref<platform::Button> upgradeButton, giveUpButton;
 
 private:
+	void UpdateButtons();
+
 	platform::RectTransform *Rect() const;
 	platform::TweenHandle ResizeTo(float height);
 

@@ -257,6 +257,12 @@ bool PropertyWindow::CanUpgrade() const
 	return price && GameManager::Instance().CanPay(*price);
 }
 
+bool PropertyWindow::CanGiveUp() const
+{
+	const Property *shown = property.Get();
+	return shown && shown->dominated && shown->canBeAbandonedOrLostInBattle;
+}
+
 void PropertyWindow::UpdateUpgrade()
 {
 	const Property *shown = property.Get();
@@ -279,11 +285,11 @@ void PropertyWindow::UpdateUpgrade()
 		showPart(aliPrice, price->Food, game.Food);
 	}
 
-	if(auto *button = upgradeButton.Get()) {
-		bool able = CanUpgrade();
-		button->interactable = able;
-		UiStates::Show(button->gameObject(), able ? "normal" : "disabled");
-	}
+	for(auto [button, able] : {std::pair{upgradeButton.Get(), CanUpgrade()}, std::pair{giveUpButton.Get(), CanGiveUp()}})
+		if(button) {
+			button->interactable = able;
+			UiStates::Show(button->gameObject(), able ? "normal" : "disabled");
+		}
 }
 
 void PropertyWindow::UpgradeProperty()

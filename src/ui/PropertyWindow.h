@@ -19,9 +19,10 @@ class RectTransform;
 
 // The pop-up over the map for one property: its picture, title, level,
 // daily production and the price of its next level, with an upgrade and a
-// give-up button. The upgrade button is shown disabled whenever pressing it
-// would do nothing (highest level, a property not held, stocks short of the
-// price), and the title band wears the player's kingdom's colour. Every tap on a
+// give-up button. Each button is shown disabled whenever pressing it would
+// do nothing: upgrade at the highest level, on a property not held or with
+// stocks short of the price; give up on a property not held or one that
+// cannot be given up. The title band wears the player's kingdom's colour. Every tap on a
 // property makes a new window from the registry's template (ShowFor); a
 // touch anywhere outside the window closes it, and the window destroys itself
 // once faded out. Upgrading and giving up leave it open.
@@ -60,12 +61,14 @@ public:
 	platform::Ref<platform::Text> riqPrice, aliPrice, conPrice;
 	platform::Color priceColor{0.23f, 0.14f, 0.08f, 1};
 	platform::Color shortColor{0.75f, 0.22f, 0.17f, 1};
-	platform::Ref<platform::Button> upgradeButton;
+	platform::Ref<platform::Button> upgradeButton, giveUpButton;
 	// Tinted with the player's kingdom's outline colour.
 	platform::Ref<platform::Image> titleBand, levelBadge;
 
 	// Whether pressing the upgrade button would upgrade now.
 	bool CanUpgrade() const;
+	// Whether pressing the give-up button would give the property up.
+	bool CanGiveUp() const;
 
 private:
 	platform::CanvasGroup *Group() const;

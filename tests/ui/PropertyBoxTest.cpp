@@ -6,8 +6,11 @@
 #include "ui/ListRows.h"
 #include "ui/PropertyBox.h"
 #include "ui/PropertyPanel.h"
+#include "ui/UiStates.h"
 
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -72,6 +75,17 @@ protected:
 			box.buildingCost = label("buildingCost"), box.goldCost = label("goldCost"), box.foodCost = label("foodCost");
 			box.nextLevelText = label("nextLevelText");
 			box.silhouetteIcon = &row.engine().CreateObject("silhouetteIcon", &row).AddComponent<platform::Image>();
+			auto button = [&row](const char *name) {
+				auto &object = row.engine().CreateObject(name, &row);
+				object.AddComponent<platform::CanvasGroup>();
+				UiLayout::State disabled;
+				disabled.name = "disabled";
+				disabled.alpha = 0.45f;
+				object.AddComponent<UiStates>().states = {disabled};
+				return &object.AddComponent<platform::Button>();
+			};
+			box.upgradeButton = button("upgradeButton");
+			box.giveUpButton = button("giveUpButton");
 		}};
 		Frames(1);
 		panel->PrepareContent();
@@ -231,6 +245,46 @@ TEST_F(PropertyBoxTest, ButtonsThatDoNothing)
 	}
 	EXPECT_EQ(Journal().Starts(UpgradeSound), 0);
 	EXPECT_EQ(Journal().Starts(UnfoldSound), 0);
+}
+
+// The buttons of ButtonsThatDoNothing look it: faded and taking no press,
+// and the upgrade button comes back once the stocks can pay.
+TEST_F(PropertyBoxTest, ButtonsThatWouldDoNothingAreShownDisabled)
+{
+	struct Case {
+		const char *name;
+		Property *property;
+		Level level;
+		std::int32_t gold;
+		bool canBeGivenUp;
+		bool upgrade, giveUp;
+	};
+	for(const Case &c : {Case{"a farm that can pay", farm, Level::Level1, 300, true, true, true},
+			Case{"a farm short of gold", farm, Level::Level1, 299, true, false, true},
+			Case{"a farm at level 3", farm, Level::Level3, 10000, true, false, true},
+			Case{"a farm that cannot be given up", farm, Level::Level2, 10000, false, true, false},
+			Case{"a castle", castle, Level::Level1, 10000, true, true, false}}) {
+		SCOPED_TRACE(c.name);
+		c.property->SetLevel(c.level);
+		c.property->canBeAbandonedOrLostInBattle = c.canBeGivenUp;
+		game->Gold = c.gold, game->Food = game->Building = 1000;
+		Frames(1);
+		auto &box = BoxOf(*c.property);
+		for(auto [button, enabled] : {std::pair{box.upgradeButton.Get(), c.upgrade},
+				std::pair{box.giveUpButton.Get(), c.giveUp}}) {
+			EXPECT_EQ(button->IsInteractable(), enabled) << button->gameObject().Name();
+			EXPECT_EQ(button->gameObject().GetComponent<platform::CanvasGroup>()->alpha, enabled ? 1.0f : 0.45f)
+				<< button->gameObject().Name();
+		}
+		c.property->canBeAbandonedOrLostInBattle = true;
+	}
+	farm->SetLevel(Level::Level1);
+	game->Gold = 0;
+	Frames(1);
+	EXPECT_FALSE(BoxOf(*farm).upgradeButton->IsInteractable());
+	game->Gold = 300; // the day's production came in
+	Frames(1);
+	EXPECT_TRUE(BoxOf(*farm).upgradeButton->IsInteractable());
 }
 
 TEST_F(PropertyBoxTest, AGiveUpShrinksTheBoxAndRebuildsTheListWithTheForecastRecomputed)

@@ -66,13 +66,17 @@ protected:
 			window.riqPrice = label("Gold price");
 			window.aliPrice = label("Food price");
 			window.conPrice = label("Building price");
-			auto &button = root.engine().CreateObject("Upgrade", &root);
-			button.AddComponent<platform::CanvasGroup>();
-			UiLayout::State disabled;
-			disabled.name = "disabled";
-			disabled.alpha = 0.45f;
-			button.AddComponent<UiStates>().states = {disabled};
-			window.upgradeButton = &button.AddComponent<platform::Button>();
+			auto button = [&root](const char *name) {
+				auto &object = root.engine().CreateObject(name, &root);
+				object.AddComponent<platform::CanvasGroup>();
+				UiLayout::State disabled;
+				disabled.name = "disabled";
+				disabled.alpha = 0.45f;
+				object.AddComponent<UiStates>().states = {disabled};
+				return &object.AddComponent<platform::Button>();
+			};
+			window.upgradeButton = button("Upgrade");
+			window.giveUpButton = button("Give up");
 			window.titleBand = &root.engine().CreateObject("Band", &root).AddComponent<platform::Image>();
 		}};
 
@@ -211,6 +215,32 @@ TEST_F(PropertyWindowTest, TheUpgradeButtonIsDisabledWhereAnUpgradeWouldDoNothin
 	game->Gold = 300; // the day's production came in
 	Frames(1);
 	EXPECT_TRUE(window.upgradeButton->IsInteractable());
+}
+
+TEST_F(PropertyWindowTest, TheGiveUpButtonIsDisabledWhereAGiveUpWouldDoNothing)
+{
+	struct Case {
+		const char *name;
+		bool held;
+		bool canBeGivenUp;
+		bool enabled;
+	};
+	for(Case c : {Case{"held", true, true, true}, Case{"not held", false, true, false},
+			Case{"cannot be given up", true, false, false}}) {
+		farm->dominated = c.held;
+		farm->canBeAbandonedOrLostInBattle = c.canBeGivenUp;
+		auto &window = Open(*farm);
+		auto *group = window.giveUpButton->gameObject().GetComponent<platform::CanvasGroup>();
+		EXPECT_EQ(window.giveUpButton->IsInteractable(), c.enabled) << c.name;
+		EXPECT_EQ(group->alpha, c.enabled ? 1.0f : 0.45f) << c.name;
+		EXPECT_EQ(window.CanGiveUp(), c.enabled) << c.name;
+	}
+	farm->dominated = true;
+	farm->canBeAbandonedOrLostInBattle = true;
+	auto &window = Open(*farm);
+	window.GiveUpProperty();
+	Frames(1);
+	EXPECT_FALSE(window.giveUpButton->IsInteractable()) << "given up, it is no longer the player's";
 }
 
 TEST_F(PropertyWindowTest, ShowsThePriceOfTheNextLevelWithTheShortPartsMarked)
