@@ -45,11 +45,14 @@ int main(int argc, char **argv)
 		"and exit (non-zero when there are problems)");
 	app.add_option("--dump-state", dumpFile, "When the run ends, write the game state to this file as JSON (-: the standard "
 		"output)");
-	bool continueGame = false, saveOnExit = false;
+	bool continueGame = false, saveOnExit = false, autosave = false;
 	app.add_flag("--continue", continueGame, "Open the game scene on the saved game, as the main menu's continue "
 		"does");
 	app.add_flag("--save-on-exit", saveOnExit, "When the run ends, save the game as the pause menu does (before "
 		"--dump-state)");
+	app.add_flag("--autosave", autosave, "Save the game in progress without being asked, as a plain run does (at each "
+		"day end, when the window is minimised and when the run ends), also with --autoplay, --frames, --headless or "
+		"--input-script, which otherwise save only when told");
 	app.add_option("--fire-event", fireEvents, "Start this event of the catalogue when the game scene starts, "
 		"as a happening's answer would (NAME:INTENSITY, intensity light, medium or heavy; repeatable)");
 	app.add_option("--auto-answer", autoAnswer, "Choose answer N (1 = the first) of every happening a second after "
@@ -105,6 +108,10 @@ int main(int argc, char **argv)
 	gameOptions.quickBattles = quickBattles;
 	if(!kingdom.empty())
 		gameOptions.playerKingdom = KingdomFromName(kingdom);
+	// A run that plays itself saves only when told, so tests keep their data
+	// folders as they expect; --fixed-dt, --fast or --seed alone change nothing.
+	gameOptions.autosave = autosave || (!launch.headless && launch.loop.frames == 0 && launch.loop.inputScript.empty()
+		&& autoplay.empty());
 	// The computer player cannot press the prompt's buttons.
 	gameOptions.tutorialPrompt = !noTutorial && autoplay.empty();
 	for(const auto &request : fireEvents) {
@@ -133,6 +140,8 @@ int main(int argc, char **argv)
 		launch.headless ? platform::AudioSystem::Output::Silent : platform::AudioSystem::Output::Device);
 
 	SaveSystem::newGame = !continueGame;
+	// A save never stalls a frame: it is written on a worker thread.
+	SaveSystem::WriteInBackground(true);
 	RegisterScenes(engine, content, gameOptions);
 	// A continued game and the computer player go straight to the game; a
 	// plain start opens the menu.
@@ -152,6 +161,9 @@ int main(int argc, char **argv)
 			if((!game || !game->SaveGame()) && status == 0)
 				status = 1;
 		}
+		// Quitting waits for the write in flight (the save at quitting, too).
+		if(!SaveSystem::FinishWriting() && saveOnExit && status == 0)
+			status = 1;
 		// The run is over but the engine still holds the scene, so the state
 		// written is the one the last frame left.
 		if(!dumpFile.empty() && !StateDump(engine).WriteTo(dumpFile) && status == 0)

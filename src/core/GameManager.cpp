@@ -146,6 +146,10 @@ void GameManager::GameLost(const GameEnd &why)
 
 bool GameManager::SaveGame()
 {
+	if(loadingSave) {
+		platform::Log::Warning("GameManager: the saved game is still being loaded; nothing is saved.");
+		return false;
+	}
 	if(saveGameHandler)
 		return saveGameHandler();
 	platform::Log::Warning("GameManager: this build cannot save a game.");
@@ -154,8 +158,10 @@ bool GameManager::SaveGame()
 
 void GameManager::LoadGame()
 {
-	if(loadSequence)
+	if(loadSequence) {
+		loadingSave = true;
 		StartSequence(loadSequence());
+	}
 	else
 		platform::Log::Warning("GameManager: this build cannot load a saved game.");
 }

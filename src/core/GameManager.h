@@ -53,8 +53,12 @@ public:
 	void GameLost(const GameEnd &why);
 	// How the game ended; none while it goes on.
 	const std::optional<GameEnd> &Ending() const { return ending; }
-	// False when the game could not be saved (the old save is kept).
+	// False when the game could not be saved (the old save is kept), and
+	// while a saved game is being put on the scene.
 	bool SaveGame();
+	// Neither over nor still being loaded: a game a save may be taken of
+	// without being asked.
+	bool InProgress() const { return !ending && !loadingSave; }
 	void LoadGame();
 
 	std::int32_t Population = 10;
@@ -94,6 +98,9 @@ public:
 	// is logged and does nothing.
 	std::function<bool()> saveGameHandler;
 	std::function<platform::Sequence()> loadSequence;
+	// True while the load sequence runs, which clears it: a save taken then
+	// would write the map's opening state over the saved game.
+	bool loadingSave = false;
 
 	// Raised whenever the stocks or the forecast change outside the day end
 	// (a payment, a give-up), so the top bar can refresh.

@@ -29,6 +29,12 @@ public:
 
 	std::int32_t BattlesWonInGame() const { return battlesWonInGame; }
 	std::int32_t BattlesLostInGame() const { return battlesLostInGame; }
+	// A continued game's counts, as they were when it was saved.
+	void SetBattlesInGame(std::int32_t won, std::int32_t lost)
+	{
+		battlesWonInGame = won;
+		battlesLostInGame = lost;
+	}
 
 	platform::Ref<GameManager> gm;
 	BattleTally *bm = nullptr;

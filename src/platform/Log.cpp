@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -26,42 +27,50 @@ spdlog::logger &Logger()
 	return *logger;
 }
 
-void Write(Log::Level level, std::string_view line, std::vector<LogCapture::Line> *into)
+// The save's worker thread writes lines too: the captures are shared.
+std::mutex &CaptureLock()
 {
-	if(into)
-		into->push_back({level, std::string(line)});
+	static std::mutex lock;
+	return lock;
 }
 
+
 } // namespace
+
+void Log::Capture(Level level, std::string_view line)
+{
+	std::lock_guard hold(CaptureLock());
+	if(!Captures().empty())
+		Captures().back()->lines.push_back({level, std::string(line)});
+}
 
 void Log::Plain(std::string_view line)
 {
 	Logger().info("{}", line);
-	if(!Captures().empty())
-		Write(Level::Plain, line, &Captures().back()->lines);
+	Capture(Level::Plain, line);
 }
 
 void Log::Warning(std::string_view line)
 {
 	Logger().warn("{}", line);
-	if(!Captures().empty())
-		Write(Level::Warning, line, &Captures().back()->lines);
+	Capture(Level::Warning, line);
 }
 
 void Log::Error(std::string_view line)
 {
 	Logger().error("{}", line);
-	if(!Captures().empty())
-		Write(Level::Error, line, &Captures().back()->lines);
+	Capture(Level::Error, line);
 }
 
 LogCapture::LogCapture()
 {
+	std::lock_guard hold(CaptureLock());
 	Captures().push_back(this);
 }
 
 LogCapture::~LogCapture()
 {
+	std::lock_guard hold(CaptureLock());
 	auto &captures = Captures();
 	captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }

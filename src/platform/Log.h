@@ -9,7 +9,7 @@
 namespace platform {
 
 // The game's log: plain, warning and error lines, written through spdlog to the
-// console. Tests read what was written through a LogCapture.
+// console, from any thread. Tests read what was written through a LogCapture.
 class Log {
 public:
 	enum class Level { Plain, Warning, Error };
@@ -28,6 +28,10 @@ public:
 		auto written = std::to_chars(text, text + sizeof text, value);
 		return std::string(text, written.ptr);
 	}
+
+private:
+	// Gives the line to the newest LogCapture, under a lock.
+	static void Capture(Level level, std::string_view line);
 };
 
 // While alive, keeps a copy of every line written to the log, so a test can

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/HudInfoManager.h"
 #include "core/TimerPanel.h"
+#include "events/HappinessManager.h"
 #include "events/KEventManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
@@ -30,6 +31,7 @@ platform::Sequence SaveLoading::Run(GameManager &game, bool atSceneStart, std::f
 	auto &engine = platform::Engine::Current();
 	auto &registry = PropertyManager::Instance();
 	auto save = SaveSystem::Load([&registry](const SaveData &data) { return Mismatch(data, registry); });
+	game.loadingSave = false;
 	if(!save.data) {
 		TimerPanel::SetPause(false);
 		if(atSceneStart && engine.ActiveScene()) {
@@ -48,6 +50,10 @@ platform::Sequence SaveLoading::Run(GameManager &game, bool atSceneStart, std::f
 	auto &starting = StartingKingdomController::Instance();
 	Apply(*save.data, game, engine.FindObjectOfType<TimerPanel>(), registry, KEventManager::Instance(), starting,
 		starting.mainCamera.Get());
+	if(auto *happiness = engine.FindObjectOfType<HappinessManager>()) {
+		SaveStats stats = SaveSystem::LoadStats();
+		happiness->SetBattlesInGame(stats.battlesWon, stats.battlesLost);
+	}
 	if(loaded)
 		loaded(save.data->playerKingdom);
 	if(save.fromBackup)

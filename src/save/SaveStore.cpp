@@ -25,6 +25,42 @@ std::filesystem::path SaveStore::Temporary()
 	return Target() += ".tmp";
 }
 
+std::filesystem::path SaveStore::Stats()
+{
+	auto target = Target();
+	return target.parent_path() / (target.stem().string() + ".stats.json");
+}
+
+std::string SaveStore::WriteStats(std::string_view bytes)
+{
+	auto stats = Stats(), temporary = stats;
+	temporary += ".tmp";
+	std::string problem = WriteTemporary(temporary, bytes);
+	if(problem.empty())
+		problem = disk.Rename(temporary, stats);
+	if(!problem.empty()) {
+		disk.Remove(temporary);
+		return problem;
+	}
+	return disk.SyncFolder(stats.parent_path());
+}
+
+std::optional<std::string> SaveStore::ReadStats(std::string &reason)
+{
+	auto stats = Stats();
+	switch(disk.KindOf(stats)) {
+	case SaveDisk::Kind::Missing:
+		reason.clear();
+		return std::nullopt;
+	case SaveDisk::Kind::Other:
+		reason = stats.string() + " is not a plain file";
+		return std::nullopt;
+	case SaveDisk::Kind::File:
+		break;
+	}
+	return disk.Read(stats, reason);
+}
+
 std::string SaveStore::WriteTemporary(const std::filesystem::path &temporary, std::string_view bytes)
 {
 	int handle = -1;
@@ -190,5 +226,8 @@ std::string SaveStore::Reset()
 	std::string problem = disk.Remove(Target());
 	std::string backup = disk.Remove(Backup());
 	disk.Remove(Temporary());
-	return problem.empty() ? backup : problem;
+	std::string stats = disk.Remove(Stats());
+	if(!problem.empty())
+		return problem;
+	return backup.empty() ? stats : backup;
 }

@@ -46,8 +46,16 @@ public:
 	// reason. A file that does not load is set aside.
 	Loaded Load(const std::function<std::string(const SaveData &)> &check);
 
+	// The end screen's figures beside the save (SaveStats): written after a
+	// save as the save is (a temporary file flushed, read back and renamed
+	// into place), without a backup; deleted with the save.
+	std::filesystem::path Stats();
+	std::string WriteStats(std::string_view bytes);
+	// The figures' bytes; none with an empty reason when there are none.
+	std::optional<std::string> ReadStats(std::string &reason);
+
 	bool Exists();
-	// Deletes the save and its backup; empty, or why one could not go.
+	// Deletes the save, its backup and its figures; empty, or why one could not go.
 	std::string Reset();
 
 private:

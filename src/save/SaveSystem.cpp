@@ -2,16 +2,20 @@
 
 #include "core/GameManager.h"
 #include "core/TimerPanel.h"
+#include "events/HappinessManager.h"
 #include "events/KEventManager.h"
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
 #include "save/SaveCapture.h"
 #include "save/SaveFileWriter.h"
 #include "save/SaveNotice.h"
+#include "save/SaveWriter.h"
 #include "save/SystemSaveDisk.h"
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+
+#include <memory>
 
 namespace {
 
@@ -21,6 +25,18 @@ SaveDisk &Disk()
 {
 	static SystemSaveDisk system;
 	return chosenDisk ? *chosenDisk : system;
+}
+
+bool background = false;
+
+SaveWriter &Writer()
+{
+	static std::unique_ptr<SaveWriter> writer;
+	if(!writer || writer->Background() != background) {
+		writer.reset();
+		writer = std::make_unique<SaveWriter>(background);
+	}
+	return *writer;
 }
 
 } // namespace
@@ -42,20 +58,58 @@ void SaveSystem::UseDisk(SaveDisk *disk)
 
 bool SaveSystem::SaveGame()
 {
+	ReportFinished();
 	auto &engine = platform::Engine::Current();
 	auto &starting = StartingKingdomController::Instance();
 	SaveData data = SaveCapture::Take(GameManager::Instance(), engine.FindObjectOfType<TimerPanel>(),
 		PropertyManager::Instance(), KEventManager::Instance(), starting, starting.mainCamera.Get());
-	std::string problem = Store().Write(SaveFileWriter::Write(data));
-	if(problem.empty())
-		return true;
-	platform::Log::Error("The game could not be saved: " + problem + ". The previous save is kept.");
-	SaveNotice::Show(SaveNotice::CouldNotSave);
-	return false;
+	SaveStats stats;
+	if(auto *happiness = engine.FindObjectOfType<HappinessManager>())
+		stats = {happiness->BattlesWonInGame(), happiness->BattlesLostInGame()};
+	// The job holds its own copy of everything: the scene may be gone by
+	// the time it runs.
+	Writer().Request([data = std::move(data), stats, file = path(), disk = &Disk()] {
+		SaveStore store(*disk, file);
+		std::string problem = store.Write(SaveFileWriter::Write(data));
+		if(!problem.empty())
+			return problem;
+		// The save is whole without them: a player loses only the figures.
+		if(std::string figures = store.WriteStats(stats.ToJson()); !figures.empty())
+			platform::Log::Warning("The end screen's figures could not be saved: " + figures);
+		return problem;
+	});
+	return Writer().Background() || ReportFinished();
+}
+
+void SaveSystem::WriteInBackground(bool on)
+{
+	FinishWriting();
+	background = on;
+	Writer();
+}
+
+bool SaveSystem::ReportFinished()
+{
+	bool allWritten = true;
+	for(const auto &problem : Writer().TakeFinished()) {
+		if(problem.empty())
+			continue;
+		allWritten = false;
+		platform::Log::Error("The game could not be saved: " + problem + ". The previous save is kept.");
+		SaveNotice::Show(SaveNotice::CouldNotSave);
+	}
+	return allWritten;
+}
+
+bool SaveSystem::FinishWriting()
+{
+	Writer().Wait();
+	return ReportFinished();
 }
 
 SaveStore::Loaded SaveSystem::Load(const std::function<std::string(const SaveData &)> &check)
 {
+	FinishWriting();
 	auto loaded = Store().Load(check);
 	if(loaded.nothingSaved)
 		platform::Log::Error("Save file not found in path: '" + path().string() + "'");
@@ -69,11 +123,32 @@ std::optional<SaveData> SaveSystem::LoadGame()
 
 void SaveSystem::ResetSaveData()
 {
+	Writer().Cancel();
+	ReportFinished();
 	if(std::string problem = Store().Reset(); !problem.empty())
 		platform::Log::Error("The saved game could not be deleted: " + problem);
 }
 
 bool SaveSystem::CheckSaveDataExistence()
 {
+	FinishWriting();
 	return Store().Exists();
+}
+
+SaveStats SaveSystem::LoadStats()
+{
+	std::string reason;
+	auto bytes = Store().ReadStats(reason);
+	if(!bytes) {
+		if(!reason.empty())
+			platform::Log::Warning("The end screen's figures could not be read (" + reason + "); they start from zero.");
+		return {};
+	}
+	auto stats = SaveStats::FromJson(*bytes, reason);
+	if(!stats) {
+		platform::Log::Warning("The end screen's figures in " + Store().Stats().string() + " could not be read ("
+			+ reason + "); they start from zero.");
+		return {};
+	}
+	return *stats;
 }

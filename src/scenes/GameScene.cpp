@@ -10,6 +10,7 @@
 #include "events/HappeningWindow.h"
 #include "events/KHappeningManager.h"
 #include "events/KEventManager.h"
+#include "save/AutoSave.h"
 #include "save/SaveLoading.h"
 #include "save/SaveSystem.h"
 #include "map/StartingKingdomController.h"
@@ -176,6 +177,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	TutorialBuilder::Build(overlay, content.tutorial, content.texts, options.tutorialPrompt && !game.continueSavedGame);
 	auto &pauseMenu = PauseMenuBuilder::Build(overlay, pauseButton, content.pauseMenu, content.texts);
 	pauseMenu.gameOver = [game = platform::Ref<GameManager>(&game)] { return game && game->Ending().has_value(); };
+	pauseMenu.saveOnLeaving = options.autosave;
 	// The options scroll over the menu, whose rolled-up end goes back to it.
 	auto settings = OptionsScreenBuilder::Build(overlay, content, OptionsMenu::state::gameplay);
 	if(settings.menu && settings.group) {
@@ -198,6 +200,8 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 		starting.DefinePlayerKingdom(options.playerKingdom);
 		WarfareBuilder::WireUpgradeAnswers(engine, content.realm, built, starting.PlayerKingdom());
 	}
+	if(options.autosave)
+		engine.CreateObject("AutoSave").AddComponent<AutoSave>();
 	if(options.autoplay)
 		engine.CreateObject("AutoPlayer").AddComponent<AutoPlayer>().Configure(*options.autoplay);
 	// Started after everything else: the loading screen that brought the

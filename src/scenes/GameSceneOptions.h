@@ -32,4 +32,9 @@ struct GameSceneOptions {
 	// unless the run asks for it (the game does, unless --no-tutorial), so
 	// that tests and tools building the scene see the day run.
 	bool tutorialPrompt = false;
+	// The game in progress is saved without being asked: at each day end,
+	// when the application is set aside or quits, and before the pause
+	// menu's "Main menu". The game's own runs ask for it; tests and tools
+	// that build the scene keep their data folders as they expect.
+	bool autosave = false;
 };

@@ -14,6 +14,7 @@
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
+#include "save/AutoSave.h"
 #include "ui/EventPanel.h"
 #include "ui/LoadingPanelHider.h"
 #include "warfare/BattleArrowController.h"
@@ -42,5 +43,6 @@ void StartOrder::Apply(platform::Engine &engine)
 	engine.SetStartRank<InvasionBehaviour>(Invasions);
 	engine.SetStartRank<EnemyUpgradeBehaviour>(EnemyUpgrades);
 	engine.SetStartRank<RequestReinforcements>(Reinforcements);
+	engine.SetStartRank<AutoSave>(AutoSaving);
 	engine.SetStartRank<LoadingPanelHider>(SceneStarted);
 }

@@ -26,6 +26,7 @@ enum Rank : int {
 	Invasions = 220,      // InvasionBehaviour
 	EnemyUpgrades = 230,  // EnemyUpgradeBehaviour
 	Reinforcements = 300, // RequestReinforcements
+	AutoSaving = 400,     // AutoSave: last at OnBattleEnded, so the day end's save holds the whole day
 	SceneStarted = 1000,  // LoadingPanelHider: hides the loading screen once everything else has started
 };
 

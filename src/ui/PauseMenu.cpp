@@ -93,6 +93,10 @@ void PauseMenu::SaveGame()
 
 void PauseMenu::ReturnToMainMenu()
 {
+	// Before the hooks are emptied and the scene goes: the state is taken now,
+	// and the menu's Continue waits for its write.
+	if(saveOnLeaving && !(gameOver && gameOver()) && GameManager::Instance().InProgress())
+		GameManager::Instance().SaveGame();
 	TimerPanel::SetPause(false);
 	TimerPanel::UnsubscribeDelegates();
 	AudioPlayer::StopAllSounds();

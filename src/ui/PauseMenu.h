@@ -59,6 +59,9 @@ public:
 	// Whether a game is over (the end screen shows): then nothing pauses, and
 	// above all nothing saves the finished game over the deleted save.
 	std::function<bool()> gameOver;
+	// "Main menu" saves the game first, as the game's own runs save without
+	// being asked; scripted runs leave it off and save only when told.
+	bool saveOnLeaving = false;
 
 private:
 	void Fade(float to);
