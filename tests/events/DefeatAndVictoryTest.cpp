@@ -142,6 +142,23 @@ TEST_F(EndWorld, AStartingCastleGivenUpIsToldApartFromOneLostInBattle)
 	EXPECT_FALSE(why->givenUp);
 }
 
+// A castle taken in battle wears its conqueror's colour: the check must go by
+// the kingdom the castle started with, not the one it wears now.
+TEST_F(EndWorld, AStartingCastleTakenByAComputerKingdomEndsTheGame)
+{
+	auto &own = Add("Castelo Rubi", Kingdom::Red, PropertyType::Castle, true);
+	Add("Castelo Safira", Kingdom::Blue, PropertyType::Castle, false);
+	Frames(1);
+	ASSERT_FALSE(defeat->Defeat());
+	own.SetDominated(false, false);
+	own.ChangeKingdom(Kingdom::Blue);
+	ASSERT_EQ(own.kingdom, Kingdom::Blue);
+	TimerPanel::OnAfterDayEnd.Raise();
+	ASSERT_TRUE(game->Ending());
+	EXPECT_EQ(game->Ending()->outcome, GameEnd::Outcome::Defeat);
+	EXPECT_EQ(game->Ending()->cause, GameEnd::Cause::Castle);
+}
+
 TEST_F(EndWorld, AGameEndsOnceAndVictoryIsTestedFirst)
 {
 	// Both hold at one day end: every main property is held, and the gold is at its limit.

@@ -184,6 +184,31 @@ TEST_F(PropertyBoxTest, AnUpgradeFromLevelOnePaysPunchesAndShowsTheNextLevelAfte
 	EXPECT_TRUE(box.IsUpgradePanelOpen());
 }
 
+// Each kind of property shows its own next level's picture; a site of its
+// own (Other) shows the pictures it carries itself.
+TEST_F(PropertyBoxTest, TheSilhouetteIsTheNextLevelOfThePropertysOwnType)
+{
+	const std::vector<std::pair<PropertyType, std::string>> kinds{{PropertyType::Castle, "castle"},
+		{PropertyType::Mine, "mine"}, {PropertyType::Village, "village"}, {PropertyType::Farm, "farm"},
+		{PropertyType::Forest, "forest"}, {PropertyType::quarter, "quarter"}, {PropertyType::Other, "own"}};
+	registry->CastleLevel2 = "castle-2", registry->CastleLevel3 = "castle-3";
+	registry->MineLevel2 = "mine-2", registry->MineLevel3 = "mine-3";
+	registry->VillageLevel2 = "village-2", registry->VillageLevel3 = "village-3";
+	registry->FarmLevel2 = "farm-2", registry->FarmLevel3 = "farm-3";
+	registry->ForestLevel2 = "forest-2", registry->ForestLevel3 = "forest-3";
+	registry->quarterLevel2 = "quarter-2", registry->quarterLevel3 = "quarter-3";
+	farm->CustomLevel2 = "own-2", farm->CustomLevel3 = "own-3";
+	auto &box = BoxOf(*farm);
+	for(const auto &[type, picture] : kinds)
+		for(Level level : {Level::Level1, Level::Level2}) {
+			SCOPED_TRACE(picture + " at level " + std::to_string(static_cast<int>(level)));
+			farm->type = type;
+			farm->SetLevel(level);
+			box.UpdateSilhouetteIcon();
+			EXPECT_EQ(box.silhouetteIcon->picture, picture + (level == Level::Level1 ? "-2" : "-3"));
+		}
+}
+
 // Each tap pays the level it buys: the second tap, during the first one's
 // punch, pays the level-3 price, and a third finds nothing left to buy.
 TEST_F(PropertyBoxTest, QuickTapsPayEachTheLevelTheyBuy)
