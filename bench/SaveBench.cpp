@@ -58,12 +58,13 @@ void BM_SaveWrite(benchmark::State &state)
 }
 BENCHMARK(BM_SaveWrite)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-template <SaveFileReader::Result (*Read)(std::string_view)>
-void ReadSave(benchmark::State &state)
+// As the game reads its own files: bytes to the object graph, then the
+// game's classes taken from it.
+void BM_SaveRead(benchmark::State &state)
 {
 	std::string bytes = SaveFileWriter::Write(GeneratedSave(static_cast<int>(state.range(0))));
 	for(auto _ : state) {
-		auto read = Read(bytes);
+		auto read = SaveFileReader::Read(bytes);
 		if(!read.data)
 			state.SkipWithError(read.reason.c_str());
 		benchmark::DoNotOptimize(read.data->properties.data());
@@ -71,20 +72,7 @@ void ReadSave(benchmark::State &state)
 	state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
-// As the game reads its own files.
-void BM_SaveRead(benchmark::State &state)
-{
-	ReadSave<&SaveFileReader::Read>(state);
-}
 BENCHMARK(BM_SaveRead)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-
-// The same files through the object graph, as a file another writer laid out
-// (the peer's, say) is read.
-void BM_SaveReadAnyLayout(benchmark::State &state)
-{
-	ReadSave<&SaveFileReader::ReadAnyLayout>(state);
-}
-BENCHMARK(BM_SaveReadAnyLayout)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // One save of the shipped map as the pause menu makes it, on the disk of a
 // temporary folder: the capture, the stream, the temporary file, its flush to

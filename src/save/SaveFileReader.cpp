@@ -1,6 +1,5 @@
 #include "save/SaveFileReader.h"
 
-#include "save/DirectSaveReader.h"
 #include "save/NrbfError.h"
 #include "save/NrbfRecordReader.h"
 #include "save/SaveSchema.h"
@@ -34,13 +33,6 @@ SaveFileReader::SaveFileReader(const NrbfGraph &graph)
 }
 
 SaveFileReader::Result SaveFileReader::Read(std::string_view bytes)
-{
-	if(auto data = DirectSaveReader::Read(bytes))
-		return {std::move(data), {}};
-	return ReadAnyLayout(bytes);
-}
-
-SaveFileReader::Result SaveFileReader::ReadAnyLayout(std::string_view bytes)
 {
 	try {
 		NrbfGraph graph = NrbfRecordReader::Read(bytes);

@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
-// Reads the save file's bytes back into a SaveData. The files this game
-// writes take a direct path (DirectSaveReader); any other layout is read
-// whole (NrbfRecordReader) and then only the game's own classes are taken
-// from it, members found by name: a missing member, a value of the wrong kind, a null
+// Reads the save file's bytes back into a SaveData. The file is read whole
+// (NrbfRecordReader), whatever its layout, and then only the game's own
+// classes are taken from it, members found by name: a missing member, a value of the wrong kind, a null
 // where an object must be, a class other than the one expected or an
 // enumeration value outside its type refuses the whole file with the reason.
 // Members the game does not know are passed over.
@@ -27,11 +26,7 @@ public:
 		std::string reason; // why there is no data
 	};
 
-	// A file laid out as this game writes it is read by DirectSaveReader in
-	// one pass; any other goes through the object graph.
 	static Result Read(std::string_view bytes);
-	// Through the object graph, whatever the layout.
-	static Result ReadAnyLayout(std::string_view bytes);
 
 private:
 	explicit SaveFileReader(const NrbfGraph &graph);

@@ -1,8 +1,6 @@
 // The save file's reader on arbitrary bytes. Nothing may crash, hang or read
 // out of bounds; a file it accepts must write back to a file that reads the
-// same again, so the reader and the writer never disagree; and what the
-// direct path accepts, the general reader accepts with the same result.
-#include "save/DirectSaveReader.h"
+// same again, so the reader and the writer never disagree.
 #include "save/SaveFileReader.h"
 #include "save/SaveFileWriter.h"
 
@@ -13,11 +11,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
 	std::string_view bytes(reinterpret_cast<const char *>(data), size);
-	if(auto direct = DirectSaveReader::Read(bytes)) {
-		auto general = SaveFileReader::ReadAnyLayout(bytes);
-		if(!general.data || SaveFileWriter::Write(*general.data) != SaveFileWriter::Write(*direct))
-			std::abort();
-	}
 	auto read = SaveFileReader::Read(bytes);
 	if(!read.data)
 		return 0;

@@ -1,7 +1,6 @@
 #include "SaveBytes.h"
 #include "SaveDataCompare.h"
 
-#include "save/DirectSaveReader.h"
 #include "save/NrbfRecordReader.h"
 #include "save/SaveFileReader.h"
 #include "save/SaveFileWriter.h"
@@ -206,31 +205,27 @@ TEST(SaveFile, GeneratedStatesSurviveWriteAndRead)
 	}
 }
 
-TEST(SaveFile, TheDirectPathReadsWhatTheWriterWritesAsTheGeneralReaderDoes)
+TEST(SaveFile, WhatIsReadWritesBackToTheSameBytes)
 {
 	std::mt19937 random(20261224);
 	for(auto [properties, events] : {std::pair{0, 0}, {1, 0}, {0, 2}, {1, 1}, {45, 3}, {300, 12}}) {
 		SaveData data = Generated(random, properties, events);
 		std::string bytes = SaveFileWriter::Write(data);
-		auto direct = DirectSaveReader::Read(bytes);
-		auto general = SaveFileReader::ReadAnyLayout(bytes);
-		ASSERT_TRUE(direct) << properties << " properties, " << events << " events";
-		ASSERT_TRUE(general.data) << general.reason;
-		ExpectSame(*direct, *general.data);
-		// Written again, both give the same bytes: texts shared alike.
-		EXPECT_EQ(SaveFileWriter::Write(*direct), bytes);
+		auto read = SaveFileReader::Read(bytes);
+		ASSERT_TRUE(read.data) << properties << " properties, " << events << " events: " << read.reason;
+		// Texts shared alike, so the same bytes again.
+		EXPECT_EQ(SaveFileWriter::Write(*read.data), bytes);
 	}
 	SaveData empty = SmallState();
 	empty.activeEvents.emplace();
-	auto direct = DirectSaveReader::Read(SaveFileWriter::Write(empty));
-	ASSERT_TRUE(direct);
-	EXPECT_TRUE(direct->activeEvents && direct->activeEvents->empty()) << "an empty list is not none";
+	auto read = SaveFileReader::Read(SaveFileWriter::Write(empty));
+	ASSERT_TRUE(read.data) << read.reason;
+	EXPECT_TRUE(read.data->activeEvents && read.data->activeEvents->empty()) << "an empty list is not none";
 }
 
-// Every file one byte away from a written one: what the direct path accepts
-// the general reader accepts too, with the same result, and what the general
-// reader refuses the direct path gives up on.
-TEST(SaveFile, TheDirectPathNeverAcceptsWhatTheGeneralReaderRefuses)
+// Every file one byte away from a written one is either refused with a
+// reason or read to a state that writes back to a file read the same again.
+TEST(SaveFile, AFileOneByteAwayIsRefusedOrReadsBackTheSame)
 {
 	SaveData data = SmallState();
 	auto shared = MakeSaveText("Colheita");
@@ -241,13 +236,16 @@ TEST(SaveFile, TheDirectPathNeverAcceptsWhatTheGeneralReaderRefuses)
 		for(int flip : {0x01, 0x80}) {
 			std::string changed = bytes;
 			changed[at] = static_cast<char>(static_cast<std::uint8_t>(changed[at]) ^ flip);
-			auto direct = DirectSaveReader::Read(changed);
-			auto general = SaveFileReader::ReadAnyLayout(changed);
-			if(!direct)
+			auto read = SaveFileReader::Read(changed);
+			if(!read.data) {
+				ASSERT_FALSE(read.reason.empty()) << "byte " << at << " ^ " << flip;
 				continue;
+			}
 			++accepted;
-			ASSERT_TRUE(general.data) << "byte " << at << " ^ " << flip << ": " << general.reason;
-			ASSERT_EQ(SaveFileWriter::Write(*direct), SaveFileWriter::Write(*general.data)) << "byte " << at;
+			const std::string written = SaveFileWriter::Write(*read.data);
+			auto again = SaveFileReader::Read(written);
+			ASSERT_TRUE(again.data) << "byte " << at << " ^ " << flip << ": " << again.reason;
+			ASSERT_EQ(SaveFileWriter::Write(*again.data), written) << "byte " << at;
 		}
 	// The values themselves (stocks, garrisons, amounts) may change freely.
 	EXPECT_GT(accepted, 100);
@@ -274,7 +272,6 @@ TEST(SaveFile, AcceptsAnyIdsAndRecordOrder)
 	out.F32(-2.25f).F32(1.5f).Byte(10).Byte(9).I32(31).I32(4).I32(3).I32(800).I32(900).I32(1000).F32(100).I32(10);
 	out.Byte(1).I32(5000).I32(-40).I32(1).I32(12).I32(0).I32(1).I32(1).Byte(0);
 	out.Byte(11);
-	EXPECT_FALSE(DirectSaveReader::Read(out.bytes)) << "not the writer's layout";
 	auto read = SaveFileReader::Read(out.bytes);
 	ASSERT_TRUE(read.data) << read.reason;
 	ExpectSame(*read.data, SmallState());
@@ -287,7 +284,6 @@ TEST(SaveFile, RefusesEveryCutOfAValidFile)
 	std::string bytes = SaveFileWriter::Write(data);
 	ASSERT_TRUE(SaveFileReader::Read(bytes).data);
 	for(std::size_t length = 0; length < bytes.size(); ++length) {
-		EXPECT_FALSE(DirectSaveReader::Read(bytes.substr(0, length))) << "cut at " << length;
 		EXPECT_FALSE(SaveFileReader::Read(bytes.substr(0, length)).data) << "cut at " << length;
 	}
 }
@@ -374,7 +370,6 @@ class HostileSaveFile : public ::testing::TestWithParam<Hostile> {};
 
 TEST_P(HostileSaveFile, IsRefusedWithItsReason)
 {
-	EXPECT_FALSE(DirectSaveReader::Read(GetParam().bytes));
 	auto read = SaveFileReader::Read(GetParam().bytes);
 	ASSERT_FALSE(read.data);
 	EXPECT_NE(read.reason.find(GetParam().reason), std::string::npos) << read.reason;
