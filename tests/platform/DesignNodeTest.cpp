@@ -10,6 +10,9 @@ using platform::DesignNode;
 using platform::DesignProblem;
 using platform::DesignReport;
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Reads `text` as warfare/troops.json and hands its root to `read`.
@@ -137,6 +140,31 @@ TEST(DesignNode, AKeyGivenTwiceIsReportedNotLostSilently)
 	ASSERT_EQ(report.Problems().size(), 1u);
 	EXPECT_EQ(report.Problems()[0].Describe(), "f.json: x: the key is given twice in one object; the second value is used");
 	EXPECT_TRUE(report.Unreadable().empty());
+}
+
+// A content file replaced by something that is not a file (a FIFO, which
+// would block the read for ever; a link to a device that never ends) or by
+// a huge file is unreadable, with the reason, and nothing is read from it.
+TEST(DesignNode, OnlyARegularFileOfBoundedSizeIsRead)
+{
+	auto folder = std::filesystem::temp_directory_path() / ("fb-design-node-odd-" + std::to_string(::getpid()));
+	std::filesystem::create_directories(folder);
+	ASSERT_EQ(::mkfifo((folder / "fifo.json").c_str(), 0600), 0);
+	std::filesystem::create_symlink("/dev/zero", folder / "zero.json");
+	std::ofstream(folder / "huge.json").close();
+	std::filesystem::resize_file(folder / "huge.json", 5 << 20);
+	struct Case {
+		const char *file, *reason;
+	};
+	for(const auto &test : {Case{"fifo.json", "the file is a FIFO, not a regular file"},
+			Case{"zero.json", "the file is a character device, not a regular file"},
+			Case{"huge.json", "the file is 5120 KB, more than the 4096 KB it may be"}}) {
+		DesignReport report;
+		EXPECT_FALSE(DesignNode::Load(folder / test.file, test.file, report)) << test.file;
+		ASSERT_EQ(report.Unreadable().size(), 1u) << test.file;
+		EXPECT_EQ(report.Problems()[0].reason, test.reason);
+	}
+	std::filesystem::remove_all(folder);
 }
 
 TEST(DesignNode, LoadsAFileFromDisk)

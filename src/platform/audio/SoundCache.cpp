@@ -55,14 +55,13 @@ std::uint64_t Hash(std::string_view bytes)
 	return hash;
 }
 
+// Read as every design file is, so that what refuses it says why.
 std::optional<std::string> ReadRecipe(const std::filesystem::path &recipe)
 {
-	std::ifstream in(recipe, std::ios::binary);
-	if(!in)
+	Files::Reading reading = Files::ReadRegular(recipe, DesignNode::MaxBytes);
+	if(reading.outcome != Files::Reading::Outcome::Read)
 		return std::nullopt;
-	std::ostringstream bytes;
-	bytes << in.rdbuf();
-	return in.bad() ? std::nullopt : std::optional(bytes.str());
+	return std::move(reading.bytes);
 }
 
 std::string FromEnvironment(const char *name)

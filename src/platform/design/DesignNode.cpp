@@ -1,10 +1,11 @@
 #include "platform/design/DesignNode.h"
 
+#include "platform/Files.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -70,16 +71,19 @@ std::optional<float> HexPair(std::string_view text)
 std::optional<DesignNode> DesignNode::Load(const std::filesystem::path &file, const std::string &name,
 	DesignReport &report)
 {
-	std::ifstream in(file, std::ios::binary);
-	if(!in) {
-		std::error_code error;
-		bool exists = std::filesystem::exists(file, error);
-		report.Add({name, "", exists ? "the file cannot be opened" : "the file is missing", true});
+	// As the settings are read: a FIFO in place of a file would block the
+	// start for ever, a link to a device would never end, and a huge file is
+	// no design file.
+	Files::Reading reading = Files::ReadRegular(file, MaxBytes);
+	if(reading.outcome == Files::Reading::Outcome::Missing) {
+		report.Add({name, "", "the file is missing", true});
 		return std::nullopt;
 	}
-	std::ostringstream text;
-	text << in.rdbuf();
-	return Parse(text.str(), name, report);
+	if(reading.outcome != Files::Reading::Outcome::Read) {
+		report.Add({name, "", "the file " + reading.problem, true});
+		return std::nullopt;
+	}
+	return Parse(reading.bytes, name, report);
 }
 
 std::optional<DesignNode> DesignNode::Parse(const std::string &text, const std::string &name, DesignReport &report)

@@ -39,8 +39,10 @@ public:
 	// Reads a whole file, named in reports by `name` (its path under
 	// content/). None when it cannot be read at all (missing, not JSON, not an
 	// object, a key given twice), reported as unreadable.
+	// Only a regular file of at most MaxBytes is read; anything else is unreadable.
 	static std::optional<DesignNode> Load(const std::filesystem::path &file, const std::string &name,
 		DesignReport &report);
+	static constexpr std::size_t MaxBytes = 4 << 20;
 	static std::optional<DesignNode> Parse(const std::string &text, const std::string &name, DesignReport &report);
 
 	// The key of this value in its object; empty for a list's element and the root.
