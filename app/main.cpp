@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "platform/Random.h"
 #include "platform/render/Launcher.h"
 #include "platform/sdl/ErrorWindow.h"
@@ -24,6 +25,9 @@
 
 int main(int argc, char **argv)
 {
+	// From the first line: a signal while the content loads ends the run as
+	// one during play does, instead of killing it with nothing written.
+	platform::QuitSignals signals;
 	CLI::App app{"Five Banners"};
 	std::optional<std::uint64_t> seed;
 	std::string dataFolder;

@@ -7,6 +7,7 @@ namespace {
 
 volatile std::sig_atomic_t received = 0;
 struct sigaction previousInterrupt {}, previousTerminate {};
+int depth = 0; // watches alive, on the main thread only
 
 // Only what is safe in a signal handler: note it, or die of it the second time.
 extern "C" void Note(int signal)
@@ -23,6 +24,11 @@ extern "C" void Note(int signal)
 
 QuitSignals::QuitSignals()
 {
+	// Only the outermost watch installs: a nested one (the frame loop's,
+	// inside the program's own from its first line) must not forget a
+	// signal that came before it.
+	if(depth++ > 0)
+		return;
 	received = 0;
 	struct sigaction watch {};
 	watch.sa_handler = Note;
@@ -34,6 +40,8 @@ QuitSignals::QuitSignals()
 
 QuitSignals::~QuitSignals()
 {
+	if(--depth > 0)
+		return;
 	sigaction(SIGINT, &previousInterrupt, nullptr);
 	sigaction(SIGTERM, &previousTerminate, nullptr);
 }

@@ -7,7 +7,8 @@ namespace platform {
 // run at the end of the frame, and the program writes what the run promised
 // (a state dump, a save) before it exits with the status a shell gives for
 // that signal (ExitStatus). A second one of the same signal kills at once,
-// for a run that no longer reaches the end of a frame.
+// for a run that no longer reaches the end of a frame. Watches nest: the
+// outermost one installs the handlers and takes them away.
 class QuitSignals {
 public:
 	QuitSignals();

@@ -3,7 +3,7 @@
 # refused with their reason and a non-zero exit; without a display it says so
 # instead of running unseen; SIGINT and SIGTERM end a headless and a window
 # run at the end of a frame, with the state dump (and the save) written and
-# the shell's status (130, 143). Exit 77 (skipped) only when the window case has no xvfb-run.
+# the shell's status (130, 143), also while the content still loads. Exit 77 (skipped) only when the window case has no xvfb-run.
 set -euo pipefail
 
 case_name=$1 game=$2 work=$3
@@ -65,6 +65,25 @@ headless)
   status=0; wait $pid || status=$?
   ends_with 130 run.log state.json
   [ -s "$work/data/SaveData.orv" ] || { echo "no save written on the way out"; cat run.log; exit 1; }
+  ;;
+early)
+  # The handlers stand from the program's first line: a signal while the
+  # content still loads ends the run as one during play does.
+  "$game" --scene SampleScene --no-tutorial --headless --data-dir "$work/data" --dump-state state.json > run.log 2>&1 &
+  pid=$!
+  for _ in $(seq 2000); do
+    caught=$(sed -n 's/^SigCgt:\s*//p' "/proc/$pid/status" 2>/dev/null || true)
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$(readlink -f "$game")" ] \
+      && [ -n "$caught" ] && (( (16#$caught >> 14) & 1 )) && break
+    sleep 0.005
+  done
+  seen=$(cat run.log)
+  kill -TERM $pid
+  status=0; wait $pid || status=$?
+  if grep -q "Random seed" <<< "$seen"; then
+    echo "SIGTERM was caught only once the game had started:"; echo "$seen"; exit 1
+  fi
+  ends_with 143 run.log state.json
   ;;
 window)
   cat > stop.sh <<'STOP'

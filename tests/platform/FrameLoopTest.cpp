@@ -84,6 +84,19 @@ TEST_F(FrameLoopTest, ASignalEndsTheRunAtTheEndOfItsFrameWithTheShellsStatus)
 	}
 }
 
+// The program watches from its first line and the frame loop again inside
+// it: a signal that came in between is still there for the loop to end on.
+TEST(QuitSignalsTest, ANestedWatchKeepsASignalThatCameBeforeIt)
+{
+	QuitSignals program;
+	std::raise(SIGTERM);
+	{
+		QuitSignals loop;
+		EXPECT_EQ(QuitSignals::Received(), SIGTERM);
+	}
+	EXPECT_EQ(QuitSignals::ExitStatus(), 143) << "the inner watch left the outer one in place";
+}
+
 TEST(FrameLoopScreenshotTest, ReadsFrameAndFile)
 {
 	auto shot = FrameLoop::ParseScreenshot("12:out/shot.png");
