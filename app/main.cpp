@@ -1,4 +1,5 @@
 #include "autoplay/AutoPlayStrategy.h"
+#include "autoplay/AutoPlayer.h"
 #include "core/GameManager.h"
 #include "core/Kingdom.h"
 #include "platform/Engine.h"
@@ -171,6 +172,8 @@ int main(int argc, char **argv)
 		// The run is over but the engine still holds the scene, so the state
 		// written is the one the last frame left.
 		if(!dumpFile.empty() && !StateDump(engine).WriteTo(dumpFile) && status == 0)
+			status = 1;
+		if(auto *player = engine.FindObjectOfType<AutoPlayer>(); player && player->RecordLost() && status == 0)
 			status = 1;
 		return status;
 	});

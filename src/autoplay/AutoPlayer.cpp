@@ -99,6 +99,6 @@ void AutoPlayer::Finish(std::int32_t day)
 	const std::string strategy(StrategyName(settings.strategy));
 	platform::Log::Plain("Autoplay: " + strategy + " as " + std::string(KingdomName(player)) + " " + record.Outcome()
 		+ (record.Cause().empty() ? "" : " (" + record.Cause() + ")") + " on day " + std::to_string(day) + ".");
-	if(!settings.recordFile.empty())
-		record.WriteTo(settings.recordFile, strategy, player, settings.seed);
+	if(!settings.recordFile.empty() && !record.WriteTo(settings.recordFile, strategy, player, settings.seed))
+		recordLost = true;
 }

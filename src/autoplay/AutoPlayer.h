@@ -27,6 +27,8 @@ public:
 
 	void Configure(const AutoPlaySettings &wanted);
 	const AutoPlayRecord &Record() const { return record; }
+	// The record was asked for and could not be written: the run has failed.
+	bool RecordLost() const { return recordLost; }
 
 	static std::unique_ptr<Planner> MakePlanner(AutoPlayStrategy strategy);
 
@@ -41,5 +43,6 @@ private:
 	std::int32_t firstDay = 0;
 	std::int32_t lastPlayedDay = 0;
 	bool playedOnce = false;
+	bool recordLost = false;
 	float secondsSinceEnd = 0;
 };

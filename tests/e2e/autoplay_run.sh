@@ -2,8 +2,8 @@
 # The computer player at the real binary, headless: a short seeded game
 # plays to its day limit with saves on the way and writes its record; the
 # same seed writes the same record, and so does asking for the kingdom the
-# seed draws; a run cut short writes it too; a strategy it does not know is
-# refused.
+# seed draws; a run cut short writes it too, and one that cannot fails; a
+# strategy it does not know is refused.
 # With `balance`, a tiny scripts/balance run writes its report and plots.
 set -euo pipefail
 
@@ -62,6 +62,13 @@ cmp drawn.json asked.json || { echo "--kingdom $drawn played another game than t
 "$game" --headless --fast --fixed-dt 1 --seed 2 --autoplay greedy --frames 100 --autoplay-record cut.json \
   --data-dir "$work/data-cut" > cut.log 2>&1
 "$python" -c 'import json, sys; r = json.load(open("cut.json")); assert r["outcome"] == "undecided" and r["territory"], r'
+
+# A record that cannot be written fails the run, as a dump that cannot does.
+status=0
+"$game" --headless --fast --fixed-dt 1 --seed 2 --autoplay greedy --frames 20 --autoplay-record /nonexistent/r.json \
+  --data-dir "$work/data-unwritable" > unwritable.log 2>&1 || status=$?
+[ "$status" = 1 ] || { echo "a record that could not be written exited $status, not 1"; cat unwritable.log; exit 1; }
+grep -q "could not be written to /nonexistent/r.json" unwritable.log
 
 if "$game" --headless --autoplay lazy --frames 1 > refused.log 2>&1; then
   echo "an unknown strategy was accepted"; exit 1
