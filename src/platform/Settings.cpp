@@ -21,7 +21,12 @@ float Settings::GetFloat(const std::string &key, float defaultValue) const
 
 void Settings::SetFloat(const std::string &key, float value)
 {
-	values[key] = value;
+	// Each volume slider stores its level as a scene ends, mostly unchanged:
+	// only a change is worth a write and its flushes.
+	auto [at, added] = values.try_emplace(key, value);
+	if(!added && at->second == value)
+		return;
+	at->second = value;
 	Save();
 }
 

@@ -76,6 +76,18 @@ TEST_F(Settings, MissingKeysReadTheirDefaultAndWritesLastBetweenRuns)
 	EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp")) << "written through a temporary file";
 }
 
+TEST_F(Settings, StoringTheValueAlreadyHeldWritesNothing)
+{
+	auto file = dataFolder / "volumes.json";
+	platform::Settings settings(file);
+	settings.SetFloat("volumeSFX", 0.5f);
+	std::filesystem::remove(file);
+	settings.SetFloat("volumeSFX", 0.5f);
+	EXPECT_FALSE(std::filesystem::exists(file));
+	settings.SetFloat("volumeSFX", 0.75f);
+	EXPECT_TRUE(std::filesystem::exists(file));
+}
+
 TEST_F(Settings, ACorruptFileReadsAsDefaultsIsKeptAsideAndLogged)
 {
 	auto file = dataFolder / "volumes.json";
