@@ -5,6 +5,8 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
+
 SaveStore::SaveStore(SaveDisk &disk, std::filesystem::path file)
 	: disk(disk), file(std::move(file))
 {
@@ -89,6 +91,8 @@ std::string SaveStore::WriteTemporary(const std::filesystem::path &temporary, st
 
 std::string SaveStore::Write(std::string_view bytes)
 {
+	if(std::string folder = FolderProblem(); !folder.empty())
+		return folder + "; nothing can be saved in it";
 	SaveDisk::Kind old = disk.KindOf(file);
 	if(old == SaveDisk::Kind::Other)
 		return file.string() + " is not a plain file; it was left as it is";
@@ -166,8 +170,16 @@ std::optional<SaveData> SaveStore::ReadSave(const std::filesystem::path &path, s
 SaveStore::Loaded SaveStore::Load(const std::function<std::string(const SaveData &)> &check)
 {
 	Loaded loaded;
-	SaveDisk::Kind save = disk.KindOf(file), backup = disk.KindOf(Backup());
-	if(save == SaveDisk::Kind::Missing && backup == SaveDisk::Kind::Missing) {
+	if(std::string folder = FolderProblem(); !folder.empty()) {
+		loaded.nothingSaved = true;
+		loaded.reason = folder;
+		return loaded;
+	}
+	std::vector<std::filesystem::path> backups = Backups();
+	SaveDisk::Kind save = disk.KindOf(file);
+	bool anyBackup = std::any_of(backups.begin(), backups.end(),
+		[this](const auto &backup) { return disk.KindOf(backup) != SaveDisk::Kind::Missing; });
+	if(save == SaveDisk::Kind::Missing && !anyBackup) {
 		loaded.nothingSaved = true;
 		loaded.reason = "there is no save file";
 		return loaded;
@@ -184,20 +196,44 @@ SaveStore::Loaded SaveStore::Load(const std::function<std::string(const SaveData
 	}
 	else
 		loaded.reason = "the save file is missing";
-	if(backup == SaveDisk::Kind::Missing)
-		return loaded;
-	std::string reason;
-	loaded.data = ReadSave(Backup(), reason, check);
-	if(loaded.data) {
-		loaded.fromBackup = true;
-		platform::Log::Warning("Loaded the previous save " + Backup().string() + " instead.");
-		return loaded;
+	for(const auto &backup : backups) {
+		SaveDisk::Kind kind = disk.KindOf(backup);
+		if(kind == SaveDisk::Kind::Missing)
+			continue;
+		std::string reason;
+		loaded.data = ReadSave(backup, reason, check);
+		if(loaded.data) {
+			loaded.fromBackup = true;
+			platform::Log::Warning("Loaded the previous save " + backup.string() + " instead.");
+			return loaded;
+		}
+		platform::Log::Error("The previous save " + backup.string() + " could not be read either: " + reason);
+		if(kind == SaveDisk::Kind::File)
+			SetAside(backup);
+		loaded.reason += "; the backup: " + reason;
 	}
-	platform::Log::Error("The previous save " + Backup().string() + " could not be read either: " + reason);
-	if(backup == SaveDisk::Kind::File)
-		SetAside(Backup());
-	loaded.reason += "; the backup: " + reason;
 	return loaded;
+}
+
+std::vector<std::filesystem::path> SaveStore::Backups()
+{
+	// A save that is a link keeps its backup beside the file it leads to;
+	// one replaced by a link (to /dev/null, or to nothing) may still have a
+	// backup of its own in the data folder.
+	std::vector<std::filesystem::path> backups{Backup()};
+	auto beside = file;
+	beside += ".bak";
+	if(beside != backups.front())
+		backups.push_back(beside);
+	return backups;
+}
+
+std::string SaveStore::FolderProblem()
+{
+	auto folder = file.parent_path();
+	if(folder.empty() || disk.KindOf(folder) != SaveDisk::Kind::File)
+		return {};
+	return "the data folder " + folder.string() + " is a file, not a folder";
 }
 
 void SaveStore::SetAside(const std::filesystem::path &path)
@@ -216,7 +252,14 @@ void SaveStore::SetAside(const std::filesystem::path &path)
 
 bool SaveStore::Exists()
 {
-	return disk.KindOf(file) != SaveDisk::Kind::Missing || disk.KindOf(Backup()) != SaveDisk::Kind::Missing;
+	if(!FolderProblem().empty())
+		return false;
+	if(disk.KindOf(file) != SaveDisk::Kind::Missing)
+		return true;
+	for(const auto &backup : Backups())
+		if(disk.KindOf(backup) != SaveDisk::Kind::Missing)
+			return true;
+	return false;
 }
 
 std::string SaveStore::Reset()
@@ -224,10 +267,11 @@ std::string SaveStore::Reset()
 	// Through a link the save itself goes; the link stays, and the next save
 	// is written through it again.
 	std::string problem = disk.Remove(Target());
-	std::string backup = disk.Remove(Backup());
+	for(const auto &backup : Backups())
+		if(std::string failed = disk.Remove(backup); problem.empty())
+			problem = failed;
 	disk.Remove(Temporary());
-	std::string stats = disk.Remove(Stats());
-	if(!problem.empty())
-		return problem;
-	return backup.empty() ? stats : backup;
+	if(std::string stats = disk.Remove(Stats()); problem.empty())
+		problem = stats;
+	return problem;
 }

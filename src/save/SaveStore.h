@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The one save slot on disk: the save file and, beside it, the previous good
 // save as its backup. When the save is a link, the slot is the link's real
@@ -63,6 +64,11 @@ private:
 	std::optional<SaveData> ReadSave(const std::filesystem::path &path, std::string &reason,
 		const std::function<std::string(const SaveData &)> &check);
 	void SetAside(const std::filesystem::path &path);
+	// The backups a load may fall back on: beside the save's real file, and
+	// beside the save in the data folder when that is another place.
+	std::vector<std::filesystem::path> Backups();
+	// Why nothing can be kept in the data folder (it is a file); empty when it can.
+	std::string FolderProblem();
 	std::string WriteTemporary(const std::filesystem::path &temporary, std::string_view bytes);
 	// Where the save really is: the end of the links at `file` (the file
 	// itself when the links loop; writing refuses that case).

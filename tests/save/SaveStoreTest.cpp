@@ -271,6 +271,36 @@ TEST_F(SaveStoreTest, WhatIsNotAFileIsRefusedAndLeftAlone)
 	}
 }
 
+// A save replaced by a link to a device or to nothing still has its backup
+// in the data folder, which serves as it would beside a missing save.
+TEST_F(SaveStoreTest, ASaveReplacedByALinkFallsBackOnTheBackupBesideIt)
+{
+	for(const char *link : {"/dev/null", "nowhere/SaveData.orv"}) {
+		Restart();
+		std::filesystem::remove(File());
+		std::ofstream(folder / "SaveData.orv.bak", std::ios::binary) << State(7);
+		std::filesystem::create_symlink(link, File());
+		EXPECT_EQ(LoadedGold(), 7) << link;
+		UnflushedDisk disk;
+		EXPECT_TRUE(SaveStore(disk, File()).Exists()) << link;
+	}
+}
+
+// A data folder that is a file is named as what is wrong, not the save in it.
+TEST_F(SaveStoreTest, ADataFolderThatIsAFileIsSaidToBeOne)
+{
+	std::filesystem::remove_all(folder);
+	std::ofstream(folder) << "a file";
+	SystemSaveDisk disk;
+	SaveStore store(disk, File());
+	EXPECT_EQ(store.Write(State(1)), "the data folder " + folder.string() + " is a file, not a folder; nothing can be saved in it");
+	auto loaded = store.Load({});
+	EXPECT_FALSE(loaded.data);
+	EXPECT_TRUE(loaded.nothingSaved);
+	std::filesystem::remove(folder);
+	std::filesystem::create_directories(folder);
+}
+
 // A save kept elsewhere through a link (a synced folder, another disk) stays
 // there: the link is written through, whether its target exists yet or not.
 TEST_F(SaveStoreTest, ALinkIsWrittenThroughToItsTarget)
