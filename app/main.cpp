@@ -17,6 +17,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneList.h"
 #include "scenes/StateDump.h"
+#include "ui/ConfirmationWindow.h"
 
 #include <CLI/CLI.hpp>
 
@@ -63,6 +64,11 @@ int main(int argc, char **argv)
 	app.add_option("--auto-answer", autoAnswer, "Choose answer N (1 = the first) of every happening a second after "
 		"its window opens, as a tap would, so that unattended runs never wait for a finger")
 		->check(CLI::Range(1, 10));
+	std::string autoConfirm;
+	app.add_option("--auto-confirm", autoConfirm, "Answer every confirmation window (giving up a castle the kingdom "
+		"cannot lose, a new game over a saved one) a second after it opens, as a tap would: yes goes ahead, no "
+		"cancels. --auto-answer alone answers them no")
+		->check(CLI::IsMember({"yes", "no"}));
 	std::string autoplay, kingdom;
 	AutoPlaySettings autoplaySettings;
 	bool quickBattles = false;
@@ -107,6 +113,14 @@ int main(int argc, char **argv)
 			platform::ErrorWindow::Show("Five Banners", message);
 		return 1;
 	}
+
+	// Unattended runs never wait on a question: one that answers the
+	// happenings cancels the confirmations too, unless told otherwise.
+	if(!autoConfirm.empty())
+		ConfirmationWindow::autoAnswer = autoConfirm == "yes" ? ConfirmationWindow::Answer::Confirm
+															  : ConfirmationWindow::Answer::Cancel;
+	else if(autoAnswer > 0)
+		ConfirmationWindow::autoAnswer = ConfirmationWindow::Answer::Cancel;
 
 	GameSceneOptions gameOptions;
 	gameOptions.autoAnswer = autoAnswer;

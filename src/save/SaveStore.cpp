@@ -250,6 +250,14 @@ void SaveStore::SetAside(const std::filesystem::path &path)
 		platform::Log::Warning("The unreadable save was kept as " + aside.string() + ".");
 }
 
+std::optional<SaveData> SaveStore::Peek()
+{
+	std::string reason;
+	if(auto saved = ReadSave(file, reason, {}))
+		return saved;
+	return ReadSave(Backup(), reason, {});
+}
+
 bool SaveStore::Exists()
 {
 	if(!FolderProblem().empty())

@@ -54,6 +54,10 @@ public:
 	std::string WriteStats(std::string_view bytes);
 	// The figures' bytes; none with an empty reason when there are none.
 	std::optional<std::string> ReadStats(std::string &reason);
+	// The save, else the backup, as Load would read it but moving nothing
+	// aside: a look at what is saved (the menu names its day). None when
+	// neither reads.
+	std::optional<SaveData> Peek();
 
 	bool Exists();
 	// Deletes the save, its backup and its figures; empty, or why one could not go.

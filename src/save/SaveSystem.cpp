@@ -121,6 +121,12 @@ std::optional<SaveData> SaveSystem::LoadGame()
 	return Load({}).data;
 }
 
+std::optional<std::int32_t> SaveSystem::SavedDay()
+{
+	auto saved = Store().Peek();
+	return saved ? std::optional<std::int32_t>(saved->day) : std::nullopt;
+}
+
 void SaveSystem::ResetSaveData()
 {
 	Writer().Cancel();

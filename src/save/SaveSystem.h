@@ -6,6 +6,7 @@
 #include "save/SaveStore.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ public:
 	// The same, with a check of the data against the running game, and
 	// whether the backup had to serve.
 	static SaveStore::Loaded Load(const std::function<std::string(const SaveData &)> &check);
+	// The day the saved game stands on, read without touching the files;
+	// none when no save reads.
+	static std::optional<std::int32_t> SavedDay();
 	static void ResetSaveData();
 	static bool CheckSaveDataExistence();
 	// The end screen's figures kept beside the save; zeros (logged) when

@@ -5,6 +5,8 @@
 #include "scenes/HappeningCatalogue.h"
 #include "scenes/RealmLoader.h"
 #include "save/SaveNotice.h"
+#include "scenes/ConfirmationWindowBuilder.h"
+#include "ui/Questions.h"
 
 #include "platform/audio/synth/SoundRecipe.h"
 #include "platform/design/DesignNode.h"
@@ -142,6 +144,9 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	// The notice's messages are named by the code, not by its layout.
 	for(const auto &message : SaveNotice::Messages)
 		names.Add("text", message.key, "ui/save-notice.json", "");
+	for(const auto &question : Questions::All)
+		for(const char *key : {question.message, question.confirm})
+			names.Add("text", key, "ui/confirmation.json", "");
 	names.Check("text", [&](const std::string &key) { return content.texts.Entries().contains(key); },
 		[](const std::string &key) { return "there is no text '" + key + "' in texts/ or ui/texts.json"; }, report);
 	names.Check("audio event", [&](const std::string &path) { return content.audioProject.FindEvent(path) != nullptr; },
@@ -205,6 +210,9 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 			"languageBackground", "languageCheckmark", "privacyButton"}, report);
 	if(const auto *notice = layout("save-notice.json"))
 		RequireWidgets(*notice, "ui/save-notice.json", "root", {"panel", "message"}, report);
+	if(const auto *confirmation = layout(ConfirmationWindowBuilder::File))
+		for(const char *name : ConfirmationWindowBuilder::Widgets)
+			RequireWidgets(*confirmation, "ui/confirmation.json", "root", {name}, report);
 	if(const auto *credits = layout("credits.json"))
 		RequireWidgets(*credits, "ui/credits.json", "root", {"sheet", "bottomRod", "backButton", "creditsViewport",
 			"creditsContent"}, report);

@@ -18,6 +18,7 @@
 #include "scenes/HappeningWindowTemplates.h"
 #include "map/PropertyManager.h"
 #include "scenes/BattleWindowBuilder.h"
+#include "scenes/ConfirmationWindowBuilder.h"
 #include "scenes/DayLog.h"
 #include "scenes/RealmBuilder.h"
 #include "scenes/SceneAudio.h"
@@ -187,6 +188,8 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 		if(settings.backButton)
 			settings.backButton->onClick.Subscribe<&PauseMenu::CloseOptions>(&pauseMenu);
 	}
+	// Over the windows that ask it (a property's give-up).
+	ConfirmationWindowBuilder::Build(overlay, content.Layout(ConfirmationWindowBuilder::File), content.texts);
 	SaveNoticeBuilder::Build(overlay, content.Layout("save-notice.json"), content.texts);
 
 

@@ -3,6 +3,7 @@
 #include "audio/MenuMusicManager.h"
 #include "i18n/TranslatedTextBehaviour.h"
 #include "save/SaveSystem.h"
+#include "scenes/ConfirmationWindowBuilder.h"
 #include "scenes/OptionsScreenBuilder.h"
 #include "scenes/SceneAudio.h"
 #include "ui/CreditsMenu.h"
@@ -165,8 +166,17 @@ void MainMenuScene::Build(platform::Engine &engine, const GameContent &content)
 		player.defaultState = "Breathe";
 	}
 
+	// New game's question over a saved game: over the menu and its fading
+	// transition, under the loading screen that follows a yes.
+	auto &questionCanvas = engine.CreateObject("ConfirmationCanvas");
+	auto &questionSurface = questionCanvas.AddComponent<platform::Canvas>();
+	questionSurface.sortingOrder = 60;
+	questionSurface.keepToSafeArea = true;
+	questionCanvas.AddComponent<platform::RectTransform>().Stretch();
+	ConfirmationWindowBuilder::Build(questionCanvas, LayoutOf(content, ConfirmationWindowBuilder::File), content.texts);
+
 	// Every fixed text of the menu follows a switch of language at once.
-	for(auto *canvas : {&menuCanvas, &loadingCanvas})
+	for(auto *canvas : {&menuCanvas, &loadingCanvas, &questionCanvas})
 		for(auto *text : canvas->GetComponentsInChildren<TranslatedTextBehaviour>(true))
 			text->mainMenu = true;
 }

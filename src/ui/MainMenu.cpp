@@ -3,7 +3,9 @@
 #include "audio/AudioPlayer.h"
 #include "i18n/TranslationManager.h"
 #include "save/SaveSystem.h"
+#include "ui/ConfirmationWindow.h"
 #include "ui/LoadingPanel.h"
+#include "ui/Questions.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -84,7 +86,27 @@ void MainMenu::Continue()
 	StartGame();
 }
 
+// The saved game goes only once the player says so, named by its day.
 void MainMenu::NewGame()
+{
+	auto *window = ConfirmationWindow::InScene(engine());
+	if(!window || !SaveSystem::CheckSaveDataExistence()) {
+		StartNewGame();
+		return;
+	}
+	auto start = [menu = platform::Ref<MainMenu>(this)] {
+		if(menu)
+			menu->StartNewGame();
+	};
+	if(auto day = SaveSystem::SavedDay()) {
+		std::string number = std::to_string(*day);
+		window->Ask(Questions::NewGame, {{"day", {number, number}}}, start);
+	}
+	else
+		window->Ask(Questions::NewGameOverUnread, {}, start);
+}
+
+void MainMenu::StartNewGame()
 {
 	SaveSystem::newGame = true;
 	SaveSystem::ResetSaveData();

@@ -33,8 +33,11 @@ public:
 	void TouchToStart();
 	// Nothing without a saved game.
 	void Continue();
-	// Deletes the saved game at once, before the game scene is loaded.
+	// With a saved game, asks first (the scene's confirmation window); then,
+	// or at once without one, StartNewGame.
 	void NewGame();
+	// Deletes the saved game at once, before the game scene is loaded.
+	void StartNewGame();
 	void Credits();
 	void Options();
 	void ChangeLanguage();

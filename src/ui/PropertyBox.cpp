@@ -8,6 +8,7 @@
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 
+#include "ui/GiveUpQuestion.h"
 #include "ui/UiStates.h"
 
 #include "platform/Engine.h"
@@ -110,7 +111,10 @@ void PropertyBox::GiveUp()
 {
 	Property *prop = property.Get();
 	if(prop && prop->type != PropertyType::Castle)
-		StartSequence(GiveUpAnimation());
+		GiveUpQuestion::AskThen(*prop, [box = platform::Ref<PropertyBox>(this)] {
+			if(box)
+				box->StartSequence(box->GiveUpAnimation());
+		});
 }
 
 // As the property window's give-up, the forecast is recomputed at once, so

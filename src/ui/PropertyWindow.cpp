@@ -5,6 +5,8 @@
 #include "camera/MapView.h"
 #include "core/GameManager.h"
 #include "i18n/TranslationManager.h"
+#include "ui/ConfirmationWindow.h"
+#include "ui/GiveUpQuestion.h"
 #include "ui/UiStates.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
@@ -304,15 +306,19 @@ void PropertyWindow::UpgradeProperty()
 	UpdatePropertyInfo();
 }
 
+// The give-up itself is the property's, so that it still happens when the
+// window has closed under the question.
 void PropertyWindow::GiveUpProperty()
 {
 	Property *shown = property.Get();
 	if(!shown || !shown->dominated)
 		return;
-	if(shown->SetDominated(false, true)) {
-		GameManager::Instance().UpdateComsumption();
-		platform::Log::Plain("Give Up");
-	}
+	GiveUpQuestion::AskThen(*shown, [given = platform::Ref<Property>(shown)] {
+		if(given && given->dominated && given->SetDominated(false, true)) {
+			GameManager::Instance().UpdateComsumption();
+			platform::Log::Plain("Give Up");
+		}
+	});
 }
 
 void PropertyWindow::Update()
@@ -323,6 +329,9 @@ void PropertyWindow::Update()
 	// or dragged outside (a pan) closes the window; with two fingers down only
 	// a new press of the primary pointer does, the first finger being that
 	// pointer as much as the mouse is.
+	// Nor a touch on the question a give-up asks, which the window waits under.
+	if(ConfirmationWindow::Blocking(engine()))
+		return;
 	const auto &input = engine().Input();
 	std::optional<platform::Vector2> point;
 	if(input.TouchCount() == 1)

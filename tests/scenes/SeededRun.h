@@ -10,6 +10,7 @@
 #include "map/PropertyManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
+#include "ui/ConfirmationWindow.h"
 #include "ui/PropertyWindow.h"
 #include "warfare/BattleArrowController.h"
 #include "warfare/BattleManager.h"
@@ -98,6 +99,9 @@ protected:
 		if(auto *given = Pick(ordering))
 			if(auto *window = PropertyWindow::ShowFor(*given)) {
 				window->GiveUpProperty();
+				// A starting castle asks first; this player means it.
+				if(auto *question = ConfirmationWindow::InScene(*engine); question && question->Asking())
+					question->Confirm();
 				window->Close();
 				++giveUpsWithOrders;
 			}

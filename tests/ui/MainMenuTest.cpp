@@ -3,11 +3,13 @@
 
 #include "core/GameManager.h"
 #include "i18n/TranslationManager.h"
+#include "save/SaveFileWriter.h"
 #include "save/SaveSystem.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneList.h"
 #include "ui/LoadingPanel.h"
+#include "ui/ConfirmationWindow.h"
 #include "ui/MainMenu.h"
 #include "ui/OptionsMenu.h"
 
@@ -124,8 +126,8 @@ struct PressCase {
 
 class MainMenuPress : public MainMenuTest, public ::testing::WithParamInterface<PressCase> {};
 
-// Continue without a save does nothing at all; New game deletes the save at
-// once, though the game scene is loaded only MIN_LOADING_TIME later.
+// Continue without a save does nothing at all; New game without one opens
+// the game at once, and over one only asks (MainMenuQuestion below).
 TEST_P(MainMenuPress, OpensTheLoadingScreenAndKeepsOrDeletesTheSave)
 {
 	const auto &press = GetParam();
@@ -155,9 +157,60 @@ TEST_P(MainMenuPress, OpensTheLoadingScreenAndKeepsOrDeletesTheSave)
 INSTANTIATE_TEST_SUITE_P(Presses, MainMenuPress, ::testing::Values(
 	PressCase{"ContinueWithoutSave", false, false, false, false},
 	PressCase{"ContinueWithSave", false, true, true, true},
-	PressCase{"NewGameWithSave", true, true, true, false},
+	PressCase{"NewGameWithSaveAsksFirst", true, true, false, true},
 	PressCase{"NewGameWithoutSave", true, false, true, false}),
 	[](const auto &info) { return std::string(info.param.name); });
+
+// New game over a saved game asks first, naming the saved day; Cancel (or
+// the back key) keeps the save and the menu, and going ahead deletes the
+// save and opens the game, as New game without a save does at once.
+TEST_F(MainMenuTest, NewGameOverASavedGameAsksNamingItsDay)
+{
+	SaveData saved;
+	saved.day = 12;
+	std::ofstream(SaveSystem::path(), std::ios::binary) << SaveFileWriter::Write(saved);
+	Open();
+	auto &question = *ConfirmationWindow::InScene(*engine);
+	Tap("newGameButton");
+	ASSERT_TRUE(question.Asking());
+	EXPECT_EQ(question.ShownMessage(), "Começar um jogo novo?\nO jogo salvo no dia 12 será apagado.");
+	EXPECT_EQ(question.confirmLabel->text, "Jogo novo");
+	EXPECT_FALSE(Loading().IsOpen());
+	Tap("cancelButton");
+	EXPECT_FALSE(question.Asking());
+	EXPECT_TRUE(std::filesystem::exists(SaveSystem::path()));
+	EXPECT_FALSE(Loading().IsOpen());
+
+	Tap("newGameButton");
+	ASSERT_TRUE(question.Asking());
+	engine->Input().KeyDown(platform::Key::Back);
+	Frames(1);
+	EXPECT_FALSE(question.Asking()) << "the back key cancels";
+	EXPECT_TRUE(std::filesystem::exists(SaveSystem::path()));
+
+	Tap("newGameButton");
+	Tap("confirmButton");
+	EXPECT_FALSE(std::filesystem::exists(SaveSystem::path()));
+	EXPECT_TRUE(Loading().IsOpen());
+	EXPECT_TRUE(SaveSystem::newGame);
+}
+
+// A save that does not read is still a save to lose: the question says so
+// without a day, and asking moves no file aside.
+TEST_F(MainMenuTest, NewGameOverAnUnreadableSaveAsksWithoutADay)
+{
+	WriteSave();
+	Open();
+	TranslationManager::ChangeLanguage();
+	menu->NewGame();
+	auto &question = *ConfirmationWindow::InScene(*engine);
+	EXPECT_EQ(question.ShownMessage(), "Start a new game?\nThe saved game will be deleted.");
+	EXPECT_EQ(question.confirmLabel->text, "New game");
+	int files = 0;
+	for([[maybe_unused]] const auto &file : std::filesystem::directory_iterator(SaveSystem::path().parent_path()))
+		files += file.path().filename().string().starts_with("SaveData");
+	EXPECT_EQ(files, 1);
+}
 
 class MainMenuLoadTiming : public MainMenuTest, public ::testing::WithParamInterface<float> {};
 

@@ -1,8 +1,11 @@
+#include "ShippedContent.h"
 #include "scenes/AudioEntries.h"
+#include "scenes/ConfirmationWindowBuilder.h"
 #include "map/MapWorld.h"
 
 #include "audio/AudioPlayer.h"
 #include "i18n/TranslationManager.h"
+#include "map/StartingKingdomController.h"
 #include "ui/ListRows.h"
 #include "ui/PropertyBox.h"
 #include "ui/PropertyPanel.h"
@@ -332,6 +335,37 @@ TEST_F(PropertyBoxTest, AGiveUpShrinksTheBoxAndRebuildsTheListWithTheForecastRec
 		EXPECT_FALSE(rebuilt->IsUpgradePanelOpen());
 	}
 	EXPECT_EQ(shown, (std::vector<Property *>{castle, farm}));
+}
+
+// The list gives up no castle, but a main property of another type that the
+// kingdom started with is given up only once the player confirms it.
+TEST_F(PropertyBoxTest, AStartingMainPropertyIsGivenUpOnlyOnceConfirmed)
+{
+	auto &canvas = Create("Question canvas");
+	canvas.AddComponent<platform::RectTransform>().Stretch();
+	auto &question = ConfirmationWindowBuilder::Build(canvas,
+		ShippedContent().Layout(ConfirmationWindowBuilder::File), ShippedContent().texts);
+	Create("Starting kingdom").AddComponent<StartingKingdomController>().SetPlayerKingdom(Kingdom::Blue);
+	farm->mainProperty = true;
+	Frames(1);
+
+	BoxOf(*farm).GiveUp();
+	ASSERT_TRUE(question.Asking());
+	Frames(4, 0.05f);
+	EXPECT_TRUE(farm->dominated);
+	EXPECT_EQ(Boxes().size(), 3u);
+	question.Cancel();
+	Frames(4, 0.05f);
+	EXPECT_TRUE(farm->dominated);
+
+	BoxOf(*farm).GiveUp();
+	question.Confirm();
+	EXPECT_FALSE(farm->dominated);
+	Frames(4, 0.05f);
+	std::vector<Property *> shown;
+	for(auto *rebuilt : Boxes())
+		shown.push_back(rebuilt->GetProperty());
+	EXPECT_EQ(shown, (std::vector<Property *>{castle, village}));
 }
 
 TEST_F(PropertyBoxTest, ARefusedGiveUpStillShrinksAndTheRebuiltListShowsThePropertyAgain)

@@ -1,4 +1,6 @@
+#include "ShippedContent.h"
 #include "scenes/AudioEntries.h"
+#include "scenes/ConfirmationWindowBuilder.h"
 #include "map/MapWorld.h"
 
 #include "audio/AudioPlayer.h"
@@ -344,6 +346,55 @@ TEST_F(PropertyWindowTest, AGiveUpRecomputesTheForecastButLeavesTheWindowAsItWas
 	log.Clear();
 	window.GiveUpProperty();
 	EXPECT_TRUE(log.Lines().empty());
+}
+
+// Losing a castle the kingdom started with ends the game, so its give-up
+// asks first, and the window waits under the question, whatever the touches;
+// every other give-up stays one tap.
+TEST_F(PropertyWindowTest, GivingUpAStartingCastleAsksFirstAndNoOtherGiveUpDoes)
+{
+	auto &canvas = Create("Question canvas");
+	canvas.AddComponent<platform::Canvas>().sortingOrder = 10;
+	canvas.AddComponent<platform::RectTransform>().Stretch();
+	auto &question = ConfirmationWindowBuilder::Build(canvas,
+		ShippedContent().Layout(ConfirmationWindowBuilder::File), ShippedContent().texts);
+	Create("Starting kingdom").AddComponent<StartingKingdomController>().SetPlayerKingdom(Kingdom::Blue);
+	auto &castle = Add("Castle", Kingdom::Blue, PropertyType::Castle, true, {3, 0, 0});
+	castle.portugueseTitle = "Forte das Ondas";
+	auto &won = Add("Won castle", Kingdom::Red, PropertyType::Castle, true, {-3, 0, 0});
+	Frames(1);
+	won.kingdom = Kingdom::Blue; // taken in battle: the player's colours, another kingdom's start
+	platform::LogCapture log;
+
+	auto &window = Open(castle);
+	window.GiveUpProperty();
+	ASSERT_TRUE(question.Asking());
+	EXPECT_EQ(question.ShownMessage(),
+		"Abandonar Forte das Ondas?\nSem este castelo o reino cai, e o jogo termina no fim do dia.");
+	EXPECT_TRUE(castle.dominated);
+	for(int i = 0; i < 2; ++i) {
+		engine->Input().PointerDown(0, {20, 20});
+		Frames(1);
+		engine->Input().PointerUp(0, {20, 20});
+		Frames(1);
+	}
+	EXPECT_FALSE(window.Closing()) << "a touch on the question closed the window under it";
+	question.Cancel();
+	Frames(1);
+	EXPECT_TRUE(castle.dominated);
+	EXPECT_EQ(log.Count(platform::Log::Level::Plain, "Give Up"), 0);
+
+	window.GiveUpProperty();
+	question.Confirm();
+	EXPECT_FALSE(castle.dominated);
+	EXPECT_EQ(log.Count(platform::Log::Level::Plain, "Give Up"), 1);
+
+	for(Property *property : {farm, &won}) {
+		auto &other = Open(*property);
+		other.GiveUpProperty();
+		EXPECT_FALSE(question.Asking()) << property->gameObject().Name();
+		EXPECT_FALSE(property->dominated) << property->gameObject().Name();
+	}
 }
 
 TEST_F(PropertyWindowTest, AGiveUpThePropertyRefusesChangesNothing)
