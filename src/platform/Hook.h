@@ -3,9 +3,11 @@
 #include "platform/Object.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -70,6 +72,13 @@ public:
 	void operator()(Args... args) const { stub(instance, std::forward<Args>(args)...); }
 	// The object the handler runs on, to tell handlers apart (never to call it).
 	const void *Instance() const { return instance; }
+	// False for a default (empty) delegate.
+	bool Bound() const { return stub != nullptr; }
+	// Equal delegates hash alike.
+	std::size_t Hash() const
+	{
+		return std::hash<const void *>{}(instance) ^ (std::hash<const void *>{}(reinterpret_cast<const void *>(stub)) * 31);
+	}
 
 	friend bool operator==(const Delegate &a, const Delegate &b)
 	{
@@ -126,6 +135,12 @@ class Hook;
 // thousands of arrows would otherwise walk the list once for each); they are
 // dropped from the list as it grows, so scene after scene does not pile them up.
 //
+// Unsubscribing costs the same however long the list: the entry is found
+// through an index of the handlers' places, made at the first unsubscribe,
+// and left empty in place; the empty places are closed up once they are as
+// many as the handlers left. A map's thousands of properties leaving one by
+// one at quit would otherwise walk and shift the list once each.
+//
 // The list is shared with the raises walking it and copied only when it
 // changes during one: a day end raises lists of tens of thousands of
 // handlers, and copying each on every raise would cost a pass over all of
@@ -148,20 +163,29 @@ public:
 	{
 		auto &list = Writable();
 		if(list.size() >= 2 * sizeAfterSweep + 16) {
-			std::erase_if(list, [](const Handler &entry) { return !entry.Callable(); });
+			std::erase_if(list, [](const Handler &entry) { return !entry.Bound() || !entry.Callable(); });
 			sizeAfterSweep = list.size();
+			emptied = 0;
+			places.reset();
 		}
+		if(places)
+			(*places)[handler].push_back(list.size());
 		list.push_back(handler);
 	}
 	void Remove(const Handler &handler)
 	{
-		const auto &current = *handlers;
-		auto found = std::find(current.rbegin(), current.rend(), handler);
-		if(found == current.rend())
+		if(!places)
+			IndexPlaces();
+		auto found = places->find(handler);
+		if(found == places->end())
 			return;
-		auto index = std::distance(found, current.rend()) - 1;
-		auto &list = Writable();
-		list.erase(list.begin() + index);
+		std::size_t place = found->second.back();
+		found->second.pop_back();
+		if(found->second.empty())
+			places->erase(found);
+		Writable()[place] = Handler{};
+		if(++emptied > 16 && 2 * emptied > handlers->size())
+			CloseUp();
 	}
 
 	// The arguments go to every handler as they were given (a value argument
@@ -170,14 +194,28 @@ public:
 	{
 		std::shared_ptr<const std::vector<Handler>> snapshot = handlers;
 		for(const auto &handler : *snapshot)
-			if(handler.Callable())
+			if(handler.Bound() && handler.Callable())
 				handler(args...);
 	}
 
-	void Clear() { handlers = std::make_shared<std::vector<Handler>>(); sizeAfterSweep = 0; }
-	const std::vector<Handler> &Handlers() const { return *handlers; }
-	std::size_t Count() const { return handlers->size(); }
-	bool Empty() const { return handlers->empty(); }
+	void Clear()
+	{
+		handlers = std::make_shared<std::vector<Handler>>();
+		sizeAfterSweep = 0;
+		emptied = 0;
+		places.reset();
+	}
+	// The handlers subscribed, in order.
+	std::vector<Handler> Handlers() const
+	{
+		std::vector<Handler> bound;
+		for(const auto &handler : *handlers)
+			if(handler.Bound())
+				bound.push_back(handler);
+		return bound;
+	}
+	std::size_t Count() const { return handlers->size() - emptied; }
+	bool Empty() const { return Count() == 0; }
 
 private:
 	// The list to change: a copy when a raise is still walking the current one.
@@ -188,8 +226,32 @@ private:
 		return *handlers;
 	}
 
+	struct HashHandler {
+		std::size_t operator()(const Handler &handler) const { return handler.Hash(); }
+	};
+	// Each handler's places in the list, in order.
+	using Places = std::unordered_map<Handler, std::vector<std::size_t>, HashHandler>;
+
+	void IndexPlaces()
+	{
+		places = std::make_unique<Places>();
+		const auto &list = *handlers;
+		for(std::size_t i = 0; i < list.size(); ++i)
+			if(list[i].Bound())
+				(*places)[list[i]].push_back(i);
+	}
+	void CloseUp()
+	{
+		std::erase_if(Writable(), [](const Handler &entry) { return !entry.Bound(); });
+		emptied = 0;
+		sizeAfterSweep = std::min(sizeAfterSweep, handlers->size());
+		IndexPlaces();
+	}
+
 	std::shared_ptr<std::vector<Handler>> handlers = std::make_shared<std::vector<Handler>>();
 	std::size_t sizeAfterSweep = 0;
+	std::size_t emptied = 0; // empty places left by unsubscribing
+	std::unique_ptr<Places> places;
 };
 
 } // namespace platform

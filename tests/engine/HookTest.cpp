@@ -64,6 +64,71 @@ TEST(Hook, RaisingCallsTheListAsItStoodWhenRaisingBegan)
 	EXPECT_EQ(calls, (std::vector<std::string>{"remover", "adder", "late"})) << "the second \"late\" joined during this raise";
 }
 
+// Unsubscribing goes through an index of places and leaves empty places that
+// are closed up later: through all of that the list must stay the list.
+TEST(Hook, ALongListKeepsItsOrderThroughManyUnsubscribes)
+{
+	std::vector<std::string> calls;
+	std::vector<Listener> listeners;
+	listeners.reserve(200);
+	for(int i = 0; i < 200; ++i)
+		listeners.push_back({&calls, std::to_string(i)});
+	platform::Hook<void()> hook;
+	for(auto &listener : listeners)
+		hook.Subscribe<&Listener::Handle>(&listener);
+	hook.Subscribe<&Listener::Handle>(&listeners[5]); // 5 twice: the later entry goes first
+	std::vector<std::string> expected;
+	for(int i = 0; i < 200; ++i) {
+		bool kept = i % 3 == 0 || i == 5;
+		if(!kept)
+			hook.Unsubscribe<&Listener::Handle>(&listeners[static_cast<std::size_t>(i)]);
+		if(kept)
+			expected.push_back(std::to_string(i));
+	}
+	hook.Unsubscribe<&Listener::Handle>(&listeners[5]);
+	hook.Unsubscribe<&Listener::Handle>(&listeners[1]); // gone already: no change
+	hook.Subscribe<&Listener::Handle>(&listeners[1]);
+	expected.push_back("1");
+	EXPECT_EQ(hook.Count(), expected.size());
+	hook.Raise();
+	EXPECT_EQ(calls, expected);
+	EXPECT_EQ(hook.Handlers().size(), expected.size());
+}
+
+// A handler that unsubscribes itself and others during a raise: this raise
+// still calls the list as it stood, the next one sees the change.
+TEST(Hook, UnsubscribingDuringARaiseTakesEffectFromTheNextRaise)
+{
+	struct Leaver {
+		std::vector<std::string> *calls;
+		platform::Hook<void()> *hook;
+		std::vector<Listener> *others;
+		void Leave()
+		{
+			calls->push_back("leaver");
+			hook->Unsubscribe<&Leaver::Leave>(this);
+			for(auto &other : *others)
+				hook->Unsubscribe<&Listener::Handle>(&other);
+		}
+	};
+	std::vector<std::string> calls;
+	std::vector<Listener> others;
+	for(int i = 0; i < 40; ++i)
+		others.push_back({&calls, std::to_string(i)});
+	platform::Hook<void()> hook;
+	Leaver leaver{&calls, &hook, &others};
+	hook.Subscribe<&Listener::Handle>(&others[0]);
+	hook.Subscribe<&Leaver::Leave>(&leaver);
+	for(std::size_t i = 1; i < others.size(); ++i)
+		hook.Subscribe<&Listener::Handle>(&others[i]);
+	hook.Raise();
+	EXPECT_EQ(calls.size(), 41u) << "the raise that began with them calls them all";
+	calls.clear();
+	hook.Raise();
+	EXPECT_TRUE(calls.empty());
+	EXPECT_TRUE(hook.Empty());
+}
+
 // A payload hook hands every handler the same arguments: a reference is the
 // caller's object itself, a value is each handler's own copy.
 struct Tally {
