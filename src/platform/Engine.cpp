@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace platform {
 namespace {
@@ -96,7 +97,7 @@ GameObject &Engine::CreateObject(std::string name, GameObject *parent)
 	NoteStructureChange();
 	if(parent) {
 		object->parent = parent;
-		parent->children.push_back(std::move(object));
+		parent->AddChild(std::move(object));
 	}
 	else {
 		if(!activeScene)
@@ -131,13 +132,6 @@ void Engine::Destroy(Component &component)
 	destroyQueue.push_back(component.weak_from_this());
 }
 
-std::vector<std::shared_ptr<GameObject>> &Engine::SiblingsOf(GameObject &object)
-{
-	if(object.parent)
-		return object.parent->children;
-	return object.scene->roots;
-}
-
 void Engine::SetParent(GameObject &object, GameObject *parent)
 {
 	for(auto *up = parent; up; up = up->parent)
@@ -145,19 +139,25 @@ void Engine::SetParent(GameObject &object, GameObject *parent)
 			Log::Error("Refused to make '" + object.name + "' a child of itself or of its own child.");
 			return;
 		}
-	auto &siblings = SiblingsOf(object);
-	auto found = std::find_if(siblings.begin(), siblings.end(),
-		[&](const auto &sibling) { return sibling.get() == &object; });
-	if(found == siblings.end())
+	std::shared_ptr<GameObject> owned;
+	if(object.parent)
+		owned = object.parent->RemoveChild(object);
+	else {
+		auto &roots = object.scene->roots;
+		auto found = std::find_if(roots.begin(), roots.end(), [&](const auto &root) { return root.get() == &object; });
+		if(found != roots.end()) {
+			owned = std::move(*found);
+			roots.erase(found);
+		}
+	}
+	if(!owned)
 		return;
-	auto owned = *found;
-	siblings.erase(found);
 	Scene *scene = object.OwningScene();
 	bool wasActive = object.ActiveInHierarchy();
 	if(parent) {
 		object.parent = parent;
 		object.scene = nullptr;
-		parent->children.push_back(std::move(owned));
+		parent->AddChild(std::move(owned));
 	}
 	else {
 		object.parent = nullptr;
@@ -350,7 +350,7 @@ void Engine::UpdatePass()
 	}
 }
 
-void Engine::DestroyNow(Component &component)
+void Engine::DestroyNow(Component &component, bool detach)
 {
 	if(component.destroyed)
 		return;
@@ -363,24 +363,37 @@ void Engine::DestroyNow(Component &component)
 	component.destroyed = true;
 	NoteStructureChange();
 	graveyard.push_back(component.shared_from_this());
-	auto &siblings = component.owner->components;
-	std::erase_if(siblings, [&](const auto &held) { return held.get() == &component; });
+	if(detach)
+		std::erase_if(component.owner->components, [&](const auto &held) { return held.get() == &component; });
 }
 
-void Engine::DestroyNow(GameObject &object)
+// Without `detach` the object stays in its parent's list, marked destroyed,
+// for the caller to take a whole batch out in one pass: taking each out alone
+// walks the list once per object, and a map's thousands of siblings go at once.
+void Engine::DestroyNow(GameObject &object, bool detach)
 {
 	if(object.destroyed)
 		return;
 	auto keepAlive = object.shared_from_this();
 	graveyard.push_back(keepAlive);
 	for(auto &component : std::vector(object.components))
-		DestroyNow(*component);
+		DestroyNow(*component, false);
+	std::erase_if(object.components, [](const auto &component) { return component->destroyed; });
 	for(auto &child : std::vector(object.children))
-		DestroyNow(*child);
+		DestroyNow(*child, false);
+	object.RemoveDestroyedChildren();
 	object.destroyed = true;
 	NoteStructureChange();
-	auto &siblings = SiblingsOf(object);
-	std::erase_if(siblings, [&](const auto &held) { return held.get() == &object; });
+	if(detach)
+		RemoveDestroyedSiblings(object);
+}
+
+void Engine::RemoveDestroyedSiblings(GameObject &object)
+{
+	if(object.parent)
+		object.parent->RemoveDestroyedChildren();
+	else if(object.scene)
+		std::erase_if(object.scene->roots, [](const auto &root) { return root->destroyed; });
 }
 
 void Engine::FlushDestroyed()
@@ -388,14 +401,26 @@ void Engine::FlushDestroyed()
 	while(!destroyQueue.empty()) {
 		auto queue = std::move(destroyQueue);
 		destroyQueue.clear();
+		// Each list that lost objects is cleaned once, after the whole batch.
+		std::vector<std::shared_ptr<GameObject>> lostSiblings;
 		for(auto &weak : queue) {
 			auto target = weak.lock();
 			if(!target)
 				continue;
-			if(auto *object = dynamic_cast<GameObject *>(target.get()))
-				DestroyNow(*object);
+			if(auto *object = dynamic_cast<GameObject *>(target.get())) {
+				if(object->destroyed)
+					continue;
+				DestroyNow(*object, false);
+				lostSiblings.push_back(std::static_pointer_cast<GameObject>(target));
+			}
 			else if(auto *component = dynamic_cast<Component *>(target.get()))
-				DestroyNow(*component);
+				DestroyNow(*component, true);
+		}
+		std::unordered_set<const void *> cleaned;
+		for(const auto &object : lostSiblings) {
+			const void *list = object->parent ? static_cast<const void *>(object->parent) : object->scene;
+			if(cleaned.insert(list).second)
+				RemoveDestroyedSiblings(*object);
 		}
 	}
 	if(graveyard.empty())

@@ -173,14 +173,15 @@ private:
 	void RunStartPass();
 	void UpdatePass();
 	void FlushDestroyed();
-	void DestroyNow(GameObject &object);
-	void DestroyNow(Component &component);
+	void DestroyNow(GameObject &object, bool detach);
+	void DestroyNow(Component &component, bool detach);
+	// Takes the destroyed ones out of the list that holds `object`.
+	void RemoveDestroyedSiblings(GameObject &object);
 	void ApplyPendingLoad();
 	// Destroys every object of the scenes, again and again while destruction
 	// makes new ones; false when some are still left after the last round.
 	bool UnloadToFixedPoint(std::initializer_list<Scene *> scenes);
 	static constexpr int maxUnloadRounds = 8;
-	std::vector<std::shared_ptr<GameObject>> &SiblingsOf(GameObject &object);
 
 	struct SceneEntry {
 		std::string name;

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -79,12 +80,69 @@ Scene *GameObject::OwningScene() const
 	return root->scene;
 }
 
+void GameObject::SetName(std::string newName)
+{
+	if(parent)
+		parent->childrenByName.reset();
+	name = std::move(newName);
+}
+
 GameObject *GameObject::FindChild(const std::string &childName) const
 {
-	for(const auto &child : children)
-		if(child->name == childName && !child->IsDestroyed())
-			return child.get();
+	if(children.size() < indexFrom && !childrenByName) {
+		for(const auto &child : children)
+			if(child->name == childName && !child->IsDestroyed())
+				return child.get();
+		return nullptr;
+	}
+	if(!childrenByName) {
+		childrenByName = std::make_unique<std::unordered_map<std::string, std::vector<GameObject *>>>();
+		for(const auto &child : children)
+			(*childrenByName)[child->name].push_back(child.get());
+	}
+	auto found = childrenByName->find(childName);
+	if(found == childrenByName->end())
+		return nullptr;
+	for(GameObject *child : found->second)
+		if(!child->IsDestroyed())
+			return child;
 	return nullptr;
+}
+
+void GameObject::AddChild(std::shared_ptr<GameObject> child)
+{
+	if(childrenByName)
+		(*childrenByName)[child->name].push_back(child.get());
+	children.push_back(std::move(child));
+}
+
+std::shared_ptr<GameObject> GameObject::RemoveChild(const GameObject &child)
+{
+	auto found = std::find_if(children.begin(), children.end(), [&](const auto &held) { return held.get() == &child; });
+	if(found == children.end())
+		return nullptr;
+	auto owned = std::move(*found);
+	children.erase(found);
+	if(childrenByName) {
+		auto named = childrenByName->find(child.name);
+		if(named != childrenByName->end()) {
+			std::erase(named->second, &child);
+			if(named->second.empty())
+				childrenByName->erase(named);
+		}
+	}
+	return owned;
+}
+
+void GameObject::RemoveDestroyedChildren()
+{
+	std::erase_if(children, [](const auto &child) { return child->IsDestroyed(); });
+	if(!childrenByName)
+		return;
+	for(auto named = childrenByName->begin(); named != childrenByName->end();) {
+		std::erase_if(named->second, [](const GameObject *child) { return child->IsDestroyed(); });
+		named = named->second.empty() ? childrenByName->erase(named) : std::next(named);
+	}
 }
 
 void GameObject::SetActive(bool isActive)

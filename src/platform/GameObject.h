@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -30,7 +31,7 @@ public:
 	GameObject(Engine &engine, std::string name);
 
 	const std::string &Name() const { return name; }
-	void SetName(std::string newName) { name = std::move(newName); }
+	void SetName(std::string newName);
 
 	bool ActiveSelf() const { return active; }
 	bool ActiveInHierarchy() const;
@@ -45,6 +46,9 @@ public:
 
 	GameObject *Parent() const { return parent; }
 	const std::vector<std::shared_ptr<GameObject>> &Children() const { return children; }
+	// The first child of that name that is not destroyed. A long list is
+	// searched through an index by name (a registry of thousands of
+	// properties is looked up once for each), made at its first search.
 	GameObject *FindChild(const std::string &childName) const;
 	// The loaded scene this object belongs to (its root's).
 	Scene *OwningScene() const;
@@ -67,6 +71,12 @@ private:
 	friend class Engine;
 
 	Component &Attach(std::shared_ptr<Component> component);
+	// Every change to `children` goes through these, so that the index by
+	// name stays true.
+	void AddChild(std::shared_ptr<GameObject> child);
+	std::shared_ptr<GameObject> RemoveChild(const GameObject &child);
+	// One pass over the list for a whole batch destroyed together.
+	void RemoveDestroyedChildren();
 	template <class T>
 	void Collect(std::vector<T *> &found, bool includeInactive) const;
 
@@ -77,6 +87,10 @@ private:
 	Scene *scene = nullptr; // set on root objects only
 	std::vector<std::shared_ptr<GameObject>> children;
 	std::vector<std::shared_ptr<Component>> components;
+	// Children by name, each name's in child order; none until a long list
+	// is first searched, and none again after a child's rename (rare).
+	static constexpr std::size_t indexFrom = 32;
+	mutable std::unique_ptr<std::unordered_map<std::string, std::vector<GameObject *>>> childrenByName;
 };
 
 template <class T, class... Args>

@@ -137,6 +137,84 @@ TEST_F(SceneTree, TemplatesBuildChildrenOfTheGivenParent)
 	EXPECT_NE(made.FindChild("Title"), nullptr);
 }
 
+// A long list of children is searched by name through an index: it must
+// answer as the plain search does, whatever happened to the list since.
+TEST_F(SceneTree, FindChildInALongListFollowsAddsRenamesMovesAndDestroys)
+{
+	auto &registry = Create("registry");
+	auto &elsewhere = Create("elsewhere");
+	std::vector<GameObject *> children;
+	for(int i = 0; i < 100; ++i)
+		children.push_back(&Create("P" + std::to_string(i), &registry));
+	auto &twin = Create("P7", &registry); // a second of the name comes after the first
+	ASSERT_EQ(registry.FindChild("P42"), children[42]);
+	EXPECT_EQ(registry.FindChild("P7"), children[7]);
+	EXPECT_EQ(registry.FindChild("nobody"), nullptr);
+
+	auto &late = Create("late", &registry);
+	EXPECT_EQ(registry.FindChild("late"), &late) << "a child added after the index was made";
+
+	children[42]->SetName("renamed");
+	EXPECT_EQ(registry.FindChild("P42"), nullptr);
+	EXPECT_EQ(registry.FindChild("renamed"), children[42]);
+
+	engine->SetParent(*children[10], &elsewhere);
+	EXPECT_EQ(registry.FindChild("P10"), nullptr) << "moved to another parent";
+	EXPECT_EQ(elsewhere.FindChild("P10"), children[10]);
+	engine->SetParent(*children[10], &registry);
+	EXPECT_EQ(registry.FindChild("P10"), children[10]) << "and back";
+
+	engine->Destroy(*children[7]);
+	engine->Destroy(*children[50]);
+	EXPECT_EQ(registry.FindChild("P7"), children[7]) << "still there until the frame ends";
+	Frames(1);
+	EXPECT_EQ(registry.FindChild("P7"), &twin) << "the first of the name left: the next one answers";
+	EXPECT_EQ(registry.FindChild("P50"), nullptr);
+	auto &again = Create("P50", &registry);
+	EXPECT_EQ(registry.FindChild("P50"), &again);
+	EXPECT_EQ(registry.Children().size(), 101u);
+}
+
+// Destroying many siblings in one frame takes them out together: the
+// survivors keep their order, children destroyed with their parent go too,
+// and an object destroyed by another's OnDestroy goes in the same frame.
+TEST_F(SceneTree, DestroyingABatchOfSiblingsKeepsTheRestInOrder)
+{
+	struct DestroysAnother : Component {
+		GameObject *victim = nullptr;
+		void OnDestroy() override { engine().Destroy(*victim); }
+	};
+	auto &parent = Create("parent");
+	std::vector<GameObject *> children;
+	for(int i = 0; i < 40; ++i)
+		children.push_back(&Create("C" + std::to_string(i), &parent));
+	auto &grandchild = Create("grandchild", children[4]);
+	Ref<GameObject> grandchildRef = &grandchild;
+	children[2]->AddComponent<DestroysAnother>().victim = children[39];
+	for(int i = 0; i < 40; i += 2)
+		engine->Destroy(*children[i]);
+	engine->Destroy(grandchild);
+	Frames(1);
+
+	std::vector<std::string> left;
+	for(const auto &child : parent.Children())
+		left.push_back(child->Name());
+	std::vector<std::string> expected;
+	for(int i = 1; i < 39; i += 2)
+		expected.push_back("C" + std::to_string(i));
+	EXPECT_EQ(left, expected);
+	EXPECT_FALSE(grandchildRef);
+	for(int i = 0; i < 40; i += 2)
+		EXPECT_EQ(parent.FindChild("C" + std::to_string(i)), nullptr);
+
+	for(const auto &child : std::vector(parent.Children()))
+		engine->Destroy(*child);
+	engine->Destroy(parent);
+	Frames(1);
+	EXPECT_EQ(engine->FindObjectOfType<DestroysAnother>(), nullptr);
+	EXPECT_EQ(engine->ComponentCount(), 0u);
+}
+
 TEST_F(SceneTree, WorldPositionFollowsParentScaleAndRotation)
 {
 	auto &parent = Create("parent");
