@@ -322,7 +322,7 @@ void Property::ChangeKingdom(Kingdom newKingdom)
 	// The former kingdom has fallen: everything it still has goes to the taker.
 	for(const auto &property : registry.GetPropertiesByKingdom(formerKingdom)) {
 		property->kingdom = newKingdom;
-		property->myCastles = registry.GetCastlesByKingdom(newKingdom);
+		property->myCastles = myCastles;
 		if(!property->dominated)
 			property->SetDominated(true, false);
 	}

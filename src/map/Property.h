@@ -9,6 +9,7 @@
 #include "core/SoldierType.h"
 #include "core/UpgradeInformations.h"
 #include "map/ArrowDirection.h"
+#include "map/CastleList.h"
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -103,7 +104,7 @@ public:
 	void OnTap();
 
 	std::int32_t index = 0;
-	std::vector<platform::Ref<Property>> myCastles;
+	CastleList myCastles;
 	std::string portugueseTitle = " ";
 	std::string englishTitle = " ";
 	std::vector<platform::Ref<PropertyArrow>> ArrowsComingIn;

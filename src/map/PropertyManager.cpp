@@ -4,6 +4,8 @@
 #include "map/Property.h"
 #include "platform/Engine.h"
 
+#include <array>
+
 void PropertyManager::Start()
 {
 	SetUp();
@@ -29,9 +31,15 @@ void PropertyManager::SetUp()
 		}
 		property.index = static_cast<std::int32_t>(i);
 	}
+	// One list a kingdom, shared by its properties.
+	std::array<CastleList, AllKingdoms.size()> castlesOf;
+	for(Kingdom kingdom : AllKingdoms)
+		castlesOf[static_cast<std::size_t>(kingdom)] = GetCastlesByKingdom(kingdom);
 	for(const auto &property : Propriedades) {
 		if(property->mainProperty)
 			property->myCastles.clear();
+		else if(auto kingdom = static_cast<std::size_t>(property->kingdom); kingdom < castlesOf.size())
+			property->myCastles = castlesOf[kingdom];
 		else
 			property->myCastles = GetCastlesByKingdom(property->kingdom);
 	}

@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
+#include <map>
 #include <vector>
 
 platform::Sequence SaveLoading::Run(GameManager &game, bool atSceneStart, std::function<void(Kingdom)> loaded)
@@ -115,8 +116,14 @@ void SaveLoading::Apply(const SaveData &data, GameManager &game, TimerPanel *clo
 	// its new kingdom, as the change gave it; those of the map's kingdom would
 	// make its next loss weaken a kingdom that lost nothing. Once every
 	// castle wears its saved kingdom, so that the lists are the saved realm's.
-	for(Property *property : moved)
-		property->myCastles = registry.GetCastlesByKingdom(property->kingdom);
+	// One list a kingdom, shared.
+	std::map<Kingdom, CastleList> castlesOf;
+	for(Property *property : moved) {
+		auto found = castlesOf.find(property->kingdom);
+		if(found == castlesOf.end())
+			found = castlesOf.emplace(property->kingdom, registry.GetCastlesByKingdom(property->kingdom)).first;
+		property->myCastles = found->second;
+	}
 
 	if(data.activeEvents) {
 		events.ClearActiveEvents();
