@@ -22,6 +22,40 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Collects the keys given twice in one object, reading events only.
+struct DoubledKeys : nlohmann::json_sax<Json> {
+	std::vector<std::set<std::string>> open;
+	std::vector<std::string> keys;
+
+	bool null() override { return true; }
+	bool boolean(bool) override { return true; }
+	bool number_integer(number_integer_t) override { return true; }
+	bool number_unsigned(number_unsigned_t) override { return true; }
+	bool number_float(number_float_t, const string_t &) override { return true; }
+	bool string(string_t &) override { return true; }
+	bool binary(binary_t &) override { return true; }
+	bool start_object(std::size_t) override
+	{
+		open.emplace_back();
+		return true;
+	}
+	bool key(string_t &name) override
+	{
+		if(!open.empty() && !open.back().insert(name).second)
+			keys.push_back(name);
+		return true;
+	}
+	bool end_object() override
+	{
+		if(!open.empty())
+			open.pop_back();
+		return true;
+	}
+	bool start_array(std::size_t) override { return true; }
+	bool end_array() override { return true; }
+	bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override { return false; }
+};
+
 std::string KindOf(const Json &value)
 {
 	switch(value.type()) {
@@ -91,20 +125,8 @@ std::optional<DesignNode> DesignNode::Parse(const std::string &text, const std::
 	auto document = std::make_shared<Document>();
 	document->file = name;
 	document->report = &report;
-	// A key given twice would silently lose one of the two values.
-	std::vector<std::set<std::string>> keys;
-	std::vector<std::string> doubled;
-	auto watch = [&keys, &doubled](int, Json::parse_event_t event, Json &parsed) {
-		if(event == Json::parse_event_t::object_start)
-			keys.emplace_back();
-		else if(event == Json::parse_event_t::object_end && !keys.empty())
-			keys.pop_back();
-		else if(event == Json::parse_event_t::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second)
-			doubled.push_back(parsed.get<std::string>());
-		return true;
-	};
 	try {
-		document->root = Json::parse(text, watch);
+		document->root = Json::parse(text);
 	}
 	catch(const Json::exception &error) {
 		// The library's message names the line and column of the fault.
@@ -114,11 +136,17 @@ std::optional<DesignNode> DesignNode::Parse(const std::string &text, const std::
 		report.Add({name, "", "the file is not valid JSON (" + reason + ")", true});
 		return std::nullopt;
 	}
+	// A key given twice would silently lose one of the two values. Looked for
+	// in a pass of its own: the library's parse with a callback looks over
+	// the whole list at the end of each object in it, and a map's lists hold
+	// thousands.
+	DoubledKeys doubled;
+	Json::sax_parse(text, &doubled);
 	if(!document->root.is_object()) {
 		report.Add({name, "", "the file must hold one JSON object, not " + KindOf(document->root), true});
 		return std::nullopt;
 	}
-	for(const auto &key : doubled)
+	for(const auto &key : doubled.keys)
 		report.Add({name, key, "the key is given twice in one object; the second value is used"});
 	const Json *root = &document->root;
 	return DesignNode(std::move(document), root, "", "");
