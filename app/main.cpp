@@ -87,6 +87,9 @@ int main(int argc, char **argv)
 		"(territory day by day, the outcome and its cause) to this file as JSON when the run ends");
 	app.add_flag("--quick-battles", quickBattles, "Fight battles without the camera's flight and the battle "
 		"window, for fast unattended runs");
+	std::optional<int> speed;
+	app.add_option("--speed", speed, "Play the game scene at this speed (1, 2 or 3) for this run, in place of the "
+		"one kept in the settings, which it does not change")->check(CLI::Range(1, 3));
 	bool noTutorial = false;
 	app.add_flag("--no-tutorial", noTutorial, "Offer no tutorial when the game scene starts, so that a scripted run "
 		"never waits on its prompt (--autoplay implies it)");
@@ -125,6 +128,7 @@ int main(int argc, char **argv)
 	GameSceneOptions gameOptions;
 	gameOptions.autoAnswer = autoAnswer;
 	gameOptions.quickBattles = quickBattles;
+	gameOptions.speed = speed;
 	if(!kingdom.empty())
 		gameOptions.playerKingdom = KingdomFromName(kingdom);
 	// A run that plays itself saves only when told, so tests keep their data

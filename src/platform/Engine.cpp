@@ -273,8 +273,9 @@ bool Engine::TreeOrderBefore(const GameObject &a, const GameObject &b) const
 void Engine::Frame(float frameDuration)
 {
 	++frameCount;
-	deltaTime = frameDuration;
-	time += frameDuration;
+	unscaledDeltaTime = frameDuration;
+	deltaTime = frameDuration * timeScale;
+	time += deltaTime;
 	sequences.BeginFrame(frameCount, time);
 
 	ApplyPendingLoad();
@@ -481,6 +482,7 @@ void Engine::ApplyPendingLoad()
 		asyncLoad.reset();
 	}
 	NoteStructureChange();
+	timeScale = 1;
 	sceneList[index].builder(*this);
 }
 

@@ -125,8 +125,18 @@ public:
 	std::uint64_t StructureVersion() const { return structureVersion; }
 
 	void Frame(float deltaTime);
+	// The frame's duration in the scene's time: the real duration times the
+	// time scale. Sequences' waits, tweens and animations run on it.
 	float DeltaTime() const { return deltaTime; }
+	// The frame's real duration, for what follows a finger (a list gliding
+	// under it), whatever pace the scene keeps.
+	float UnscaledDeltaTime() const { return unscaledDeltaTime; }
 	double Time() const { return time; }
+	// How fast the scene's time runs against real time (1: the same). A
+	// change takes effect with the next frame; loading a scene sets it back
+	// to 1, so a scene that plays faster does not hurry the next one.
+	void SetTimeScale(float scale) { timeScale = scale > 0 ? scale : 1; }
+	float TimeScale() const { return timeScale; }
 	std::uint64_t FrameCount() const { return frameCount; }
 
 	// Tells every component the program is quitting; the driving loop then stops.
@@ -225,6 +235,8 @@ private:
 	bool sceneChanged = true;
 
 	float deltaTime = 0;
+	float unscaledDeltaTime = 0;
+	float timeScale = 1;
 	double time = 0;
 	std::uint64_t frameCount = 0;
 	bool quitRequested = false;

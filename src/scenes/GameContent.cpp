@@ -179,7 +179,8 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 		RequireWidgets(*layout, TutorialDesign::File, path, {"title", "body", "nextButton", "nextLabel", "closeButton"},
 			report);
 	RequireWidgets(content.tutorial.page, TutorialDesign::File, "page.root", {"picture"}, report);
-	RequireWidgets(content.pauseMenu.button, PauseMenuDesign::File, "button.root", {"pauseButton"}, report);
+	RequireWidgets(content.pauseMenu.button, PauseMenuDesign::File, "button.root", {"pauseButton", "speedButton",
+		"speedLabel"}, report);
 	RequireWidgets(content.pauseMenu.menu, PauseMenuDesign::File, "menu.root", {"resumeButton", "saveButton",
 		"optionsButton", "mainMenuButton"}, report);
 	RequireWidgets(content.sections.layout, "ui/sections.json", "layout", {"page", "listPage", "Tabs", "tabIcon",

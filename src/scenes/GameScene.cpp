@@ -143,6 +143,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	// Over the sections' pages but under every window and dialog, which
 	// cover it while they show.
 	auto &pauseButton = PauseMenuBuilder::BuildButton(canvasHUD, content.pauseMenu, content.texts);
+	PauseMenuBuilder::BuildSpeedControl(pauseButton, options.speed);
 	// After the sections, so that the dialog draws over the tab bar.
 	SendTroopsDialogBuilder::Build(engine, canvasHUD, content.sendTroops, content.troops, content.texts);
 	if(auto *battles = engine.FindObjectOfType<BattleManager>()) {

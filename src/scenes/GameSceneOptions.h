@@ -27,6 +27,9 @@ struct GameSceneOptions {
 	// Battles are fought without the camera's flight and the battle window,
 	// for fast unattended runs.
 	bool quickBattles = false;
+	// The game's pace for this run (1 to 3, --speed), in place of the one
+	// kept in the settings; none: the kept one.
+	std::optional<int> speed;
 	// The tutorial's prompt when the scene first starts a new game in the run
 	// (a continued game never offers it). Off
 	// unless the run asks for it (the game does, unless --no-tutorial), so

@@ -1,5 +1,7 @@
 #include "scenes/PauseMenuBuilder.h"
 
+#include "ui/GameSpeedButton.h"
+
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -24,6 +26,19 @@ platform::GameObject &PauseMenuBuilder::BuildButton(platform::GameObject &canvas
 	auto &buttonRoot = canvas.engine().CreateObject("PauseButton", &canvas);
 	design.button.Build(buttonRoot, texts);
 	return buttonRoot;
+}
+
+GameSpeed &PauseMenuBuilder::BuildSpeedControl(platform::GameObject &buttonRoot, std::optional<int> runSpeed)
+{
+	auto &speed = buttonRoot.engine().CreateObject("GameSpeed").AddComponent<GameSpeed>();
+	speed.runSpeed = runSpeed;
+	if(auto *object = UiLayout::Find(buttonRoot, "speedButton")) {
+		auto &control = object->AddComponent<GameSpeedButton>();
+		control.speed = &speed;
+		control.button = object->GetComponent<platform::Button>();
+		control.label = UiLayout::FindWidget<platform::Text>(*object, "speedLabel");
+	}
+	return speed;
 }
 
 PauseMenu &PauseMenuBuilder::Build(platform::GameObject &canvas, platform::GameObject &buttonRoot,

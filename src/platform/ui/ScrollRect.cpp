@@ -66,7 +66,7 @@ bool ScrollRect::Reaches(Vector2 point) const
 void ScrollRect::Update()
 {
 	const auto &input = engine().Input();
-	const float dt = engine().DeltaTime();
+	const float dt = engine().UnscaledDeltaTime();
 	const float before = offset;
 	if(input.GetMouseButtonDown(0)) {
 		const auto *viewport = gameObject().GetComponent<RectTransform>();
