@@ -4,6 +4,7 @@
 
 #include "ui/UiLayout.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -38,12 +39,12 @@ platform::Text *BindSide(platform::GameObject &root, const std::string &prefix, 
 
 } // namespace
 
-BattleWindow &BattleWindowBuilder::Build(platform::Engine &engine, const BattleWindowDesign &design)
+BattleWindow &BattleWindowBuilder::Build(platform::Engine &engine, const BattleWindowDesign &design,
+	const TextCatalog &texts)
 {
-	static const TextCatalog noTexts;
 	auto &root = engine.CreateObject("BattleWindow");
 	root.AddComponent<platform::Canvas>().sortingOrder = design.sortingOrder;
-	design.layout.Build(root, noTexts);
+	design.layout.Build(root, texts);
 	if(!root.GetComponent<platform::RectTransform>())
 		root.AddComponent<platform::RectTransform>().Stretch();
 	if(!root.GetComponent<platform::CanvasGroup>())
@@ -64,6 +65,24 @@ BattleWindow &BattleWindowBuilder::Build(platform::Engine &engine, const BattleW
 	window.enemy = UiLayout::Find(root, "Defender");
 	window.playerBattlePointsText = BindSide(root, "attacker", window.attackerSide, window);
 	window.enemyBattlePointsText = BindSide(root, "defender", window.defenderSide, window);
+	window.placeText = Named<platform::Text>(root, "placeName");
+	window.resultText = Named<platform::Text>(root, "resultWords");
+	auto words = [&texts](BattleWindow::Words &field, const char *key) {
+		if(const auto *entry = texts.Find(key))
+			field = {entry->portuguese, entry->english};
+	};
+	words(window.victory, "battle.victory");
+	words(window.defeat, "battle.defeat");
+	words(window.defended, "battle.defended");
+	words(window.lost, "battle.lost");
+	if(auto *backdrop = UiLayout::Find(root, "Backdrop")) {
+		auto *hurry = backdrop->GetComponent<platform::Button>();
+		if(!hurry)
+			hurry = &backdrop->AddComponent<platform::Button>();
+		// The backdrop keeps its shade when pressed.
+		hurry->pressedColor = platform::Color{1, 1, 1, 1};
+		hurry->onClick.Subscribe<&BattleWindow::Hurry>(&window);
+	}
 	window.sword1 = Named<platform::Image>(root, "Sword1");
 	window.sword2 = Named<platform::Image>(root, "Sword2");
 

@@ -147,7 +147,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	// After the sections, so that the dialog draws over the tab bar.
 	SendTroopsDialogBuilder::Build(engine, canvasHUD, content.sendTroops, content.troops, content.texts);
 	if(auto *battles = engine.FindObjectOfType<BattleManager>()) {
-		battles->battleWindow = &BattleWindowBuilder::Build(engine, content.battleWindow);
+		battles->battleWindow = &BattleWindowBuilder::Build(engine, content.battleWindow, content.texts);
 		battles->playPresentation = !options.quickBattles;
 	}
 	// The top bar (whose day bar becomes the clock's), the property windows'

@@ -119,10 +119,18 @@ platform::Sequence BattleManager::BattleRoutine()
 	numberOfBattlesLostByThePlayerLastTurn = 0;
 	numberOfBattlesWonByThePlayerLastTurn = 0;
 
+	// Where the player left the camera, to fly back there once the day's
+	// battles are over, before a happening can come up.
+	platform::Ref<CameraMovement> camera =
+		playPresentation && !propertiesInBattle.empty() ? CameraMovement::OnMainCamera() : nullptr;
+	platform::Vector2 playerView = camera ? camera->gameObject().WorldPosition().XY() : platform::Vector2{};
+
 	for(std::size_t i = 0; i < propertiesInBattle.size(); ++i) {
 		co_await IndividualBattle(propertiesInBattle[i], battleInformations[i]);
 		OnIndividualBattleEnded();
 	}
+	if(camera)
+		co_await camera->StartSequence(camera->FollowPosition(playerView));
 
 	OnBattlesEnd();
 	// The pause is one switch: clearing it here would let the day run under
@@ -150,6 +158,7 @@ platform::Sequence BattleManager::IndividualBattle(platform::Ref<Property> prope
 	platform::Ref<BattleView> window = playPresentation ? battleWindow : nullptr;
 	if(window) {
 		bool playerIsAttacking = record.attackingKingdom == StartingKingdomController::Instance().PlayerKingdom();
+		window->NamePlace(property->portugueseTitle, property->englishTitle);
 		window->Show(record.attackingSoldiers, record.defendingSoldiers, attackerPoints, defenderPoints, record,
 			remainingAttackers, remainingDefenders, playerIsAttacking);
 	}

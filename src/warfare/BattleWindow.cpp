@@ -1,11 +1,14 @@
 #include "warfare/BattleWindow.h"
 
 #include "audio/AudioPlayer.h"
+#include "core/GameSpeed.h"
 #include "core/Kingdom.h"
+#include "i18n/TranslationManager.h"
 #include "map/PropertyManager.h"
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include <cmath>
 #include <string>
 
 using platform::Ease;
@@ -17,6 +20,32 @@ void BattleWindow::Awake()
 	auto &group = Group();
 	group.alpha = 0;
 	group.blocksRaycasts = false;
+}
+
+void BattleWindow::OnDestroy()
+{
+	Hurried(false);
+}
+
+void BattleWindow::NamePlace(const std::string &portuguese, const std::string &english)
+{
+	placePortuguese = portuguese;
+	placeEnglish = english;
+}
+
+void BattleWindow::Hurry()
+{
+	if(currentBattle.Running())
+		Hurried(true);
+}
+
+void BattleWindow::Hurried(bool value)
+{
+	if(hurried == value)
+		return;
+	hurried = value;
+	if(auto *speed = GameSpeed::Find())
+		speed->SetHurried(value);
 }
 
 void BattleWindow::Show(std::int32_t attackers, std::int32_t defenders, std::int32_t attackerPoints,
@@ -33,6 +62,13 @@ void BattleWindow::Show(std::int32_t attackers, std::int32_t defenders, std::int
 	remainingDefenderSoldiers = remainingDefenders;
 	playerIsAttacking = isPlayerAttacking;
 	SetUpFlags(battleInformation);
+	Hurried(false);
+	bool portuguese = TranslationManager::GameLanguage() == Language::Portuguese;
+	if(placeText)
+		placeText->text = portuguese ? placePortuguese : placeEnglish;
+	// Named for one battle only: the next names its own or none.
+	placePortuguese.clear();
+	placeEnglish.clear();
 	currentBattle = StartSequence(ShowBattleScene());
 }
 
@@ -104,6 +140,8 @@ void BattleWindow::InitializeAllValues()
 	for(const auto &flag : scoreFlags)
 		if(flag)
 			flag->color.Set(&platform::Color::a, 0);
+	if(resultText)
+		resultText->color.Set(&platform::Color::a, 0);
 	// Undo the last result's light and dimming; the cloth took this
 	// battle's kingdom colour just before.
 	for(Side *side : {&attackerSide, &defenderSide}) {
@@ -123,6 +161,7 @@ platform::Sequence BattleWindow::ShowBattleScene()
 	co_await Battle();
 	co_await ShowUpdatedBattlePoints();
 	co_await ShowResult();
+	Hurried(false);
 }
 
 platform::Sequence BattleWindow::ShowSwordsCrossing()
@@ -166,18 +205,52 @@ platform::Sequence BattleWindow::Battle()
 		ShowOutcome(defenderSide, attackerSide, 0.3f);
 }
 
+// The numbers count down to the soldiers left within the step's half
+// second, instead of jumping, and stand at their last value before it ends.
 platform::Sequence BattleWindow::ShowUpdatedBattlePoints()
 {
+	constexpr float step = 0.5f;
+	CountDown(playerBattlePointsText, attackerSoldiers, remainingAttackerSoldiers, step * countShare);
+	CountDown(enemyBattlePointsText, defenderSoldiers, remainingDefenderSoldiers, step * countShare);
+	co_await platform::WaitSeconds(step);
 	if(playerBattlePointsText)
 		playerBattlePointsText->text = std::to_string(remainingAttackerSoldiers);
 	if(enemyBattlePointsText)
 		enemyBattlePointsText->text = std::to_string(remainingDefenderSoldiers);
-	co_await platform::WaitSeconds(0.5);
+}
+
+void BattleWindow::CountDown(const platform::Ref<platform::Text> &number, std::int32_t from, std::int32_t to,
+	float duration)
+{
+	if(!number)
+		return;
+	auto *label = number.Get();
+	platform::Ref<platform::Text> counted(label);
+	double start = from, end = to;
+	tweens.push_back(engine().Tweens().Float(*label, 0, 1, duration, Ease::OutQuad, [counted, start, end](float t) {
+		if(counted)
+			counted->text = std::to_string(static_cast<std::int64_t>(std::llround(start + (end - start) * t)));
+	}));
+}
+
+const BattleWindow::Words &BattleWindow::ResultWords() const
+{
+	if(playerIsAttacking)
+		return IsResultPositive() ? victory : defeat;
+	return IsResultPositive() ? defended : lost;
 }
 
 platform::Sequence BattleWindow::ShowResult()
 {
 	PlayState(IsResultPositive() ? "SwordsCrossing_win" : "SwordsCrossing_lose");
+	if(auto *result = resultText.Get()) {
+		const auto &words = ResultWords();
+		result->text = TranslationManager::GameLanguage() == Language::Portuguese ? words.portuguese : words.english;
+		platform::Color colour = IsResultPositive() ? goodResultColor : badResultColor;
+		colour.a = 0;
+		result->color = colour;
+		FadeImage(result, 1, 0.2f);
+	}
 	co_await platform::WaitSeconds(1);
 	auto &group = Group();
 	platform::Ref<platform::CanvasGroup> faded(group);
@@ -207,11 +280,11 @@ platform::CanvasGroup &BattleWindow::Group()
 	return gameObject().AddComponent<platform::CanvasGroup>();
 }
 
-void BattleWindow::FadeImage(platform::Image *image, float to, float duration)
+void BattleWindow::FadeImage(platform::Graphic *image, float to, float duration)
 {
 	if(!image)
 		return;
-	platform::Ref<platform::Image> faded(image);
+	platform::Ref<platform::Graphic> faded(image);
 	tweens.push_back(engine().Tweens().Float(*image, image->color->a, to, duration, Ease::Linear, [faded](float alpha) {
 		if(faded)
 			faded->color.Set(&platform::Color::a, alpha);

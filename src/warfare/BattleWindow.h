@@ -42,8 +42,14 @@ public:
 		std::int32_t remainingAttackerSoldiers, std::int32_t remainingDefenderSoldiers,
 		bool playerIsAttacking) override;
 	platform::SequenceHandle CurrentBattle() const override { return currentBattle; }
+	void NamePlace(const std::string &portuguese, const std::string &english) override;
+	// A tap on the window: the rest of the running presentation plays
+	// faster (the same steps in the same order, each wait shorter).
+	void Hurry();
+	bool Hurried() const { return hurried; }
 
 	void Awake() override;
+	void OnDestroy() override;
 
 	float timeToShowPlayerBattlePoints = 0.3f;
 	float timeToShowEnemyBattlePoints = 0.3f;
@@ -68,6 +74,20 @@ public:
 	Side attackerSide, defenderSide;
 	platform::Color dimTint{0.4f, 0.4f, 0.45f, 1};
 	float lightAlpha = 0.85f;
+
+	// The property's name over the fight, and the result in words from the
+	// player's side when it comes, in the language of the moment.
+	struct Words {
+		std::string portuguese, english;
+	};
+	platform::Ref<platform::Text> placeText;
+	platform::Ref<platform::Text> resultText;
+	Words victory{"Vitória!", "Victory!"}, defeat{"Derrota", "Defeat"};
+	Words defended{"Defendido!", "Defended!"}, lost{"Perdido", "Lost"};
+	platform::Color goodResultColor{1, 0.85f, 0.4f, 1};
+	platform::Color badResultColor{1, 0.45f, 0.38f, 1};
+	// The share of the result's step over which the numbers count down.
+	float countShare = 0.8f;
 
 	std::int32_t attackerSoldiers = 0;
 	std::int32_t defenderSoldiers = 0;
@@ -97,9 +117,15 @@ private:
 	bool IsResultPositive() const;
 
 	platform::CanvasGroup &Group();
-	void FadeImage(platform::Image *image, float to, float duration);
+	void FadeImage(platform::Graphic *image, float to, float duration);
 	void ScaleTo(platform::GameObject *object, float to, float duration, platform::Ease ease);
 	void PlayState(const std::string &state);
+	void CountDown(const platform::Ref<platform::Text> &number, std::int32_t from, std::int32_t to, float duration);
+	const Words &ResultWords() const;
+	void Hurried(bool value);
+
+	bool hurried = false;
+	std::string placePortuguese, placeEnglish;
 
 	// Every tween of the running presentation, stopped when the next begins.
 	std::vector<platform::TweenHandle> tweens;

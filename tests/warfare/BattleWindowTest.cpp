@@ -2,6 +2,10 @@
 #include "scenes/BattleWindowBuilder.h"
 #include "warfare/BattleWindow.h"
 
+#include "core/GameSpeed.h"
+#include "core/TimerPanel.h"
+#include "platform/ui/Button.h"
+#include "i18n/TranslationManager.h"
 #include "map/PropertyManager.h"
 
 #include "ShippedContent.h"
@@ -10,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -20,8 +26,10 @@ constexpr float Frame = 0.05f;
 // The shipped battle window on the headless engine, with the shipped sounds.
 class BattleWindowTest : public AudioTestWorld {
 protected:
-	BattleWindowTest() : window(BattleWindowBuilder::Build(*engine, ShippedContent().battleWindow))
+	BattleWindowTest() : window(BattleWindowBuilder::Build(*engine, ShippedContent().battleWindow,
+		ShippedContent().texts))
 	{
+		TranslationManager::ResetLanguage();
 		Frames(1, Frame);
 		Journal().Clear();
 	}
@@ -93,13 +101,23 @@ TEST_F(BattleWindowTest, StepsComeAtTheirTimes)
 	EXPECT_FLOAT_EQ(window.scoreFlags[1]->color->a, 1.0f);
 	EXPECT_EQ(Starts("event:/sfx/battle results"), 0);
 	EXPECT_EQ(window.playerBattlePointsText->text, "12");
-	RunFor(0.3f); // 3.15 s: the result
+	RunFor(0.3f); // 3.15 s: the result, the numbers counting down to the soldiers left
 	EXPECT_EQ(Starts("event:/sfx/battle results"), 1);
+	int attackers = std::stoi(window.playerBattlePointsText->text.Get());
+	int defenders = std::stoi(window.enemyBattlePointsText->text.Get());
+	EXPECT_LT(attackers, 12);
+	EXPECT_GT(attackers, 5);
+	EXPECT_LT(defenders, 9);
+	EXPECT_GT(defenders, 0);
+	RunFor(0.3f); // 3.45 s: counted, before the step ends
 	EXPECT_EQ(window.playerBattlePointsText->text, "5");
 	EXPECT_EQ(window.enemyBattlePointsText->text, "0");
-	RunFor(0.55f); // 3.7 s: the win plays from the player's side
+	EXPECT_EQ(window.resultText->color->a, 0.0f);
+	RunFor(0.25f); // 3.7 s: the win plays from the player's side
 	EXPECT_EQ(window.swordsCrossingAnimator->CurrentState(), "SwordsCrossing_win");
 	EXPECT_EQ(Starts("event:/sfx/battle win"), 1);
+	EXPECT_EQ(window.resultText->text, "Vitória!");
+	EXPECT_FLOAT_EQ(window.resultText->color->a, 1.0f);
 	EXPECT_EQ(Group().alpha, 1.0f);
 	RunFor(1.05f); // 4.75 s: fading out, and no longer blocking
 	EXPECT_LT(Group().alpha, 1.0f);
@@ -114,6 +132,7 @@ struct Outcome {
 	bool attackerGrows;
 	const char *state;
 	const char *sound;
+	const char *words;
 };
 
 class BattleWindowOutcomeTest : public BattleWindowTest, public ::testing::WithParamInterface<Outcome> {};
@@ -131,13 +150,14 @@ TEST_P(BattleWindowOutcomeTest, WinnerGrowsAndTheResultIsThePlayers)
 	EXPECT_EQ(Starts("event:/sfx/battle win"), won ? 1 : 0);
 	EXPECT_EQ(Starts("event:/sfx/battle lose"), won ? 0 : 1);
 	EXPECT_EQ(Starts(outcome.sound), 1);
+	EXPECT_EQ(window.resultText->text, outcome.words);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromThePlayersSide, BattleWindowOutcomeTest,
-	::testing::Values(Outcome{"AttackWon", 4, 0, true, true, "SwordsCrossing_win", "event:/sfx/battle win"},
-		Outcome{"AttackWipedOut", 0, 2, true, false, "SwordsCrossing_lose", "event:/sfx/battle lose"},
-		Outcome{"DefenceHeld", 0, 3, false, false, "SwordsCrossing_win", "event:/sfx/battle win"},
-		Outcome{"DefenceFell", 2, 0, false, true, "SwordsCrossing_lose", "event:/sfx/battle lose"}),
+	::testing::Values(Outcome{"AttackWon", 4, 0, true, true, "SwordsCrossing_win", "event:/sfx/battle win", "Vitória!"},
+		Outcome{"AttackWipedOut", 0, 2, true, false, "SwordsCrossing_lose", "event:/sfx/battle lose", "Derrota"},
+		Outcome{"DefenceHeld", 0, 3, false, false, "SwordsCrossing_win", "event:/sfx/battle win", "Defendido!"},
+		Outcome{"DefenceFell", 2, 0, false, true, "SwordsCrossing_lose", "event:/sfx/battle lose", "Perdido"}),
 	[](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BattleWindowTest, TheAttackersFlagIsFirstWhoeverThePlayerIs)
@@ -224,6 +244,124 @@ TEST_F(BattleWindowTest, TheWinnersSideIsLitAndTheLosersDimmed)
 			EXPECT_FLOAT_EQ(brightness(*art), 1.0f);
 	}
 }
+
+// The place fought over heads the window, in the player's language.
+TEST_F(BattleWindowTest, TheWindowNamesThePlaceAndTheResultInThePlayersLanguage)
+{
+	window.NamePlace("Vila do Rio", "River Town");
+	Show(4, 4, 0, 2, false);
+	EXPECT_EQ(window.placeText->text, "Vila do Rio");
+	RunToEnd();
+	TranslationManager::ChangeLanguage();
+	window.NamePlace("Vila do Rio", "River Town");
+	Show(4, 4, 0, 2, false);
+	EXPECT_EQ(window.placeText->text, "River Town");
+	RunToEnd();
+	EXPECT_EQ(window.resultText->text, "Defended!");
+	TranslationManager::ResetLanguage();
+	// A battle whose place was not named shows none.
+	Show(4, 4, 0, 2, false);
+	EXPECT_EQ(window.placeText->text, "");
+}
+
+// How a presentation is paced: the game's speed, and a tap that hurries it
+// after `hurryAt` seconds (negative: never).
+struct Pace {
+	const char *name;
+	int speed;
+	float hurryAt;
+};
+
+class BattleWindowPaceTest : public BattleWindowTest, public ::testing::WithParamInterface<Pace> {
+protected:
+	// The frame in which each step of the presentation is first seen, in the
+	// order the steps must come, and how the window stands at the end.
+	struct Watched {
+		std::array<int, 9> firstSeen;
+		int frames = 0;
+		std::string attackerNumber, defenderNumber, result;
+		float attackerScale = 0, defenderScale = 0, alpha = -1;
+	};
+
+	Watched Watch(const Pace &pace)
+	{
+		auto &clock = Create("Clock").AddComponent<TimerPanel>();
+		clock.dayLength = 1000;
+		auto &speed = Create("GameSpeed").AddComponent<GameSpeed>();
+		speed.runSpeed = pace.speed;
+		Frames(1, Frame);
+		Show(9, 7, 3, 0, true);
+		Watched seen;
+		seen.firstSeen.fill(-1);
+		while(window.CurrentBattle().Running() && seen.frames < 400) {
+			if(pace.hurryAt >= 0 && static_cast<float>(seen.frames) * Frame >= pace.hurryAt && !window.Hurried())
+				window.gameObject().GetComponentInChildren<platform::Button>()->onClick.Raise();
+			Frames(1, Frame);
+			++seen.frames;
+			const std::string attackers = window.playerBattlePointsText->text;
+			bool steps[9] = {
+				window.sword1->color->a > 0,
+				window.scoreFlags[0]->color->a > 0 && attackers == "9",
+				NumberScale(window.playerBattlePointsText) > 0,
+				NumberScale(window.enemyBattlePointsText) > 0,
+				Scale(window.player.Get()) > 1,
+				seen.firstSeen[1] >= 0 && attackers != "9",
+				attackers == "3",
+				window.resultText->color->a > 0,
+				Group().alpha < 1,
+			};
+			for(std::size_t i = 0; i < seen.firstSeen.size(); ++i)
+				if(steps[i] && seen.firstSeen[i] < 0)
+					seen.firstSeen[i] = seen.frames;
+		}
+		seen.attackerNumber = window.playerBattlePointsText->text;
+		seen.defenderNumber = window.enemyBattlePointsText->text;
+		seen.result = window.resultText->text;
+		seen.attackerScale = Scale(window.player.Get());
+		seen.defenderScale = Scale(window.enemy.Get());
+		seen.alpha = Group().alpha;
+		EXPECT_FALSE(window.Hurried());
+		EXPECT_FLOAT_EQ(speed.Scale(), static_cast<float>(pace.speed));
+		return seen;
+	}
+};
+
+// At every speed, hurried or not, the steps come in their order and the
+// window ends on the same values; only the tempo changes.
+TEST_P(BattleWindowPaceTest, TheStepsKeepTheirOrderAndEndOnTheSameValues)
+{
+	const auto &pace = GetParam();
+	auto seen = Watch(pace);
+	ASSERT_LT(seen.frames, 400);
+	for(std::size_t i = 0; i < seen.firstSeen.size(); ++i) {
+		EXPECT_GE(seen.firstSeen[i], 0) << "step " << i << " was never seen";
+		if(i > 0) {
+			EXPECT_GE(seen.firstSeen[i], seen.firstSeen[i - 1]) << "step " << i << " came before step " << i - 1;
+		}
+	}
+	EXPECT_EQ(seen.attackerNumber, "3");
+	EXPECT_EQ(seen.defenderNumber, "0");
+	EXPECT_EQ(seen.result, "Vitória!");
+	EXPECT_FLOAT_EQ(seen.attackerScale, 1.1f);
+	EXPECT_FLOAT_EQ(seen.defenderScale, 0.9f);
+	EXPECT_FLOAT_EQ(seen.alpha, 0.0f);
+	// Five seconds of presentation at the chosen pace, less when hurried.
+	float expected = 5.0f / static_cast<float>(pace.speed);
+	float took = static_cast<float>(seen.frames) * Frame;
+	if(pace.hurryAt < 0) {
+		// Each of the ten waits ends on a whole frame.
+		EXPECT_GE(took, expected - Frame);
+		EXPECT_LE(took, expected + 10 * Frame);
+	}
+	else {
+		EXPECT_LT(took, pace.hurryAt + (expected - pace.hurryAt) / 2);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpeed, BattleWindowPaceTest,
+	::testing::Values(Pace{"AtOne", 1, -1}, Pace{"AtTwo", 2, -1}, Pace{"AtThree", 3, -1},
+		Pace{"HurriedAtOnce", 1, 0}, Pace{"HurriedMidway", 1, 2.1f}, Pace{"HurriedAtThree", 3, 0.4f}),
+	[](const auto &info) { return std::string(info.param.name); });
 
 // Without a layout (the validator reports its absence) the window still
 // plays its battles, with nothing to show them on.
