@@ -74,7 +74,7 @@ TEST(SynthesizerTest, EveryShippedRecipeRendersAtItsLengthAndLevelWithoutClippin
 		else
 			EXPECT_LT(std::fabs(samples->back()), 0.001f) << name << " ends with a click";
 	}
-	EXPECT_EQ(recipes, 19);
+	EXPECT_EQ(recipes, 22);
 }
 
 // A recipe read from text, and what reading it reported.

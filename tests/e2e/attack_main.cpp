@@ -56,12 +56,20 @@ public:
 
 	// The properties take their soldier income at this same hook, some of
 	// them after this handler: the report waits a frame, so it reads what the
-	// screen shows once the battles are over.
+	// screen shows once the battles are over. The camera has flown back
+	// where the player left it by then: the report looks at the first
+	// property fought over, as a player who pans there would, and waits
+	// another frame for the view to be kept inside the map.
 	void OnBattleEnded() { StartSequence(ReportNextFrame()); }
 
 	platform::Sequence ReportNextFrame()
 	{
 		co_await platform::WaitForNextFrame();
+		if(auto *camera = platform::Camera::Main(); camera && fought > 0 && !properties.empty() && properties[0]) {
+			platform::Vector3 at = properties[0]->gameObject().WorldPosition();
+			camera->gameObject().SetWorldPosition({at.x, at.y, camera->gameObject().WorldPosition().z});
+			co_await platform::WaitForNextFrame();
+		}
 		for(std::size_t i = 0; i < fought && i < properties.size(); ++i)
 			if(properties[i])
 				Report(*properties[i], records[i]);

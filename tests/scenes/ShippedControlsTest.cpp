@@ -76,9 +76,12 @@ protected:
 		Frames(30);
 	}
 	// Between the top bar and the troop-editing bar over the tab bar.
+	// Below the top bar and above the tab bar, clear of the speed and pause
+	// buttons in the top-right corner.
 	static bool OnOpenMap(platform::Vector2 screen)
 	{
-		return screen.x > 10 && screen.x < 710 && screen.y > 200 && screen.y < 1000;
+		bool underCornerButtons = screen.x > 490 && screen.y < 290;
+		return screen.x > 10 && screen.x < 710 && screen.y > 200 && screen.y < 1000 && !underCornerButtons;
 	}
 	static std::vector<BattleArrowController *> ShownArrows()
 	{

@@ -214,8 +214,8 @@ TEST_F(BattleTest, AfterStopBattlesBattleTimeDoesNothing)
 }
 
 // A whole day's battles with the camera and a window: flight, zoom in, the
-// window's five seconds, zoom out, for each property in turn, with the
-// clock paused throughout.
+// window's five seconds, zoom out, for each property in turn, then the
+// flight home, with the clock paused throughout.
 TEST_F(BattleTest, TheBattleSequenceFliesZoomsAndWaitsForTheWindow)
 {
 	auto &cameraObject = Create("Main Camera");
@@ -283,6 +283,9 @@ TEST_F(BattleTest, TheBattleSequenceFliesZoomsAndWaitsForTheWindow)
 	EXPECT_EQ(battles->NumberOfBattlesLostByThePlayerLastTurn(), 0);
 	EXPECT_TRUE(camera.gameObject().GetComponent<CameraMovement>()->CanControl());
 	EXPECT_TRUE(dice.empty());
+	// Back where the player left it before the battles.
+	EXPECT_NEAR(camera.Position().x, 0, 1e-4);
+	EXPECT_NEAR(camera.Position().y, 0, 1e-4);
 }
 
 // Switching troop editing off while the battles play clears the one pause
@@ -319,14 +322,14 @@ TEST_F(BattleTest, NoDayEndsWhileTheBattlesPlay)
 	EXPECT_FLOAT_EQ(clock.GetTime(), 0);
 	battles->BeginBattles();
 
-	Frames(5 * 60); // the battle's 6.5 s are over, and 1.5 s of the new day
+	Frames(5 * 60); // the battle's 7 s (with the flight home) are over, and 1 s of the new day
 	EXPECT_FALSE(battles->Fighting());
 	EXPECT_EQ(window.shown.size(), 1u);
 	EXPECT_EQ(counter.ended, 1);
 	EXPECT_EQ(Garrison(camp), 2);
 	EXPECT_TRUE(camp.dominated);
 	// Once the battles are over the day runs again.
-	Frames(60);
+	Frames(70);
 	EXPECT_EQ(clock.GetCurrentDay(), 2);
 }
 
