@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "HookDriver.h"
 #include "core/Kingdom.h"
 #include "core/SoldierType.h"
 #include "core/TimerPanel.h"
@@ -157,10 +158,10 @@ public:
 	// One whole day end, as the clock raises it.
 	static void DayEnd()
 	{
-		TimerPanel::OnBeforeDayEnd.Raise();
-		TimerPanel::OnDayEnd.Raise();
-		TimerPanel::OnAfterDayEnd.Raise();
-		TimerPanel::OnBattleTime.Raise();
+		Raise(TimerPanel::OnBeforeDayEnd);
+		Raise(TimerPanel::OnDayEnd);
+		Raise(TimerPanel::OnAfterDayEnd);
+		Raise(TimerPanel::OnBattleTime);
 	}
 
 	std::int64_t Battles() const

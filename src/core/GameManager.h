@@ -104,7 +104,7 @@ public:
 
 	// Raised whenever the stocks or the forecast change outside the day end
 	// (a payment, a give-up), so the top bar can refresh.
-	platform::Hook<void()> OnStocksChanged;
+	platform::Hook<GameManager> OnStocksChanged;
 
 private:
 	RealmLedger *Ledger();

@@ -29,12 +29,12 @@ public:
 	using BattleEnd = void();
 	using IndividualBattleEnd = void();
 
-	static inline platform::Hook<DayEnd> OnBeforeDayEnd;
-	static inline platform::Hook<DayEnd> OnDayEnd;
-	static inline platform::Hook<DayEnd> OnAfterDayEnd;
-	static inline platform::Hook<BattleTime> OnBattleTime;
-	static inline platform::Hook<BattleEnd> OnBattleEnded;
-	static inline platform::Hook<IndividualBattleEnd> OnIndividualBattleEnded;
+	static inline platform::Hook<TimerPanel, DayEnd> OnBeforeDayEnd;
+	static inline platform::Hook<TimerPanel, DayEnd> OnDayEnd;
+	static inline platform::Hook<TimerPanel, DayEnd> OnAfterDayEnd;
+	static inline platform::Hook<TimerPanel, BattleTime> OnBattleTime;
+	static inline platform::Hook<TimerPanel, BattleEnd> OnBattleEnded;
+	static inline platform::Hook<TimerPanel, IndividualBattleEnd> OnIndividualBattleEnded;
 
 	static void SetPause(bool isPaused);
 	static void OnIndividualBattleEnd();

@@ -14,7 +14,7 @@ public:
 
 	// Raised after every switch, in subscription order.
 	using LanguageChanged = void();
-	static inline platform::Hook<LanguageChanged> OnLanguageChanged;
+	static inline platform::Hook<TranslationManager, LanguageChanged> OnLanguageChanged;
 
 	static void ChangeLanguage();
 	static void UnsubscribeDelegates();

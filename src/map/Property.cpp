@@ -402,5 +402,5 @@ platform::GameObject *Property::GetArrowDirection(const platform::GameObject *de
 
 void Property::OnTap()
 {
-	PropertyManager::Instance().OnPropertyTapped.Raise(*this);
+	PropertyManager::Instance().PropertyTapped(*this);
 }

@@ -125,7 +125,7 @@ public:
 	std::vector<platform::Ref<Property>> Neighbors;
 	// Raised with this property when the player upgrades it; the computer
 	// kingdoms' upgrade answers are bound here by the scene builder.
-	platform::Hook<void(Property &)> OnUpgraded;
+	platform::Hook<Property, void(Property &)> OnUpgraded;
 
 private:
 	struct Yield {

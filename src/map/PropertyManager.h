@@ -80,8 +80,10 @@ public:
 	std::int32_t soldiersLostByCastleWhenPropertyIsDefeated = 5;
 
 	// Raised with the property the player tapped: the property window and
-	// the camera flight subscribe here, from the parts that bring them.
-	platform::Hook<void(Property &)> OnPropertyTapped;
+	// the camera flight subscribe here, from the parts that bring them. A
+	// property tells its registry through PropertyTapped.
+	platform::Hook<PropertyManager, void(Property &)> OnPropertyTapped;
+	void PropertyTapped(Property &property) { OnPropertyTapped.Raise(property); }
 
 	std::vector<platform::Ref<Property>> Propriedades;
 

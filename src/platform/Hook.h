@@ -120,12 +120,16 @@ private:
 	const Object *sceneObject = nullptr;
 };
 
-template <class Signature = void()>
+struct HookDriver;
+
+template <class Owner, class Signature = void()>
 class Hook;
 
 // An ordered list of handlers, raised with the hook's arguments
-// (`Hook<void(Property &)>` hands every handler the property). Subscribing
-// appends (the same handler may be there twice and then runs twice);
+// (`Hook<PropertyManager, void(Property &)>` hands every handler the
+// property). Anyone may subscribe and unsubscribe; only the owner named in
+// the type raises or empties it, so a hook says what happened to its owner
+// and nobody else can pretend it did. Subscribing appends (the same handler may be there twice and then runs twice);
 // unsubscribing removes the last equal entry; raising calls the list as it
 // stood when raising began, in order, because a handler may subscribe or
 // unsubscribe others.
@@ -145,8 +149,8 @@ class Hook;
 // changes during one: a day end raises lists of tens of thousands of
 // handlers, and copying each on every raise would cost a pass over all of
 // them.
-template <class... Args>
-class Hook<void(Args...)> {
+template <class Owner, class... Args>
+class Hook<Owner, void(Args...)> {
 public:
 	using Handler = Delegate<void(Args...)>;
 
@@ -188,6 +192,22 @@ public:
 			CloseUp();
 	}
 
+	// The handlers subscribed, in order.
+	std::vector<Handler> Handlers() const
+	{
+		std::vector<Handler> bound;
+		for(const auto &handler : *handlers)
+			if(handler.Bound())
+				bound.push_back(handler);
+		return bound;
+	}
+	std::size_t Count() const { return handlers->size() - emptied; }
+	bool Empty() const { return Count() == 0; }
+
+private:
+	friend Owner;
+	friend HookDriver; // the tests', to raise one hook alone
+
 	// The arguments go to every handler as they were given (a value argument
 	// is copied for each), never moved from.
 	void Raise(Args... args) const
@@ -205,19 +225,7 @@ public:
 		emptied = 0;
 		places.reset();
 	}
-	// The handlers subscribed, in order.
-	std::vector<Handler> Handlers() const
-	{
-		std::vector<Handler> bound;
-		for(const auto &handler : *handlers)
-			if(handler.Bound())
-				bound.push_back(handler);
-		return bound;
-	}
-	std::size_t Count() const { return handlers->size() - emptied; }
-	bool Empty() const { return Count() == 0; }
 
-private:
 	// The list to change: a copy when a raise is still walking the current one.
 	std::vector<Handler> &Writable()
 	{

@@ -21,5 +21,5 @@ public:
 	platform::Ref<MainMenu> mainMenu;
 	// The pause menu's GoBackToPauseMenuFromOptions, which the pause menu
 	// subscribes here; empty where there is no pause menu.
-	platform::Hook<void()> pauseMenu;
+	platform::Hook<OptionsMenu> pauseMenu;
 };

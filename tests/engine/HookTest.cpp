@@ -1,4 +1,5 @@
 #include "EngineWorld.h"
+#include "HookDriver.h"
 
 #include "platform/Hook.h"
 
@@ -7,10 +8,11 @@
 
 namespace {
 
+// The test's hooks have no owner class: only the driver raises them.
 struct Listener {
 	std::vector<std::string> *calls;
 	std::string name;
-	platform::Hook<void()> *hook = nullptr;
+	platform::Hook<void> *hook = nullptr;
 	Listener *other = nullptr;
 
 	void Handle() { calls->push_back(name); }
@@ -23,11 +25,11 @@ TEST(Hook, RunsHandlersInSubscriptionOrderOncePerSubscription)
 {
 	std::vector<std::string> calls;
 	Listener a{&calls, "a"}, b{&calls, "b"};
-	platform::Hook<void()> hook;
+	platform::Hook<void> hook;
 	hook.Subscribe<&Listener::Handle>(&a);
 	hook.Subscribe<&Listener::Handle>(&b);
 	hook.Subscribe<&Listener::Handle>(&a);
-	hook.Raise();
+	Raise(hook);
 	EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));
 }
 
@@ -35,7 +37,7 @@ TEST(Hook, UnsubscribeRemovesTheLastEqualEntryOnly)
 {
 	std::vector<std::string> calls;
 	Listener a{&calls, "a"}, b{&calls, "b"};
-	platform::Hook<void()> hook;
+	platform::Hook<void> hook;
 	hook.Subscribe<&Listener::Handle>(&a);
 	hook.Subscribe<&Listener::Other>(&a);
 	hook.Subscribe<&Listener::Handle>(&b);
@@ -43,24 +45,24 @@ TEST(Hook, UnsubscribeRemovesTheLastEqualEntryOnly)
 	hook.Unsubscribe<&Listener::Handle>(&a);
 	hook.Unsubscribe<&Listener::Handle>(&a);
 	hook.Unsubscribe<&Listener::Handle>(&a); // nothing left to remove: no change
-	hook.Raise();
+	Raise(hook);
 	EXPECT_EQ(calls, (std::vector<std::string>{"a.other", "b"})) << "same object, other operation, is another handler";
 }
 
 TEST(Hook, RaisingCallsTheListAsItStoodWhenRaisingBegan)
 {
 	std::vector<std::string> calls;
-	platform::Hook<void()> hook;
+	platform::Hook<void> hook;
 	Listener late{&calls, "late"}, victim{&calls, "victim"};
 	Listener remover{&calls, "remover", &hook, &victim};
 	Listener adder{&calls, "adder", &hook, &late};
 	hook.Subscribe<&Listener::UnsubscribeOther>(&remover);
 	hook.Subscribe<&Listener::SubscribeOther>(&adder);
 	hook.Subscribe<&Listener::Handle>(&victim);
-	hook.Raise();
+	Raise(hook);
 	EXPECT_EQ(calls, (std::vector<std::string>{"remover", "adder", "victim"}));
 	calls.clear();
-	hook.Raise();
+	Raise(hook);
 	EXPECT_EQ(calls, (std::vector<std::string>{"remover", "adder", "late"})) << "the second \"late\" joined during this raise";
 }
 
@@ -73,7 +75,7 @@ TEST(Hook, ALongListKeepsItsOrderThroughManyUnsubscribes)
 	listeners.reserve(200);
 	for(int i = 0; i < 200; ++i)
 		listeners.push_back({&calls, std::to_string(i)});
-	platform::Hook<void()> hook;
+	platform::Hook<void> hook;
 	for(auto &listener : listeners)
 		hook.Subscribe<&Listener::Handle>(&listener);
 	hook.Subscribe<&Listener::Handle>(&listeners[5]); // 5 twice: the later entry goes first
@@ -90,7 +92,7 @@ TEST(Hook, ALongListKeepsItsOrderThroughManyUnsubscribes)
 	hook.Subscribe<&Listener::Handle>(&listeners[1]);
 	expected.push_back("1");
 	EXPECT_EQ(hook.Count(), expected.size());
-	hook.Raise();
+	Raise(hook);
 	EXPECT_EQ(calls, expected);
 	EXPECT_EQ(hook.Handlers().size(), expected.size());
 }
@@ -101,7 +103,7 @@ TEST(Hook, UnsubscribingDuringARaiseTakesEffectFromTheNextRaise)
 {
 	struct Leaver {
 		std::vector<std::string> *calls;
-		platform::Hook<void()> *hook;
+		platform::Hook<void> *hook;
 		std::vector<Listener> *others;
 		void Leave()
 		{
@@ -115,16 +117,16 @@ TEST(Hook, UnsubscribingDuringARaiseTakesEffectFromTheNextRaise)
 	std::vector<Listener> others;
 	for(int i = 0; i < 40; ++i)
 		others.push_back({&calls, std::to_string(i)});
-	platform::Hook<void()> hook;
+	platform::Hook<void> hook;
 	Leaver leaver{&calls, &hook, &others};
 	hook.Subscribe<&Listener::Handle>(&others[0]);
 	hook.Subscribe<&Leaver::Leave>(&leaver);
 	for(std::size_t i = 1; i < others.size(); ++i)
 		hook.Subscribe<&Listener::Handle>(&others[i]);
-	hook.Raise();
+	Raise(hook);
 	EXPECT_EQ(calls.size(), 41u) << "the raise that began with them calls them all";
 	calls.clear();
-	hook.Raise();
+	Raise(hook);
 	EXPECT_TRUE(calls.empty());
 	EXPECT_TRUE(hook.Empty());
 }
@@ -144,18 +146,18 @@ void FreeCount(std::vector<std::string> &calls, int step) { calls.push_back("fre
 TEST(Hook, HandlersTakeTheHooksArguments)
 {
 	Tally a{"a"}, b{"b"};
-	platform::Hook<void(std::vector<std::string> &, int)> hook;
+	platform::Hook<void, void(std::vector<std::string> &, int)> hook;
 	hook.Subscribe<&Tally::Count>(&a);
 	hook.Subscribe<&FreeCount>();
 	hook.Subscribe<&Tally::Count>(&b);
 	std::vector<std::string> calls;
-	hook.Raise(calls, 3);
+	Raise(hook, calls, 3);
 	EXPECT_EQ(calls, (std::vector<std::string>{"a3", "free3", "b3"}));
 
 	hook.Unsubscribe<&FreeCount>();
 	hook.Unsubscribe<&Tally::Count>(&a);
 	calls.clear();
-	hook.Raise(calls, 4);
+	Raise(hook, calls, 4);
 	EXPECT_EQ(calls, (std::vector<std::string>{"b4"}));
 }
 
@@ -179,7 +181,7 @@ void ExpectOneHandlerThroughBaseAndDerived()
 {
 	Derived derived;
 	Base *base = &derived;
-	platform::Hook<void()> hook;
+	platform::Hook<void> hook;
 	hook.Subscribe<&Base::M>(&derived);
 	hook.Unsubscribe<&Base::M>(base);
 	EXPECT_TRUE(hook.Empty()) << "subscribed through the derived pointer, unsubscribed through the base one";
@@ -190,7 +192,7 @@ void ExpectOneHandlerThroughBaseAndDerived()
 
 	hook.Subscribe<&Base::M>(&derived);
 	hook.Subscribe<&Base::M>(base);
-	hook.Raise();
+	Raise(hook);
 	EXPECT_EQ(derived.calls, 2) << "the call reaches the object, not the pointer's bytes";
 	hook.Unsubscribe<&Base::M>(base);
 	hook.Unsubscribe<&Base::M>(&derived);
@@ -215,13 +217,13 @@ TEST_F(HookOnSceneObjects, SkipsHandlersOfDestroyedObjects)
 	auto &object = Create("counter");
 	auto &counter = object.AddComponent<Counter>();
 	counter.count = &count;
-	platform::Hook<void()> hook;
+	platform::Hook<void> hook;
 	hook.Subscribe<&Counter::Handle>(&counter);
 	engine->Destroy(object);
-	hook.Raise();
+	Raise(hook);
 	EXPECT_EQ(count, 1) << "still alive until the frame ends";
 	Frames(1);
-	hook.Raise();
+	Raise(hook);
 	EXPECT_EQ(count, 1);
 }
 
@@ -242,12 +244,12 @@ TEST_F(HookOnSceneObjects, SkipsHandlersReachedThroughAnInterface)
 	auto &ear = object.AddComponent<Ear>();
 	ear.count = &count;
 	Listening *listening = &ear;
-	platform::Hook<void()> hook;
+	platform::Hook<void> hook;
 	hook.Subscribe<&Listening::Heard>(listening);
-	hook.Raise();
+	Raise(hook);
 	engine->Destroy(object);
 	Frames(1);
-	hook.Raise();
+	Raise(hook);
 	EXPECT_EQ(count, 1);
 }
 
@@ -256,7 +258,7 @@ TEST_F(HookOnSceneObjects, DropsDestroyedHandlersAsTheListGrows)
 	struct Counter : platform::Component {
 		void Handle() {}
 	};
-	platform::Hook<void()> hook;
+	platform::Hook<void> hook;
 	for(int i = 0; i < 100; ++i) {
 		auto &doomed = Create("doomed");
 		hook.Subscribe<&Counter::Handle>(&doomed.AddComponent<Counter>());
@@ -266,6 +268,30 @@ TEST_F(HookOnSceneObjects, DropsDestroyedHandlersAsTheListGrows)
 	for(int i = 0; i < 100; ++i)
 		hook.Subscribe<&Counter::Handle>(&Create("survivor").AddComponent<Counter>());
 	EXPECT_EQ(hook.Count(), 100u) << "a scene's dead handlers must not pile up scene after scene";
+}
+
+// Others subscribe; the owner alone raises and empties.
+class Clock {
+public:
+	platform::Hook<Clock> OnTick;
+	void Tick() { OnTick.Raise(); }
+};
+
+template <class H>
+concept RaisableByOthers = requires(H &hook) { hook.Raise(); };
+template <class H>
+concept ClearableByOthers = requires(H &hook) { hook.Clear(); };
+
+TEST(Hook, OnlyItsOwnerRaisesIt)
+{
+	static_assert(!RaisableByOthers<platform::Hook<Clock>>);
+	static_assert(!ClearableByOthers<platform::Hook<Clock>>);
+	std::vector<std::string> calls;
+	Listener listener{&calls, "tick"};
+	Clock clock;
+	clock.OnTick.Subscribe<&Listener::Handle>(&listener);
+	clock.Tick();
+	EXPECT_EQ(calls, std::vector<std::string>{"tick"});
 }
 
 } // namespace

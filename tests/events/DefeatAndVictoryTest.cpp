@@ -1,4 +1,5 @@
 #include "map/MapWorld.h"
+#include "HookDriver.h"
 
 #include "core/BattleStarter.h"
 #include "core/TimerPanel.h"
@@ -112,7 +113,7 @@ TEST_F(EndWorld, OnlyAStartingCastleLostEndsTheGame)
 	ASSERT_TRUE(why);
 	EXPECT_EQ(why->cause, GameEnd::Cause::Castle);
 	EXPECT_EQ(why->englishCastle, "Ruby Castle");
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 	ASSERT_TRUE(game->Ending());
 	EXPECT_EQ(game->Ending()->outcome, GameEnd::Outcome::Defeat);
 }
@@ -153,7 +154,7 @@ TEST_F(EndWorld, AStartingCastleTakenByAComputerKingdomEndsTheGame)
 	own.SetDominated(false, false);
 	own.ChangeKingdom(Kingdom::Blue);
 	ASSERT_EQ(own.kingdom, Kingdom::Blue);
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 	ASSERT_TRUE(game->Ending());
 	EXPECT_EQ(game->Ending()->outcome, GameEnd::Outcome::Defeat);
 	EXPECT_EQ(game->Ending()->cause, GameEnd::Cause::Castle);
@@ -169,8 +170,8 @@ TEST_F(EndWorld, AGameEndsOnceAndVictoryIsTestedFirst)
 	std::ofstream(dataFolder / "SaveData.orv") << "saved";
 	last.SetDominated(true, false);
 	game->Gold = 0;
-	TimerPanel::OnDayEnd.Raise();
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnDayEnd);
+	Raise(TimerPanel::OnAfterDayEnd);
 	ASSERT_TRUE(game->Ending());
 	EXPECT_EQ(game->Ending()->outcome, GameEnd::Outcome::Victory);
 	EXPECT_EQ(battles->stopped, 1) << "only the victory screen ran";

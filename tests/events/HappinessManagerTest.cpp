@@ -1,4 +1,5 @@
 #include "TestWorld.h"
+#include "HookDriver.h"
 
 #include "core/BattleTally.h"
 #include "core/GameManager.h"
@@ -83,10 +84,10 @@ TEST_F(HappinessWorld, TheEventsTotalIsAddedAtTheDayEndUnclamped)
 {
 	game->Happiness = 10;
 	game->HappinessNextEventModifier = -12.5f;
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 	EXPECT_FLOAT_EQ(game->Happiness, -2.5f);
 	game->HappinessNextEventModifier = 200;
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 	EXPECT_FLOAT_EQ(game->Happiness, 197.5f);
 }
 

@@ -1,4 +1,5 @@
 #include "MapWorld.h"
+#include "HookDriver.h"
 
 #include "core/TimerPanel.h"
 
@@ -64,7 +65,7 @@ TEST_F(EconomyTest, WithoutABattleManagerTheBattlesEndAtOnce)
 	farm.soldierLevel1 = 2;
 	Frames(1);
 
-	TimerPanel::OnBattleTime.Raise();
+	Raise(TimerPanel::OnBattleTime);
 	EXPECT_EQ(farm.GetSoldiers(SoldierType::InProperty), 16);
 }
 

@@ -1,4 +1,5 @@
 #include "MapWorld.h"
+#include "HookDriver.h"
 
 #include "core/TimerPanel.h"
 #include "map/BattleList.h"
@@ -88,9 +89,9 @@ TEST_F(PropertyTest, EachPropertySeesTheRunningFoodStockOfTheDayEnd)
 	foreign.SetSoldiers(SoldierType::InProperty, 10);
 	foreign.SetSoldiers(SoldierType::ToGetOut, 4);
 
-	TimerPanel::OnDayEnd.Raise();
-	TimerPanel::OnAfterDayEnd.Raise();
-	TimerPanel::OnBattleEnded.Raise();
+	Raise(TimerPanel::OnDayEnd);
+	Raise(TimerPanel::OnAfterDayEnd);
+	Raise(TimerPanel::OnBattleEnded);
 
 	EXPECT_FLOAT_EQ(first.happiness, 58);
 	EXPECT_FLOAT_EQ(second.happiness, 60);
@@ -114,7 +115,7 @@ TEST_F(PropertyTest, TwoOrdersOnOneDayListThePropertyOnceUnderTheLastRecord)
 	target.AddSoldiers(SoldierType::Enemy, 6, {Kingdom::Green, Kingdom::Red, 6, 11});
 	target.AddSoldiers(SoldierType::Enemy, 0, {Kingdom::Orange, Kingdom::Red, 0, 1});
 	quiet.AddSoldiers(SoldierType::InProperty, 5, {Kingdom::Orange, Kingdom::Red, 5, 1});
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 
 	ASSERT_EQ(battles.listed.size(), 1u);
 	EXPECT_EQ(battles.listed[0].property, &target);
@@ -144,7 +145,7 @@ TEST_F(PropertyTest, SoldierCountsStopAtTheEndsOfACount)
 
 	target.SetSoldiers(SoldierType::InProperty, -10);
 	target.SetSoldiers(SoldierType::ToGetOut, kTop);
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 	EXPECT_EQ(target.GetSoldiers(SoldierType::InProperty), kBottom);
 }
 
@@ -158,7 +159,7 @@ TEST_F(PropertyTest, AttackersWithoutARecordMakeNoBattle)
 	Frames(1);
 	target.SetSoldiers(SoldierType::Enemy, 5);
 	platform::LogCapture log;
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 
 	EXPECT_TRUE(battles.listed.empty());
 	EXPECT_EQ(target.GetSoldiers(SoldierType::Enemy), 0);

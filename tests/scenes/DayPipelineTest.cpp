@@ -37,7 +37,7 @@ protected:
 		Frames(1);
 	}
 
-	std::vector<std::string> Kinds(const platform::Hook<void()> &hook) const
+	std::vector<std::string> Kinds(const platform::Hook<TimerPanel> &hook) const
 	{
 		std::vector<std::string> kinds;
 		for(const auto &handler : hook.Handlers()) {

@@ -1,4 +1,5 @@
 #include "map/MapWorld.h"
+#include "HookDriver.h"
 
 #include "ShippedContent.h"
 #include "scenes/SectionsBuilder.h"
@@ -41,7 +42,7 @@ TEST_F(GameScreenUiTest, InstallWiresTheTopBarTheWindowsAndTheMapSurface)
 	EXPECT_NE(engine->FindObjectOfType<WorldMapController>(), nullptr);
 
 	ASSERT_EQ(registry->OnPropertyTapped.Count(), 1u);
-	registry->OnPropertyTapped.Raise(farm);
+	Raise(registry->OnPropertyTapped, farm);
 	auto *window = engine->FindObjectOfType<PropertyWindow>();
 	ASSERT_NE(window, nullptr);
 	auto *windows = window->gameObject().Parent()->GetComponent<platform::Canvas>();
@@ -68,7 +69,7 @@ TEST_F(GameScreenUiTest, TheBarsHoldTheEdgesOfTheSafeAreaOnEveryScreen)
 	hudCanvas.AddComponent<platform::Canvas>().keepToSafeArea = true;
 	auto &sections = SectionsBuilder::Build(hudCanvas, ShippedContent().sections, nullptr, nullptr);
 	Frames(1);
-	registry->OnPropertyTapped.Raise(farm);
+	Raise(registry->OnPropertyTapped, farm);
 	auto *window = engine->FindObjectOfType<PropertyWindow>();
 	ASSERT_NE(window, nullptr);
 	auto rectOf = [](platform::GameObject &object) {

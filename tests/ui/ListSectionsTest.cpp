@@ -1,4 +1,5 @@
 #include "TestWorld.h"
+#include "HookDriver.h"
 
 #include "core/TimerPanel.h"
 #include "events/KEventManager.h"
@@ -85,10 +86,10 @@ TEST_F(EventPanelTest, EmptyUntilTheFirstDayEndThenRebuiltAtEachOne)
 {
 	Running("Seca", "Drought", 3);
 	EXPECT_EQ(ListRows::Count(*container), 0u);
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 	EXPECT_EQ(Shown(*container), (std::vector<std::string>{"Seca|Seca (descrição)|2"}));
 	events->KEventsActives.clear();
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 	EXPECT_TRUE(Shown(*container).empty());
 }
 

@@ -1,4 +1,5 @@
 #include "WarfareWorld.h"
+#include "HookDriver.h"
 
 #include "platform/render/MapTapTarget.h"
 
@@ -191,7 +192,7 @@ TEST_F(ArrowTest, DayEndDeliversIntoAHeldGarrisonAtOnce)
 	arrow.UpdateArrowText();
 	EXPECT_EQ(Number(arrow), "6");
 
-	TimerPanel::OnDayEnd.Raise();
+	Raise(TimerPanel::OnDayEnd);
 	// In the destination already; the source still has them until after the day end.
 	EXPECT_EQ(Garrison(to), 20);
 	EXPECT_EQ(Garrison(from), 14);
@@ -199,7 +200,7 @@ TEST_F(ArrowTest, DayEndDeliversIntoAHeldGarrisonAtOnce)
 	EXPECT_EQ(Number(arrow), " ");
 	EXPECT_EQ(to.GetSoldiers(SoldierType::Enemy), 0);
 
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 	EXPECT_EQ(Garrison(from), 8);
 }
 
@@ -217,7 +218,7 @@ TEST_F(ArrowTest, OrdersOnAForeignPropertyAddUpUnderTheLastRecord)
 
 	ArrowBetween(first, target).SetSoldiersToBeTransfered(4);
 	ArrowBetween(second, target).SetSoldiersToBeTransfered(3);
-	TimerPanel::OnDayEnd.Raise();
+	Raise(TimerPanel::OnDayEnd);
 
 	EXPECT_EQ(target.GetSoldiers(SoldierType::Enemy), 7);
 	ASSERT_TRUE(target.AttackInformation());
@@ -232,7 +233,7 @@ TEST_F(ArrowTest, AnOrderOfZeroRecordsNoAttack)
 	auto &to = Add("To", Kingdom::Red);
 	Link(from, to);
 	Frames(1);
-	TimerPanel::OnDayEnd.Raise();
+	Raise(TimerPanel::OnDayEnd);
 	EXPECT_EQ(to.GetSoldiers(SoldierType::Enemy), 0);
 	EXPECT_FALSE(to.AttackInformation());
 }
@@ -244,7 +245,7 @@ TEST_F(ArrowTest, TappingOpensTheDialogOnThisArrowAndItsOpposite)
 	Link(a, b);
 	Frames(1);
 	auto &arrow = ArrowBetween(a, b);
-	arrow.gameObject().FindChild("Picture")->GetComponent<platform::MapTapTarget>()->onTap.Raise();
+	Raise(arrow.gameObject().FindChild("Picture")->GetComponent<platform::MapTapTarget>()->onTap);
 
 	auto &dialog = SendTroopsBox::Instance();
 	EXPECT_TRUE(dialog.IsActivated());

@@ -1,4 +1,5 @@
 #include "WarfareWorld.h"
+#include "HookDriver.h"
 
 #include "camera/CameraMovement.h"
 
@@ -190,7 +191,7 @@ TEST_F(BattleTest, WithoutBattlesTheTurnEndsAtOnceInsideBattleTime)
 {
 	auto &counter = Counter();
 	Frames(1);
-	TimerPanel::OnBattleTime.Raise();
+	Raise(TimerPanel::OnBattleTime);
 	EXPECT_EQ(counter.ended, 1);
 	EXPECT_EQ(counter.individual, 0);
 	EXPECT_TRUE(counter.pausedWhenEnded);

@@ -1,4 +1,5 @@
 #include "WarfareWorld.h"
+#include "HookDriver.h"
 
 #include "warfare/EnemyUpgradeBehaviour.h"
 #include "warfare/InvasionBehaviour.h"
@@ -50,13 +51,13 @@ TEST_F(InvasionTest, AttackerNeedsMoreThanHalfTheTargetsGarrisonUnlessItIsAQuart
 		registry->invasionChancePerProperty = 2;
 		SetGarrison(invader, c.garrison);
 		SetGarrison(*neighbours[0], c.target);
-		TimerPanel::OnDayEnd.Raise();
+		Raise(TimerPanel::OnDayEnd);
 
 		EXPECT_EQ(neighbours[0]->GetSoldiers(SoldierType::Enemy), c.invades ? c.garrison : 0);
 		EXPECT_EQ(invader.GetSoldiers(SoldierType::ToGetOut), c.invades ? c.garrison : 0);
 		if(c.invades) {
 			EXPECT_EQ(*neighbours[0]->AttackInformation(), BattleInformation(Kingdom::Red, Kingdom::Blue, c.garrison, c.target));
-			TimerPanel::OnAfterDayEnd.Raise();
+			Raise(TimerPanel::OnAfterDayEnd);
 			EXPECT_EQ(Garrison(invader), 0);
 		}
 		engine->Destroy(invader.gameObject());
@@ -73,16 +74,16 @@ TEST_F(InvasionTest, NoInvasionWhenEveryTargetSendsSoldiersOrTheInvaderIsAttacke
 	registry->invasionChancePerProperty = 2;
 	for(Property *held : neighbours)
 		held->SetSoldiers(SoldierType::ToGetOut, 1);
-	TimerPanel::OnDayEnd.Raise();
+	Raise(TimerPanel::OnDayEnd);
 	EXPECT_EQ(invader.GetSoldiers(SoldierType::ToGetOut), 0);
 
 	neighbours[1]->SetSoldiers(SoldierType::ToGetOut, 0);
 	invader.SetSoldiers(SoldierType::Enemy, 3);
-	TimerPanel::OnDayEnd.Raise();
+	Raise(TimerPanel::OnDayEnd);
 	EXPECT_EQ(invader.GetSoldiers(SoldierType::ToGetOut), 0);
 
 	invader.SetSoldiers(SoldierType::Enemy, 0);
-	TimerPanel::OnDayEnd.Raise();
+	Raise(TimerPanel::OnDayEnd);
 	EXPECT_GT(neighbours[1]->GetSoldiers(SoldierType::Enemy), 0);
 	EXPECT_EQ(neighbours[0]->GetSoldiers(SoldierType::Enemy), 0);
 }
@@ -93,12 +94,12 @@ TEST_F(InvasionTest, ChanceZeroNeverInvadesAndAHeldPropertyNever)
 	Frames(1);
 	registry->invasionChancePerProperty = 0;
 	for(int day = 0; day < 50; ++day)
-		TimerPanel::OnDayEnd.Raise();
+		Raise(TimerPanel::OnDayEnd);
 	EXPECT_EQ(neighbours[0]->GetSoldiers(SoldierType::Enemy), 0);
 
 	registry->invasionChancePerProperty = 2;
 	invader.dominated = true;
-	TimerPanel::OnDayEnd.Raise();
+	Raise(TimerPanel::OnDayEnd);
 	EXPECT_EQ(neighbours[0]->GetSoldiers(SoldierType::Enemy), 0);
 }
 
@@ -115,7 +116,7 @@ TEST_F(InvasionTest, APropertyThePlayerAttacksTodayDoesNotInvade)
 	Frames(1);
 	registry->invasionChancePerProperty = 2;
 	ArrowBetween(other, invader).SetSoldiersToBeTransfered(3);
-	TimerPanel::OnDayEnd.Raise();
+	Raise(TimerPanel::OnDayEnd);
 	EXPECT_EQ(invader.GetSoldiers(SoldierType::Enemy), 3);
 	EXPECT_EQ(invader.GetSoldiers(SoldierType::ToGetOut), 0);
 }
@@ -175,7 +176,7 @@ protected:
 TEST_F(ReinforcementTest, QuartersAboveTheCastleGiveDownToItsCount)
 {
 	Set(10, 30, 20, 10);
-	TimerPanel::OnBattleEnded.Raise();
+	Raise(TimerPanel::OnBattleEnded);
 	EXPECT_EQ(Garrison(*castle), 40);
 	EXPECT_EQ(Garrison(*north), 10);
 	EXPECT_EQ(Garrison(*south), 10);
@@ -188,7 +189,7 @@ TEST_F(ReinforcementTest, ASurplusBeyondACountIsHeldAtItsEnd)
 {
 	constexpr int bottom = std::numeric_limits<std::int32_t>::min();
 	Set(bottom, 10, bottom, bottom);
-	TimerPanel::OnBattleEnded.Raise();
+	Raise(TimerPanel::OnBattleEnded);
 	EXPECT_EQ(Garrison(*castle), -1);
 	EXPECT_EQ(Garrison(*north), bottom);
 }
@@ -198,23 +199,23 @@ TEST_F(ReinforcementTest, AsksEveryIntervalFromTheFirstBattleEndAndNeverWhenHeld
 	std::vector<int> castleAfter;
 	for(int turn = 0; turn < 5; ++turn) {
 		Set(10, 15, 0, 0);
-		TimerPanel::OnBattleEnded.Raise();
+		Raise(TimerPanel::OnBattleEnded);
 		castleAfter.push_back(Garrison(*castle));
 	}
 	EXPECT_EQ(castleAfter, (std::vector<int>{15, 10, 15, 10, 15}));
 
 	castle->dominated = true;
 	Set(10, 15, 0, 0);
-	TimerPanel::OnBattleEnded.Raise();
-	TimerPanel::OnBattleEnded.Raise();
+	Raise(TimerPanel::OnBattleEnded);
+	Raise(TimerPanel::OnBattleEnded);
 	EXPECT_EQ(Garrison(*castle), 10);
 	EXPECT_EQ(request->TurnCounter(), 7);
 
 	north->dominated = true; // a quarter the player took no longer helps
 	castle->dominated = false;
 	Set(10, 15, 0, 0);
-	TimerPanel::OnBattleEnded.Raise();
-	TimerPanel::OnBattleEnded.Raise();
+	Raise(TimerPanel::OnBattleEnded);
+	Raise(TimerPanel::OnBattleEnded);
 	EXPECT_EQ(Garrison(*castle), 10);
 }
 

@@ -1,4 +1,5 @@
 #include "WarfareWorld.h"
+#include "HookDriver.h"
 
 #include "platform/ui/CanvasGroup.h"
 
@@ -198,12 +199,12 @@ TEST_F(SendTroopsTest, SoldiersLeavingAPropertyEqualSoldiersItsOrdersDeliver)
 	std::int32_t arrivals = 0, attackers = 0;
 	for(Property *neighbour : around)
 		arrivals -= Garrison(*neighbour);
-	TimerPanel::OnDayEnd.Raise();
+	Raise(TimerPanel::OnDayEnd);
 	for(Property *neighbour : around) {
 		arrivals += Garrison(*neighbour);
 		attackers += neighbour->GetSoldiers(SoldierType::Enemy);
 	}
-	TimerPanel::OnAfterDayEnd.Raise();
+	Raise(TimerPanel::OnAfterDayEnd);
 	EXPECT_EQ(12 - Garrison(hub), arrivals + attackers);
 	EXPECT_GE(Garrison(hub), 0);
 	EXPECT_EQ(Committed(hub), 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HookDriver.h"
+
 #include "map/MapWorld.h"
 
 #include "core/TimerPanel.h"
@@ -56,10 +58,10 @@ protected:
 	// One whole day end, as the clock raises it.
 	static void DayEnd()
 	{
-		TimerPanel::OnBeforeDayEnd.Raise();
-		TimerPanel::OnDayEnd.Raise();
-		TimerPanel::OnAfterDayEnd.Raise();
-		TimerPanel::OnBattleTime.Raise();
+		Raise(TimerPanel::OnBeforeDayEnd);
+		Raise(TimerPanel::OnDayEnd);
+		Raise(TimerPanel::OnAfterDayEnd);
+		Raise(TimerPanel::OnBattleTime);
 	}
 
 	StartingKingdomController *kingdoms = nullptr;

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class PointerRouter;
+
 // Makes a world object (a property's picture, an arrow) take taps. Its box is
 // `size` world units wide and high around its position plus `offset`, scaled
 // with the object; a zero size takes the SpriteRenderer's on the same object.
@@ -22,9 +24,10 @@ namespace platform {
 //     target.onTap.Subscribe<&Property::OnTapped>(this);
 class MapTapTarget : public Component {
 public:
-	Hook<void()> onPress;
-	Hook<void()> onRelease;
-	Hook<void()> onTap;
+	// Raised by the pointer router, which alone tells a press from a tap.
+	Hook<PointerRouter> onPress;
+	Hook<PointerRouter> onRelease;
+	Hook<PointerRouter> onTap;
 
 	Vector2 size{0, 0};
 	Vector2 offset;

@@ -17,7 +17,7 @@ class Graphic;
 //     button.onClick.Subscribe<&PauseMenu::Resume>(this);
 class Button : public PointerTarget {
 public:
-	Hook<void()> onClick;
+	Hook<Button> onClick;
 
 	Watched<Graphic *> targetGraphic{nullptr};
 	Watched<Color> pressedColor{Color{0.78f, 0.78f, 0.78f, 1}};

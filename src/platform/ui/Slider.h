@@ -18,7 +18,7 @@ class RectTransform;
 //     slider.onValueChanged.Subscribe<&VolumeSlider::OnChanged>(this);
 class Slider : public PointerTarget {
 public:
-	Hook<void()> onValueChanged;
+	Hook<Slider> onValueChanged;
 	Ref<Image> fill;
 	Ref<RectTransform> handle;
 

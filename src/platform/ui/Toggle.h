@@ -13,7 +13,7 @@ namespace platform {
 //     toggle.onValueChanged.Subscribe<&MainMenu::ChangeLanguage>(menu);
 class Toggle : public PointerTarget {
 public:
-	Hook<void()> onValueChanged;
+	Hook<Toggle> onValueChanged;
 	Ref<GameObject> checkmark;
 
 	bool IsOn() const { return on; }
