@@ -303,6 +303,8 @@ private:
 					text.bold = child.Bool();
 				else if(key == "wrap")
 					text.wrap = child.Bool();
+				else if(key == "shrinkToFit")
+					text.shrinkToFit = child.Bool();
 				else
 					child.ReportUnknown();
 			}
@@ -438,6 +440,7 @@ void UiLayout::BuildNode(const Node &node, platform::GameObject &object, const T
 		label.verticalAlignment = static_cast<platform::TextVerticalAlignment>(node.text->verticalAlignment);
 		label.bold = node.text->bold;
 		label.wrap = node.text->wrap;
+		label.shrinkToFit = node.text->shrinkToFit;
 		if(!node.text->key.empty()) {
 			auto &translated = object.AddComponent<TranslatedTextBehaviour>();
 			translated.portugueseText = texts.Get(node.text->key, Language::Portuguese);

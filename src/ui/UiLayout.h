@@ -87,6 +87,7 @@ public:
 		int verticalAlignment = 1; // platform::TextVerticalAlignment
 		bool bold = false;
 		bool wrap = false;
+		bool shrinkToFit = false;
 	};
 	struct State {
 		std::string name;

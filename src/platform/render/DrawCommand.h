@@ -29,6 +29,7 @@ struct DrawCommand {
 	TextAlignment alignment = TextAlignment::Center;
 	TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
 	bool wrap = false;
+	bool shrinkToFit = false; // unwrapped only: drawn smaller rather than wider than rect
 	bool bold = false;
 	float outlineWidth = 0; // reference pixels; alpha of outlineColor already faded
 	Color outlineColor;

@@ -199,6 +199,7 @@ void AddInterface(const Engine &engine, std::vector<DrawCommand> &out)
 				command.alignment = text->alignment;
 				command.verticalAlignment = text->verticalAlignment;
 				command.wrap = text->wrap;
+				command.shrinkToFit = text->shrinkToFit;
 				command.bold = text->bold;
 				command.outlineWidth = text->outlineWidth * node.scale;
 				command.outlineColor = text->outlineColor;

@@ -700,6 +700,12 @@ std::optional<SdlBackend::PlacedText> SdlBackend::PlaceText(const DrawCommand &c
 	auto rendered = texts->Get(command.text, pixelSize, command.bold, wrapWidth, command.alignment);
 	if(!rendered.texture)
 		return std::nullopt;
+	if(command.shrinkToFit && !command.wrap)
+		if(int fitted = SdlTextCache::FittedPixelSize(pixelSize, rendered.width, rect.width); fitted != pixelSize) {
+			auto smaller = texts->Get(command.text, fitted, command.bold, 0, command.alignment);
+			if(smaller.texture)
+				rendered = smaller;
+		}
 	float width = static_cast<float>(rendered.width);
 	float height = static_cast<float>(rendered.height);
 	float x = command.alignment == TextAlignment::Left ? rect.x

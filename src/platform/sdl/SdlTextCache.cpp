@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -85,6 +86,15 @@ SdlTextCache::Rendered SdlTextCache::Get(const std::string &text, int pixelSize,
 	++count;
 	Evict();
 	return rendered;
+}
+
+int SdlTextCache::FittedPixelSize(int pixelSize, int width, float boxWidth)
+{
+	if(width <= 0 || static_cast<float>(width) <= boxWidth)
+		return pixelSize;
+	// Glyph widths round to whole pixels, so a step below the proportion.
+	int fitted = static_cast<int>(std::floor(static_cast<float>(pixelSize) * boxWidth / static_cast<float>(width))) - 1;
+	return std::max(fitted, (pixelSize + 1) / 2);
 }
 
 void SdlTextCache::Evict()

@@ -39,6 +39,11 @@ public:
 		int outline = 0);
 	std::size_t Size() const { return count; }
 
+	// The pixel size at which a text `width` pixels wide at `pixelSize`
+	// fits `boxWidth`: smaller in proportion, never below half, and
+	// `pixelSize` itself when it fits already.
+	static int FittedPixelSize(int pixelSize, int width, float boxWidth);
+
 private:
 	// Everything but the text itself; the text is the outer key, so a
 	// frame's lookups allocate nothing.

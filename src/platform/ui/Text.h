@@ -16,7 +16,9 @@ enum class TextVerticalAlignment { Top, Middle, Bottom };
 // `fontSize` is in reference pixels (of the screen, see Viewport) for UI text and in
 // world units for world text. Texts do not catch presses unless asked.
 // An outline (same units as the font size) rings every glyph in its own
-// colour, so a label reads on whatever lies under it.
+// colour, so a label reads on whatever lies under it. A text that
+// shrinks to fit is drawn smaller when it is wider than its rectangle on one
+// line, down to half its size: for names and figures that come from data.
 class Text : public Graphic {
 public:
 	Text() { raycastTarget = false; }
@@ -26,6 +28,7 @@ public:
 	Watched<TextAlignment> alignment{TextAlignment::Center};
 	Watched<TextVerticalAlignment> verticalAlignment{TextVerticalAlignment::Middle};
 	Watched<bool> wrap{true};
+	Watched<bool> shrinkToFit;
 	Watched<bool> bold;
 	Watched<int> sortingOrder; // world text only
 	Watched<float> outlineWidth;

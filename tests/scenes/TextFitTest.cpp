@@ -1,0 +1,247 @@
+#include "TestWorld.h"
+
+#include "i18n/TranslationManager.h"
+#include "map/PropertyManager.h"
+#include "map/Property.h"
+#include "save/SaveNotice.h"
+#include "save/SaveSystem.h"
+#include "scenes/GameScene.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/SceneList.h"
+#include "ui/MainMenu.h"
+#include "ui/PauseMenu.h"
+#include "ui/PropertyWindow.h"
+#include "ui/Section.h"
+#include "ui/SectionManager.h"
+#include "ui/Tutorial.h"
+
+#include "platform/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Viewport.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlTextCache.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// The size a text takes as the window draws it: the same font, the same
+// pixel size, wrapped at the same width.
+class TextMeasure {
+public:
+	TextMeasure()
+	{
+		TTF_Init();
+		regular = platform::FontLocator::Find({});
+		bold = regular ? platform::FontLocator::BoldOf(*regular) : std::nullopt;
+	}
+	~TextMeasure()
+	{
+		for(auto &[key, font] : fonts)
+			TTF_CloseFont(font);
+		TTF_Quit();
+	}
+	bool HasFont() const { return regular.has_value(); }
+
+	// Width and height in window pixels.
+	std::pair<int, int> Size(const std::string &text, int pixelSize, bool wantBold, int wrapWidth)
+	{
+		TTF_Font *font = Font(pixelSize, wantBold);
+		if(!font)
+			return {0, 0};
+		SDL_Surface *surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
+			static_cast<Uint32>(std::max(0, wrapWidth)));
+		if(!surface)
+			return {0, 0};
+		std::pair size{surface->w, surface->h};
+		SDL_FreeSurface(surface);
+		return size;
+	}
+
+private:
+	TTF_Font *Font(int pixelSize, bool wantBold)
+	{
+		auto &font = fonts[{pixelSize, wantBold}];
+		if(!font) {
+			const auto &file = wantBold && bold ? *bold : *regular;
+			font = TTF_OpenFont(file.c_str(), pixelSize);
+			if(font && wantBold && !bold)
+				TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+		}
+		return font;
+	}
+
+	std::optional<std::filesystem::path> regular, bold;
+	std::map<std::pair<int, bool>, TTF_Font *> fonts;
+};
+
+struct Shape {
+	const char *name;
+	float width, height;
+	platform::Insets safeArea;
+};
+const Shape Shapes[] = {{"720x1280", 720, 1280, {}}, {"1080x2400", 1080, 2400, {0, 120, 0, 60}},
+	{"1280x720", 1280, 720, {}}};
+
+// Every text the shipped screens show fits the box it is laid out in, in
+// both languages and on each shape a player holds: a text wider than its
+// box runs past its edges (and, on a notice, off the screen), one taller
+// than its box runs into what lies above and below.
+class TextFitTest : public TestWorld {
+protected:
+	TextFitTest()
+	{
+		SaveSystem::newGame = true;
+		RegisterScenes(*engine, FB_CONTENT_DIR);
+	}
+	~TextFitTest() override
+	{
+		platform::Viewport::SetCurrent(platform::Viewport{});
+		TranslationManager::ResetLanguage();
+	}
+
+	void Load(const char *scene)
+	{
+		engine->LoadScene(scene);
+		Frames(2);
+	}
+
+	// Measures what the screen shows now, in `state`, on every shape in both
+	// languages; `show` brings the state back after each change.
+	void CheckEveryShape(const std::string &state, const std::function<void()> &show = {})
+	{
+		for(const Shape &shape : Shapes) {
+			platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
+			for(int language = 0; language < 2; ++language) {
+				if(show)
+					show();
+				Frames(30); // through the fades
+				Check(state + " at " + shape.name + " in "
+					+ (TranslationManager::GameLanguage() == Language::Portuguese ? "Portuguese" : "English"));
+				TranslationManager::ChangeLanguage();
+				Frames(1);
+			}
+		}
+	}
+
+	void Check(const std::string &where)
+	{
+		const float scale = platform::Viewport::Current().scale;
+		for(const auto &command : platform::DrawList::Build(*engine).commands) {
+			if(command.kind != platform::DrawCommand::Kind::Text || command.text.empty() || command.color.a <= 0.01f
+				|| command.rect.width <= 0 || command.rect.height <= 0)
+				continue;
+			int pixelSize = static_cast<int>(std::lround(command.fontSize * scale));
+			int boxWidth = static_cast<int>(std::floor(command.rect.width * scale));
+			int boxHeight = static_cast<int>(std::floor(command.rect.height * scale));
+			auto [width, height] = measure.Size(command.text, pixelSize, command.bold, command.wrap ? boxWidth : 0);
+			if(command.shrinkToFit && !command.wrap) {
+				pixelSize = platform::SdlTextCache::FittedPixelSize(pixelSize, width, command.rect.width * scale);
+				std::tie(width, height) = measure.Size(command.text, pixelSize, command.bold, 0);
+			}
+			++measured;
+			// A pixel of the glyphs' bearing either way is no overflow, nor
+			// the leading of a line, which holds no ink.
+			const int leading = pixelSize / 5;
+			if(width > boxWidth + 2 || height > boxHeight + leading + 2)
+				overflows.insert(where + ": '" + command.text + "' takes " + std::to_string(width) + "x"
+					+ std::to_string(height) + " in its " + std::to_string(boxWidth) + "x" + std::to_string(boxHeight)
+					+ " box");
+		}
+	}
+
+	void ExpectNoOverflow()
+	{
+		EXPECT_GT(measured, 0);
+		std::string all;
+		for(const auto &overflow : overflows)
+			all += "\n  " + overflow;
+		EXPECT_TRUE(overflows.empty()) << overflows.size() << " texts do not fit:" << all;
+	}
+
+	TextMeasure measure;
+	int measured = 0;
+	std::set<std::string> overflows;
+	platform::LogCapture quiet;
+};
+
+TEST_F(TextFitTest, TheMainMenusTextsFitTheirBoxes)
+{
+	ASSERT_TRUE(measure.HasFont());
+	Load(MainMenuScene::Name);
+	auto *menu = engine->FindObjectOfType<MainMenu>();
+	ASSERT_NE(menu, nullptr);
+	CheckEveryShape("the title");
+	menu->TouchToStart();
+	CheckEveryShape("the menu");
+	menu->Options();
+	CheckEveryShape("the options");
+	menu->GoBackToMenuFromOptions();
+	Frames(30);
+	menu->Credits();
+	CheckEveryShape("the credits");
+	ExpectNoOverflow();
+}
+
+TEST_F(TextFitTest, TheGameScreensTextsFitTheirBoxes)
+{
+	ASSERT_TRUE(measure.HasFont());
+	Load(GameScene::Name);
+	auto *sections = engine->FindObjectOfType<SectionManager>();
+	ASSERT_NE(sections, nullptr);
+	for(const auto &section : sections->sections)
+		CheckEveryShape("the section " + section->gameObject().Name(), [&] { section->show(1, 0); });
+
+	auto &registry = PropertyManager::Instance();
+	Property *held = nullptr, *foreign = nullptr;
+	for(const auto &property : registry.Propriedades)
+		(property->dominated ? held : foreign) = property.Get();
+	for(Property *property : {held, foreign}) {
+		ASSERT_NE(property, nullptr);
+		CheckEveryShape("the window of " + property->gameObject().Name(), [&] {
+			if(!engine->FindObjectOfType<PropertyWindow>())
+				PropertyWindow::ShowFor(*property);
+		});
+		if(auto *window = engine->FindObjectOfType<PropertyWindow>())
+			window->Close();
+		Frames(30);
+	}
+
+	for(const auto &message : SaveNotice::Messages)
+		CheckEveryShape("a save notice", [message] { SaveNotice::Show(message); });
+
+	auto *pause = engine->FindObjectOfType<PauseMenu>();
+	ASSERT_NE(pause, nullptr);
+	pause->Pause();
+	CheckEveryShape("the pause menu");
+	pause->Resume();
+	Frames(30);
+	ExpectNoOverflow();
+}
+
+TEST_F(TextFitTest, TheTutorialsTextsFitTheirBoxes)
+{
+	ASSERT_TRUE(measure.HasFont());
+	Load(GameScene::Name);
+	auto *tutorial = engine->FindObjectOfType<Tutorial>();
+	ASSERT_NE(tutorial, nullptr);
+	tutorial->Prompt();
+	CheckEveryShape("the tutorial's prompt");
+	tutorial->StartTutorial();
+	for(int page = 1; page <= 13; ++page) {
+		Frames(60);
+		CheckEveryShape("tutorial page " + std::to_string(page));
+		tutorial->OnNextButtonClicked();
+	}
+	ExpectNoOverflow();
+}
+
+} // namespace
