@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,12 @@ int main(int argc, char **argv)
 	}
 	SDL_Surface *image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
 	SDL_FreeSurface(loaded);
+	if(!image) {
+		std::fprintf(stderr, "cannot convert %s: %s\n", argv[1], SDL_GetError());
+		return 2;
+	}
+	// Freed on every way out: the end-to-end runs check for leaks.
+	std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> owned(image, SDL_FreeSurface);
 	std::string mode = argv[2];
 	if(mode == "size") {
 		int width = std::atoi(argv[3]), height = std::atoi(argv[4]);
@@ -169,7 +176,6 @@ int main(int argc, char **argv)
 	}
 	if(mode == "same") {
 		int status = Same(image, argv[1], argv[3], argc > 4 ? std::atoi(argv[4]) : 24);
-		SDL_FreeSurface(image);
 		return status;
 	}
 	if(mode == "size" && argc < 5) {
@@ -178,7 +184,6 @@ int main(int argc, char **argv)
 	}
 	if(mode == "contrast" && argc >= 9) {
 		int status = Contrast(image, argv);
-		SDL_FreeSurface(image);
 		return status;
 	}
 	if(mode != "at" || argc < 7) {
@@ -202,6 +207,5 @@ int main(int argc, char **argv)
 	bool ok = std::string(argv[5]) == "is" ? close : !close;
 	std::printf("%s (%s, %s) -> pixel (%d, %d) is %02x%02x%02x; wanted %s %s: %s\n", argv[1], argv[3], argv[4], x, y,
 		pixel[0], pixel[1], pixel[2], argv[5], argv[6], ok ? "ok" : "FAILED");
-	SDL_FreeSurface(image);
 	return ok ? 0 : 1;
 }

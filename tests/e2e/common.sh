@@ -11,13 +11,22 @@ e2e_begin() {
   fi
 }
 
-# e2e_window NAME: the id of the visible window of that name, once it shows.
-# A window that closes while xdotool looks (the video driver opens a probe
-# window at start) ends its whole search with BadWindow, so look again.
+# e2e_window NAME [LOG]: the id of the visible window of that name, once it
+# shows; given the program's LOG, only once the program says its window is
+# drawn by a renderer. Until then the window may still be the video
+# driver's first, which the renderer replaces, and a click sent to it is
+# lost on a loaded machine. A window that closes while xdotool looks ends
+# its whole search with BadWindow, so look again.
 # The scripts that run inside xvfb-run source this file again through
 # E2E_COMMON (xvfb-run's shell passes no exported functions on).
 e2e_window() {
   local id
+  if [ -n "${2:-}" ]; then
+    for _ in $(seq 600); do
+      grep -q "Window .* drawn by" "$2" 2> /dev/null && break
+      sleep 0.1
+    done
+  fi
   for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -1)
     if [ -n "$id" ]; then echo "$id"; return 0; fi

@@ -75,15 +75,16 @@ echo "plate pixels at the arrow: $before before the order, $after after"
 # The wheel, turned away from the user over the open map: two notches in.
 cat > wheel.sh <<'WHEEL'
 set -e
-"$@" &
+"$@" > app.log 2>&1 &
 app=$!
 source "$E2E_COMMON"
-window=$(e2e_window "Five Banners")
+window=$(e2e_window "Five Banners" app.log)
 sleep 0.5
 xdotool mousemove --window "$window" 360 700 click 4
 sleep 0.2
 xdotool click 4
 wait $app
+cat app.log
 WHEEL
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" bash wheel.sh "$game" --scene SampleScene --no-tutorial --seed 11 --window 720x1280 \
   --data-dir "$work/data" --frames 600 --dump-state wheel.json 2>&1 | tee wheel.log

@@ -88,10 +88,10 @@ xdotool)
   # window, then resizes it.
   cat > clicks.sh <<'CLICKS'
 set -e
-"$@" &
+"$@" > app.log 2>&1 &
 app=$!
 source "$E2E_COMMON"
-window=$(e2e_window "Five Banners")
+window=$(e2e_window "Five Banners" app.log)
 sleep 0.5
 xdotool mousemove --window "$window" 360 260 click 1
 sleep 0.3
@@ -101,6 +101,7 @@ sleep 0.3
 # A bigger window of the same shape: the same screen, drawn sharp at the new size.
 xdotool windowsize "$window" 1080 1920
 wait $app
+cat app.log
 CLICKS
   # Ten seconds of frames: on a loaded machine finding the window and the first
   # click can take seconds, and a click after the screenshot proves nothing.
