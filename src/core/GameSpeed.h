@@ -45,7 +45,7 @@ public:
 	// scene without storing it.
 	std::optional<int> runSpeed;
 	// Raised after every change of speed, with the new one shown.
-	platform::Hook<void()> OnSpeedChanged;
+	platform::Hook<GameSpeed> OnSpeedChanged;
 
 private:
 	static int Clamp(int value);

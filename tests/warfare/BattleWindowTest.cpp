@@ -8,6 +8,7 @@
 #include "i18n/TranslationManager.h"
 #include "map/PropertyManager.h"
 
+#include "HookDriver.h"
 #include "ShippedContent.h"
 
 #include "platform/Log.h"
@@ -295,7 +296,7 @@ protected:
 		seen.firstSeen.fill(-1);
 		while(window.CurrentBattle().Running() && seen.frames < 400) {
 			if(pace.hurryAt >= 0 && static_cast<float>(seen.frames) * Frame >= pace.hurryAt && !window.Hurried())
-				window.gameObject().GetComponentInChildren<platform::Button>()->onClick.Raise();
+				Raise(window.gameObject().GetComponentInChildren<platform::Button>()->onClick);
 			Frames(1, Frame);
 			++seen.frames;
 			const std::string attackers = window.playerBattlePointsText->text;
