@@ -114,7 +114,7 @@ void ParseRegistry(const DesignNode &data, RealmLoader::Result &result)
 }
 
 void ParseRealm(const DesignNode &data, RealmLoader::Result &result, std::vector<std::string> &kingdomFiles,
-	std::string &linesFile)
+	std::vector<std::string> &linesFiles)
 {
 	auto &design = result.design;
 	Reader realm(data);
@@ -159,7 +159,15 @@ void ParseRealm(const DesignNode &data, RealmLoader::Result &result, std::vector
 		for(const DesignNode &entry : *kingdoms)
 			if(auto file = entry.Name(); !file.empty())
 				kingdomFiles.push_back(file);
-	linesFile = realm.String("lines");
+	// One file, or a list of them for a map whose lines would not fit in one.
+	if(auto lines = realm.Get("lines", true); lines && lines->IsList()) {
+		for(const DesignNode &entry : *lines)
+			if(auto file = entry.Name(); !file.empty())
+				linesFiles.push_back(file);
+	}
+	else if(lines)
+		if(auto file = lines->Name(); !file.empty())
+			linesFiles.push_back(file);
 	if(auto answers = realm.Get("upgradeAnswers", false); answers && answers->ExpectList())
 		for(const DesignNode &entry : *answers) {
 			Reader reader(entry);
@@ -290,11 +298,11 @@ RealmLoader::Result RealmLoader::Load(const std::filesystem::path &mapFolder)
 void RealmLoader::Parse(const std::filesystem::path &mapFolder, Result &result)
 {
 	std::vector<std::string> kingdomFiles;
-	std::string linesFile;
+	std::vector<std::string> linesFiles;
 	auto realm = DesignNode::Load(mapFolder / "realm.json", "map/realm.json", result.report);
 	if(!realm)
 		return;
-	ParseRealm(*realm, result, kingdomFiles, linesFile);
+	ParseRealm(*realm, result, kingdomFiles, linesFiles);
 
 	for(const auto &file : kingdomFiles) {
 		auto data = DesignNode::Load(mapFolder / file, "map/" + file, result.report);
@@ -316,20 +324,20 @@ void RealmLoader::Parse(const std::filesystem::path &mapFolder, Result &result)
 			ParseProperty(property, *kingdom, result);
 	}
 
-	if(linesFile.empty())
-		return;
-	auto lines = DesignNode::Load(mapFolder / linesFile, "map/" + linesFile, result.report);
-	if(!lines)
-		return;
-	Reader reader(*lines);
-	auto entries = reader.Get("lines", true);
-	if(!entries || !entries->ExpectList())
-		return;
-	for(const DesignNode &entry : *entries) {
-		Reader line(entry);
-		RealmDesign::Line parsed{entry.File(), entry.Path(), line.String("start"), line.String("end")};
-		if(!parsed.start.empty() && !parsed.end.empty())
-			result.design.lines.push_back(parsed);
+	for(const auto &linesFile : linesFiles) {
+		auto lines = DesignNode::Load(mapFolder / linesFile, "map/" + linesFile, result.report);
+		if(!lines)
+			continue;
+		Reader reader(*lines);
+		auto entries = reader.Get("lines", true);
+		if(!entries || !entries->ExpectList())
+			continue;
+		for(const DesignNode &entry : *entries) {
+			Reader line(entry);
+			RealmDesign::Line parsed{entry.File(), entry.Path(), line.String("start"), line.String("end")};
+			if(!parsed.start.empty() && !parsed.end.empty())
+				result.design.lines.push_back(parsed);
+		}
 	}
 }
 

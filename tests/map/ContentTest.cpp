@@ -191,6 +191,30 @@ TEST_F(BrokenRealm, ReportsEachFaultWithFileKeyPathAndReason)
 	}
 }
 
+// A map too large for one file of each kind (bench/grid-realm's) splits a
+// kingdom over several files and its lines over a list of files.
+TEST_F(BrokenRealm, AKingdomAndTheLinesMaySpanSeveralFiles)
+{
+	const std::string a = R"({"name": "A", "marker": [1, 1]})", b = R"({"name": "B", "marker": [1, 1]})";
+	Write("realm.json", R"({"world": {"left": 0, "bottom": 0, "width": 10, "height": 10},
+		"background": {"picture": "bg.svg", "size": [10, 10]}, "line": {"picture": "line.svg"},
+		"registry": {"pictures": {}, "colours": {}, "invasionChancePerProperty": 0.1,
+		             "soldiersLostByCastleWhenPropertyIsDefeated": 5},
+		"kingdoms": ["k.json", "k-2.json"], "lines": ["lines.json", "lines-2.json"]})");
+	Write("k.json", R"({"kingdom": "Blue", "properties": [)" + Property("A", b + "," + R"({"name": "C", "marker": [1, 1]})") + "]}");
+	Write("k-2.json", R"({"kingdom": "Blue", "properties": [)" + Property("B", a) + "," + Property("C", a) + "]}");
+	Write("lines.json", R"({"lines": [{"start": "A", "end": "B"}]})");
+	Write("lines-2.json", R"({"lines": [{"start": "A", "end": "C"}]})");
+	auto result = RealmLoader::Load(folder);
+	std::vector<std::string> found;
+	for(const auto &problem : result.report.Problems())
+		if(problem.file != "map/realm.json" || problem.path.rfind("registry", 0) != 0)
+			found.push_back(problem.Describe());
+	EXPECT_THAT(found, ::testing::IsEmpty());
+	EXPECT_EQ(result.design.properties.size(), 3u);
+	EXPECT_EQ(result.design.lines.size(), 2u);
+}
+
 TEST_F(BrokenRealm, AMissingOrUnreadableFileIsReportedAsUnreadable)
 {
 	auto missing = RealmLoader::Load(folder / "nowhere");
