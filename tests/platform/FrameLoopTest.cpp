@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayout.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 
@@ -50,6 +51,38 @@ TEST_F(FrameLoopTest, HeadlessRunPlaysTheScriptAtFixedFrameTimes)
 	EXPECT_NEAR(engine->Time(), 1.0, 1e-5);
 	EXPECT_EQ(counter.clicks, 2);
 	EXPECT_TRUE(engine->QuitRequested());
+}
+
+// A window whose pictures come whole at its third frame shown.
+class TilesAtThirdFrame : public NullBackend {
+public:
+	void Present(Engine &engine) override
+	{
+		NullBackend::Present(engine);
+		++shown;
+	}
+	bool ShowsEverythingWhole() const override { return shown >= 3; }
+	int shown = 0;
+};
+
+TEST_F(FrameLoopTest, StartTimesNoteTheFirstFrameAndTheFirstDrawnWholeAndEndThere)
+{
+	TilesAtThirdFrame backend;
+	FrameLoopOptions options;
+	options.frames = 20;
+	options.fast = true;
+	options.startTimes = dataFolder / "times.txt";
+	double before = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+	EXPECT_EQ(FrameLoop::Run(*engine, backend, options), 0);
+	EXPECT_EQ(engine->FrameCount(), 3u) << "the run ends at the frame drawn whole";
+	std::ifstream in(options.startTimes);
+	std::string first, whole;
+	double firstAt = 0, wholeAt = 0;
+	in >> first >> firstAt >> whole >> wholeAt;
+	EXPECT_EQ(first, "first");
+	EXPECT_EQ(whole, "whole");
+	EXPECT_GE(firstAt, before) << "the clock the measuring script reads";
+	EXPECT_GE(wholeAt, firstAt);
 }
 
 // Sends itself a signal from inside a frame, as a user's Ctrl-C would land.

@@ -20,6 +20,9 @@ public:
 	virtual bool PumpEvents(Engine &engine) = 0;
 	// Shows the frame; may skip the work when nothing changed.
 	virtual void Present(Engine &engine) = 0;
+	// Whether the last frame shown drew every picture whole, none from a
+	// stand-in while its tiles are made.
+	virtual bool ShowsEverythingWhole() const { return true; }
 	// Writes what the window shows as a PNG; false (logged) when it cannot.
 	virtual bool Screenshot(Engine &engine, const std::filesystem::path &file) = 0;
 	// Sleeps until `seconds` from now, or less when input arrives.

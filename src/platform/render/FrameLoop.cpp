@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
+#include <iomanip>
 
 namespace platform {
 
@@ -54,6 +56,8 @@ bool FrameLoop::Step()
 	backend.Present(engine);
 	if(frame == 1)
 		WebPage::FirstFrameShown();
+	if(!options.startTimes.empty() && NoteStartTimes())
+		return false;
 	for(const auto &[at, file] : options.screenshots)
 		if(at == frame && !backend.Screenshot(engine, file))
 			failedShot = true;
@@ -63,6 +67,22 @@ bool FrameLoop::Step()
 		return false;
 	}
 	return true;
+}
+
+bool FrameLoop::NoteStartTimes()
+{
+	bool whole = backend.ShowsEverythingWhole();
+	if(firstShown && !whole)
+		return false;
+	// steady_clock is CLOCK_MONOTONIC, the clock the measuring script reads.
+	double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+	std::ofstream out(options.startTimes, std::ios::app);
+	if(!firstShown)
+		out << std::fixed << std::setprecision(6) << "first " << now << "\n";
+	firstShown = true;
+	if(whole)
+		out << std::fixed << std::setprecision(6) << "whole " << now << "\n";
+	return whole;
 }
 
 double FrameLoop::SecondsToNextFrame()

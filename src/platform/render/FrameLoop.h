@@ -23,6 +23,11 @@ struct FrameLoopOptions {
 	std::filesystem::path inputScript;  // empty: none
 	std::vector<std::pair<std::uint64_t, std::filesystem::path>> screenshots;
 	float maxFrameRate = 60;
+	// When set, the clock's time (CLOCK_MONOTONIC seconds) of the first
+	// frame shown and of the first shown with every picture whole is written
+	// here, and the run ends at the latter: for measuring the start from
+	// outside (scripts/bench).
+	std::filesystem::path startTimes;
 };
 
 // The program's main loop: events, scripted input, one engine frame, the
@@ -56,6 +61,8 @@ private:
 	// The time left until the next frame is due.
 	double SecondsToNextFrame();
 	int ExitStatus() const;
+	// Notes the start's times; true once every picture shown is whole.
+	bool NoteStartTimes();
 
 	Engine &engine;
 	Backend &backend;
@@ -63,6 +70,7 @@ private:
 	InputScript script;
 	Clock::time_point last, nextFrame;
 	bool failedShot = false;
+	bool firstShown = false;
 };
 
 } // namespace platform

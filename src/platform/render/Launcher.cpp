@@ -141,6 +141,9 @@ void Launcher::AddOptions(CLI::App &app, LaunchOptions &options)
 		"1280 high in landscape)")->check(PlayableScript());
 	app.add_option("--screenshot", options.screenshots, "FRAME:FILE.png: write what the window shows after that "
 		"frame (may repeat; needs the window)")->check(ScreenshotSpec());
+	app.add_option("--start-times", options.loop.startTimes, "Write the time (CLOCK_MONOTONIC seconds) of the first "
+		"frame shown and of the first with every picture whole to this file, and stop at the latter (for measuring "
+		"the start)");
 	app.add_option("--font", options.fontFile, "Font file for texts (default: FIVEBANNERS_FONT, then DejaVu Sans)")
 		->envname("FIVEBANNERS_FONT")->check(UsableFont());
 	app.add_option("--assets", options.assetsFolder, "Folder of the game's pictures");

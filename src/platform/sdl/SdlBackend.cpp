@@ -351,6 +351,11 @@ void SdlBackend::Present(Engine &engine)
 	SDL_RenderPresent(renderer);
 }
 
+bool SdlBackend::ShowsEverythingWhole() const
+{
+	return drawnFrames > 0 && !tiles->Missing();
+}
+
 bool SdlBackend::MakeFrameTexture()
 {
 	if(frameTexture)

@@ -70,6 +70,7 @@ public:
 	bool PumpEvents(Engine &engine) override;
 	void Present(Engine &engine) override;
 	bool Screenshot(Engine &engine, const std::filesystem::path &file) override;
+	bool ShowsEverythingWhole() const override;
 	void Wait(double seconds) override;
 	void Inject(Engine &engine, const ScriptedPointer &pointer) override;
 
