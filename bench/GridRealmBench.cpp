@@ -166,6 +166,9 @@ void BM_GridDayEnd(benchmark::State &state)
 		return;
 	GridGame game(content);
 	auto *timer = game.Engine().FindObjectOfType<TimerPanel>();
+	// What the day end walks: the handlers of its hooks.
+	state.counters["handlers"] = static_cast<double>(TimerPanel::OnDayEnd.Count() + TimerPanel::OnAfterDayEnd.Count()
+		+ TimerPanel::OnBattleEnded.Count());
 	for(auto _ : state) {
 		EvictCaches();
 		auto start = Clock::now();
