@@ -70,9 +70,11 @@ bool SaveSystem::SaveGame()
 	// the time it runs.
 	Writer().Request([data = std::move(data), stats, file = path(), disk = &Disk()] {
 		SaveStore store(*disk, file);
+		// Told before the write: after a failed one, whether a save stands.
+		const bool earlier = store.Exists();
 		std::string problem = store.Write(SaveFileWriter::Write(data));
 		if(!problem.empty())
-			return problem;
+			return problem + (earlier ? ". The previous save is kept" : ". There was no earlier save");
 		// The save is whole without them: a player loses only the figures.
 		if(std::string figures = store.WriteStats(stats.ToJson()); !figures.empty())
 			platform::Log::Warning("The end screen's figures could not be saved: " + figures);
@@ -95,7 +97,7 @@ bool SaveSystem::ReportFinished()
 		if(problem.empty())
 			continue;
 		allWritten = false;
-		platform::Log::Error("The game could not be saved: " + problem + ". The previous save is kept.");
+		platform::Log::Error("The game could not be saved: " + problem + ".");
 		SaveNotice::Show(SaveNotice::CouldNotSave);
 	}
 	return allWritten;

@@ -279,6 +279,7 @@ TEST_F(SaveLoadingTest, AFailedSaveKeepsTheOldOneAndTellsThePlayer)
 	EXPECT_FALSE(GameManager::Instance().SaveGame());
 	EXPECT_EQ(Notice().ShownText(), "Não foi possível salvar o jogo.");
 	EXPECT_TRUE(log.Contains("No space left on device"));
+	EXPECT_TRUE(log.Contains("The previous save is kept."));
 	SaveSystem::UseDisk(nullptr);
 	auto loaded = SaveSystem::LoadGame();
 	ASSERT_TRUE(loaded);
@@ -290,6 +291,18 @@ TEST_F(SaveLoadingTest, AFailedSaveKeepsTheOldOneAndTellsThePlayer)
 	EXPECT_EQ(Notice().ShownText(), "The game could not be saved.");
 	Frames(400, 1.0f / 60);
 	EXPECT_FALSE(Notice().Showing()) << "the notice goes away by itself";
+}
+
+// The log tells what the player has after a failed save: the save before,
+// or none, never a save that is not there.
+TEST_F(SaveLoadingTest, AFailedFirstSaveDoesNotClaimAnEarlierOne)
+{
+	StartScene(false);
+	FullDisk disk;
+	SaveSystem::UseDisk(&disk);
+	EXPECT_FALSE(GameManager::Instance().SaveGame());
+	EXPECT_TRUE(log.Contains("There was no earlier save."));
+	EXPECT_FALSE(log.Contains("The previous save is kept"));
 }
 
 TEST_F(SaveLoadingTest, TheSaveAndItsBackupCountAsOne)
