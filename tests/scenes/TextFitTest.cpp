@@ -1,5 +1,8 @@
 #include "TestWorld.h"
 
+#include "core/GameManager.h"
+#include "events/HappeningWindow.h"
+#include "events/KHappeningManager.h"
 #include "i18n/TranslationManager.h"
 #include "map/PropertyManager.h"
 #include "map/Property.h"
@@ -8,9 +11,11 @@
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneList.h"
+#include "ui/ConfirmationWindow.h"
 #include "ui/MainMenu.h"
 #include "ui/PauseMenu.h"
 #include "ui/PropertyWindow.h"
+#include "ui/Questions.h"
 #include "ui/Section.h"
 #include "ui/SectionManager.h"
 #include "ui/Tutorial.h"
@@ -224,6 +229,44 @@ TEST_F(TextFitTest, TheGameScreensTextsFitTheirBoxes)
 	CheckEveryShape("the pause menu");
 	pause->Resume();
 	Frames(30);
+	ExpectNoOverflow();
+}
+
+TEST_F(TextFitTest, TheQuestionsHappeningsAndEndScreensFitTheirBoxes)
+{
+	ASSERT_TRUE(measure.HasFont());
+	Load(GameScene::Name);
+	auto *confirmation = ConfirmationWindow::InScene(*engine);
+	ASSERT_NE(confirmation, nullptr);
+	// The longest names the questions can hold.
+	const std::vector<ConfirmationWindow::Fill> fills{
+		{"property", {"Fortaleza do Passo Escarlate", "Fortaleza do Passo Escarlate"}}, {"day", {"1234", "1234"}}};
+	for(const auto &question : Questions::All) {
+		CheckEveryShape(std::string("the question ") + question.message,
+			[&] { confirmation->Ask(question, fills, [] {}); });
+		confirmation->Cancel();
+		Frames(30);
+	}
+
+	auto &happenings = KHappeningManager::Instance();
+	ASSERT_FALSE(happenings.KHappenings.empty());
+	for(const auto &happening : happenings.KHappenings) {
+		CheckEveryShape("the happening " + happening->assetName, [&] {
+			if(!engine->FindObjectOfType<HappeningWindow>())
+				happenings.FireHappening(happening);
+		});
+		if(auto *window = engine->FindObjectOfType<HappeningWindow>())
+			window->DestroyWindow();
+		Frames(30);
+	}
+
+	auto *game = engine->FindObjectOfType<GameManager>();
+	ASSERT_NE(game, nullptr);
+	for(auto *screen : {game->GameOverPanel.Get(), game->GameWonPanel.Get()}) {
+		ASSERT_NE(screen, nullptr);
+		screen->GameFinished();
+		CheckEveryShape("the end screen " + screen->gameObject().Name());
+	}
 	ExpectNoOverflow();
 }
 
