@@ -44,13 +44,33 @@ std::string HudInfoManager::DateText(int day, bool portuguese)
 
 std::string HudInfoManager::WholeNumber(float value)
 {
+	return std::to_string(WholeValue(value));
+}
+
+std::int32_t HudInfoManager::WholeValue(float value)
+{
 	// Happiness stays within 0 to 100 in play; a value past the integer
 	// range (or not a number) must still not be undefined behaviour.
 	constexpr float limit = 2147483520.0f; // the largest float below 2^31
 	if(std::isnan(value))
 		value = 0;
 	value = std::fmax(-limit, std::fmin(limit, value));
-	return std::to_string(static_cast<std::int32_t>(value));
+	return static_cast<std::int32_t>(value);
+}
+
+void HudInfoManager::Update()
+{
+	// Real time: the figures are read at the same pace at any game speed.
+	for(auto &count : counts)
+		count.Advance(engine().UnscaledDeltaTime());
+}
+
+bool HudInfoManager::Counting() const
+{
+	for(const auto &count : counts)
+		if(count.Counting())
+			return true;
+	return false;
 }
 
 std::string HudInfoManager::Signed(std::int32_t value)
@@ -68,16 +88,25 @@ void HudInfoManager::ShowForecast(const platform::Ref<platform::Text> &label, st
 
 void HudInfoManager::UpdateHUD()
 {
-	if(auto *clock = engine().FindObjectOfType<TimerPanel>())
-		Show(currentDate, DateText(clock->GetCurrentDay(), TranslationManager::GameLanguage() == Language::Portuguese));
+	// The refresh of a day end is the first one on the next day: its new
+	// figures count up; a payment's or a load's show at once.
+	bool dayEnd = false;
+	if(auto *clock = engine().FindObjectOfType<TimerPanel>()) {
+		int day = clock->GetCurrentDay();
+		Show(currentDate, DateText(day, TranslationManager::GameLanguage() == Language::Portuguese));
+		dayEnd = dayShown && day == shownDay + 1;
+		shownDay = day;
+		dayShown = true;
+	}
+	float seconds = dayEnd ? countSeconds : 0;
 
 	const auto &state = GameManager::Instance();
-	Show(currentHappiness, WholeNumber(state.Happiness));
-	Show(currentPopulation, std::to_string(state.Population));
-	Show(currentRiq, std::to_string(state.Gold));
+	counts[0].Show(currentHappiness.Get(), WholeValue(state.Happiness), seconds);
+	counts[1].Show(currentPopulation.Get(), state.Population, seconds);
+	counts[2].Show(currentRiq.Get(), state.Gold, seconds);
 	ShowForecast(nextRiq, state.GoldNext);
-	Show(currentCon, std::to_string(state.Building));
+	counts[3].Show(currentCon.Get(), state.Building, seconds);
 	ShowForecast(nextCon, state.BuildingNext);
-	Show(currentAli, std::to_string(state.Food));
+	counts[4].Show(currentAli.Get(), state.Food, seconds);
 	ShowForecast(nextAli, state.FoodNext);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/CountUp.h"
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/ui/Text.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -18,10 +21,13 @@ class GameManager;
 //
 // The labels are set by whoever builds the bar; a label left unset is
 // skipped. A change of language shows at the next refresh, not at once.
+// At a day end the stocks, the population and the happiness count to their
+// new values over countSeconds; any other refresh shows them at once.
 class HudInfoManager : public platform::Component {
 public:
 	void Start() override;
 	void OnDestroy() override;
+	void Update() override;
 
 	void UpdateHUD();
 
@@ -29,6 +35,7 @@ public:
 	static std::string DateText(int day, bool portuguese);
 	// Happiness shown as a whole number, the fraction dropped toward zero.
 	static std::string WholeNumber(float value);
+	static std::int32_t WholeValue(float value);
 	// A forecast of 0 or more gets a "+"; a negative one keeps its minus only.
 	static std::string Signed(std::int32_t value);
 
@@ -42,10 +49,16 @@ public:
 	// The forecasts' colours: a gain (0 or more) and a loss read apart at a glance.
 	platform::Color gainColor{0.16f, 0.5f, 0.18f, 1};
 	platform::Color lossColor{0.72f, 0.12f, 0.1f, 1};
+	float countSeconds = 0.8f;
+	bool Counting() const;
 
 private:
 	void ShowForecast(const platform::Ref<platform::Text> &label, std::int32_t value) const;
 
 	platform::Ref<GameManager> game;
 	bool subscribed = false;
+	// Happiness, population, gold, building, food.
+	std::array<CountUp, 5> counts;
+	int shownDay = 0;
+	bool dayShown = false;
 };

@@ -199,6 +199,8 @@ void Property::AddConsumption()
 		game.Gold = platform::SaturatingAdd(game.Gold, yield->gold);
 		game.Food = platform::SaturatingAdd(game.Food, yield->food);
 		game.Building = platform::SaturatingAdd(game.Building, yield->building);
+		if(!OnIncomePaid.Empty())
+			OnIncomePaid.Raise(*this, yield->gold, yield->food, yield->building);
 	}
 	ProcessHappiness();
 }

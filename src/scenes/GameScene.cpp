@@ -30,6 +30,7 @@
 #include "ui/LoadingPanelHider.h"
 #include "scenes/ListSectionsBuilder.h"
 #include "scenes/OptionsScreenBuilder.h"
+#include "scenes/FloatingIncomeBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/TutorialBuilder.h"
 #include "warfare/BattleManager.h"
@@ -116,6 +117,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	game.EditButtons = &engine.CreateObject("EditButtons");
 
 	auto built = RealmBuilder::Build(engine, content.realm, game);
+	FloatingIncomeBuilder::Build(engine, content.Layout("floating-income.json"));
 	WarfareBuilder::Build(engine, content.troops, content.realm, built, game, cameraObject);
 	if(auto *movement = cameraObject.GetComponent<CameraMovement>()) {
 		// A pan moves the camera by the finger's movement times MovementSpeed

@@ -91,6 +91,34 @@ TEST_F(HudTest, RefreshesAfterTheDayEndAndAfterAPayment)
 	EXPECT_EQ(Of(hud->currentCon), "998");
 }
 
+// A day end's new figures count up to their values; a payment shows at once,
+// even while a count still runs.
+TEST_F(HudTest, TheDayEndsFiguresCountUpAndAPaymentShowsAtOnce)
+{
+	game->Gold = 1600;
+	game->Population = 40;
+	clock->RiseNewDay();
+	EXPECT_EQ(Of(hud->currentRiq), "1000");
+	EXPECT_EQ(Of(hud->currentPopulation), "10");
+	EXPECT_TRUE(hud->Counting());
+	Frames(static_cast<int>(hud->countSeconds * 30));
+	int gold = std::stoi(Of(hud->currentRiq));
+	EXPECT_GT(gold, 1000);
+	EXPECT_LT(gold, 1600);
+	Frames(static_cast<int>(hud->countSeconds * 30) + 2);
+	EXPECT_EQ(Of(hud->currentRiq), "1600");
+	EXPECT_EQ(Of(hud->currentPopulation), "40");
+	EXPECT_FALSE(hud->Counting());
+
+	game->Gold = 2000;
+	clock->RiseNewDay();
+	ASSERT_TRUE(hud->Counting());
+	ASSERT_TRUE(game->ConsumeItens(UpgradeInformations{500, 0, 0}));
+	EXPECT_EQ(Of(hud->currentRiq), "1500");
+	Frames(60);
+	EXPECT_EQ(Of(hud->currentRiq), "1500");
+}
+
 TEST_F(HudTest, AGoneBarIsNoLongerCalled)
 {
 	engine->Destroy(hud->gameObject());
