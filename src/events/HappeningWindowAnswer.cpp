@@ -1,6 +1,7 @@
 #include "events/HappeningWindowAnswer.h"
 
 #include "audio/AudioPlayer.h"
+#include "events/EventNotice.h"
 #include "events/HappeningWindow.h"
 #include "events/KEventManager.h"
 #include "i18n/TranslationManager.h"
@@ -19,8 +20,12 @@ void HappeningWindowAnswer::ActivateEvent()
 	auto *window = happeningWindow.Get();
 	if(window && window->Closing())
 		return;
-	KEventManager::Instance().FireEvent(kevent, eventIntensity);
+	auto &events = KEventManager::Instance();
+	bool started = events.FireEvent(kevent, eventIntensity);
 	AudioPlayer::Instance().Play("ui click");
+	// What the answer set going, said as the window closes.
+	if(auto *notice = EventNotice::Find(); notice && started && !events.GetAllActiveEvents().empty())
+		notice->Started(*events.GetAllActiveEvents().back());
 	if(window)
 		window->DestroyWindow();
 }

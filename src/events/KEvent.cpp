@@ -66,6 +66,24 @@ float KEvent::GetHappinessModifier(const GameManager &game) const
 	return static_cast<float>(percent) / 100.0f * game.Happiness;
 }
 
+KEvent::Effects KEvent::EffectsAtIntensity() const
+{
+	Effects effects;
+	effects.percent = mode != Mode::UseAbsolute;
+	if(!effects.percent) {
+		effects.gold = AtIntensity(AbsoluteGoldLight, AbsoluteGoldMedium, AbsoluteGoldHeavy);
+		effects.food = AtIntensity(AbsoluteFoodLight, AbsoluteFoodMedium, AbsoluteFoodHeavy);
+		effects.building = AtIntensity(AbsoluteBuildingLight, AbsoluteBuildingMedium, AbsoluteBuildingHeavy);
+		return effects;
+	}
+	effects.gold = AtIntensity(PercentGoldLight, PercentGoldMedium, PercentGoldHeavy);
+	effects.food = AtIntensity(PercentFoodLight, PercentFoodMedium, PercentFoodHeavy);
+	effects.building = AtIntensity(PercentBuildingLight, PercentBuildingMedium, PercentBuildingHeavy);
+	effects.people = AtIntensity(PercentPeopleLight, PercentPeopleMedium, PercentPeopleHeavy);
+	effects.happiness = AtIntensity(PercentHappinessLight, PercentHappinessMedium, PercentHappinessHeavy);
+	return effects;
+}
+
 EventInfo KEvent::GetInfo() const
 {
 	return EventInfo(PortugueseExhibitionName, EnglishExhibitionName, InternalName, PortugueseDescription,

@@ -30,6 +30,13 @@ public:
 	std::int32_t GetPopulationModifier(const GameManager &game) const;
 	float GetHappinessModifier(const GameManager &game) const;
 	EventInfo GetInfo() const;
+	// The figures the event applies each day end at its ActiveIntensity:
+	// percentages (people and happiness too) or fixed amounts (stocks only).
+	struct Effects {
+		bool percent = true;
+		std::int32_t gold = 0, food = 0, building = 0, people = 0, happiness = 0;
+	};
+	Effects EffectsAtIntensity() const;
 
 	// An independent running copy that remembers `origin` as the entry it was made from.
 	static std::shared_ptr<KEvent> Copy(const std::shared_ptr<const KEvent> &origin);

@@ -54,6 +54,10 @@ void KEventManager::OnAfterDayEnd()
 		if(kevt->battle != Battle::Allowed)
 			battlesAllowed = false;
 	}
+	if(!OnEventEnded.Empty())
+		for(const auto &kevt : KEventsActives)
+			if(kevt->LeftDuration < 0)
+				OnEventEnded.Raise(*kevt);
 	std::erase_if(KEventsActives, [](const auto &kevt) { return kevt->LeftDuration < 0; });
 
 	game.BuildingNextEventModifier = building;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Hook.h"
 #include "platform/Singleton.h"
 #include "events/Intensity.h"
 #include "events/KEvent.h"
@@ -34,6 +35,9 @@ public:
 	bool GenerateNewKEvent();
 
 	Running &GetAllActiveEvents() { return KEventsActives; }
+	// Raised at a day end for each running event whose time is over, as it
+	// leaves the running list.
+	platform::Hook<void(const KEvent &)> OnEventEnded;
 	// Loading's way in: the event joins the running list as it is, not copied.
 	void AddActiveEvent(std::shared_ptr<KEvent> kevt);
 	void ClearActiveEvents();

@@ -209,6 +209,8 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 			"sfxHandle", "sfxMute", "gameplayMusicSlider", "gameplayMusicFill", "gameplayMusicHandle", "gameplayMusicMute",
 			"menuMusicSlider", "menuMusicFill", "menuMusicHandle", "menuMusicMute", "languageRow", "languageToggle",
 			"languageBackground", "languageCheckmark", "privacyButton"}, report);
+	if(const auto *notice = layout("event-notice.json"))
+		RequireWidgets(*notice, "ui/event-notice.json", "root", {"panel", "message"}, report);
 	if(const auto *income = layout("floating-income.json"))
 		RequireWidgets(*income, "ui/floating-income.json", "root", {"goldIcon", "buildingIcon", "foodIcon"}, report);
 	if(const auto *notice = layout("save-notice.json"))

@@ -30,6 +30,7 @@
 #include "ui/LoadingPanelHider.h"
 #include "scenes/ListSectionsBuilder.h"
 #include "scenes/OptionsScreenBuilder.h"
+#include "scenes/EventNoticeBuilder.h"
 #include "scenes/FloatingIncomeBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/TutorialBuilder.h"
@@ -146,6 +147,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	// cover it while they show.
 	auto &pauseButton = PauseMenuBuilder::BuildButton(canvasHUD, content.pauseMenu, content.texts);
 	PauseMenuBuilder::BuildSpeedControl(pauseButton, options.speed);
+	EventNoticeBuilder::Build(canvasHUD, content.Layout("event-notice.json"), content.texts);
 	// After the sections, so that the dialog draws over the tab bar.
 	SendTroopsDialogBuilder::Build(engine, canvasHUD, content.sendTroops, content.troops, content.texts);
 	if(auto *battles = engine.FindObjectOfType<BattleManager>()) {

@@ -77,7 +77,7 @@ public:
 	float fadeTime = 0.2f;
 	// Audio entries played as the window opens and at each answer.
 	std::string openSound = "menu open";
-	std::string confirmSound = "ui click";
+	std::string confirmSound = "confirm";
 	std::string cancelSound = "menu close";
 
 private:
