@@ -94,7 +94,7 @@ void HudInfoManager::UpdateHUD()
 	if(auto *clock = engine().FindObjectOfType<TimerPanel>()) {
 		int day = clock->GetCurrentDay();
 		Show(currentDate, DateText(day, TranslationManager::GameLanguage() == Language::Portuguese));
-		dayEnd = dayShown && day == shownDay + 1;
+		dayEnd = dayShown && day == static_cast<std::int64_t>(shownDay) + 1;
 		shownDay = day;
 		dayShown = true;
 	}
