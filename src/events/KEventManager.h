@@ -37,7 +37,7 @@ public:
 	Running &GetAllActiveEvents() { return KEventsActives; }
 	// Raised at a day end for each running event whose time is over, as it
 	// leaves the running list.
-	platform::Hook<void(const KEvent &)> OnEventEnded;
+	platform::Hook<KEventManager, void(const KEvent &)> OnEventEnded;
 	// Loading's way in: the event joins the running list as it is, not copied.
 	void AddActiveEvent(std::shared_ptr<KEvent> kevt);
 	void ClearActiveEvents();

@@ -106,7 +106,7 @@ public:
 	// Raised by every held property as it pays its day's production into
 	// the stocks (gold, food, building; a loss is negative), so what the
 	// screen shows of the day's income is what was paid.
-	static inline platform::Hook<void(Property &, std::int32_t, std::int32_t, std::int32_t)> OnIncomePaid;
+	static inline platform::Hook<Property, void(Property &, std::int32_t, std::int32_t, std::int32_t)> OnIncomePaid;
 
 	std::int32_t index = 0;
 	CastleList myCastles;
