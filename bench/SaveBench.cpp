@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -97,5 +98,38 @@ void BM_SaveGameOnDisk(benchmark::State &state)
 	std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveGameOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a day end's save costs the main thread, as the game saves: the state
+// taken and handed to the worker thread, which encodes it, writes it,
+// flushes it and renames it on its own. The worker's write is waited for
+// between iterations, outside the time measured, so each one meets an idle
+// worker as a day end does. Goal: at most 2 ms.
+void BM_DayEndSaveMainThread(benchmark::State &state)
+{
+	auto folder = std::filesystem::temp_directory_path() / ("fivebanners-bench-save-" + std::to_string(std::random_device{}()));
+	std::filesystem::create_directories(folder);
+	{
+		platform::LogCapture quiet;
+		platform::Engine engine(platform::EngineOptions{folder, 5});
+		RegisterScenes(engine, FB_CONTENT_DIR);
+		engine.LoadScene(GameScene::Name);
+		for(int i = 0; i < 3; ++i)
+			engine.Frame(1.0f / 60);
+		SaveSystem::WriteInBackground(true);
+		auto &game = GameManager::Instance();
+		for(auto _ : state) {
+			auto start = std::chrono::steady_clock::now();
+			bool handedOver = game.SaveGame();
+			state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+			if(!handedOver || !SaveSystem::FinishWriting())
+				state.SkipWithError("the save failed");
+		}
+		SaveSystem::WriteInBackground(false);
+	}
+	std::filesystem::remove_all(folder);
+}
+// A fixed count: each iteration also waits for the worker's flushes, which a
+// busy disk makes slow, and the time measured is too short to end it sooner.
+BENCHMARK(BM_DayEndSaveMainThread)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(300);
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/web/WebPage.h"
 
 #include <memory>
 
@@ -78,6 +79,7 @@ bool SaveSystem::SaveGame()
 		// The save is whole without them: a player loses only the figures.
 		if(std::string figures = store.WriteStats(stats.ToJson()); !figures.empty())
 			platform::Log::Warning("The end screen's figures could not be saved: " + figures);
+		platform::Log::Plain("The game of day " + std::to_string(data.day) + " is saved.");
 		return problem;
 	});
 	return Writer().Background() || ReportFinished();
@@ -94,8 +96,11 @@ bool SaveSystem::ReportFinished()
 {
 	bool allWritten = true;
 	for(const auto &problem : Writer().TakeFinished()) {
-		if(problem.empty())
+		if(problem.empty()) {
+			// A page's storage may be cleared by the browser unless it was asked to keep it.
+			platform::WebPage::KeepStorage();
 			continue;
+		}
 		allWritten = false;
 		platform::Log::Error("The game could not be saved: " + problem + ".");
 		SaveNotice::Show(SaveNotice::CouldNotSave);

@@ -73,6 +73,14 @@ void WebPage::Persist()
 	});
 }
 
+void WebPage::KeepStorage()
+{
+	EM_ASM({
+		if(Module.keepStorage)
+			Module.keepStorage();
+	});
+}
+
 void WebPage::WatchVisibility(std::function<void(bool hidden)> told)
 {
 	VisibilityWatcher() = std::move(told);
@@ -119,6 +127,10 @@ void WebPage::RunEnded(int)
 }
 
 void WebPage::Persist()
+{
+}
+
+void WebPage::KeepStorage()
 {
 }
 

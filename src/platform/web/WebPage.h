@@ -35,6 +35,9 @@ public:
 	// storage, in one transaction, so that a file there is always one that
 	// was whole in the folder; on a desktop the disk already has it.
 	static void Persist();
+	// Asks the browser, the first time only, to keep that storage through
+	// its clean-ups (what a saved game needs); nothing elsewhere.
+	static void KeepStorage();
 	// Calls `told` with true when the page is hidden (another tab, another
 	// app, the screen off) or goes (closed, reloaded, left), after which the
 	// browser may end it without running anything more, and with false when

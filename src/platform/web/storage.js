@@ -39,4 +39,26 @@ Module.preRun.push(function () {
     });
   };
   Module.persistIdle = function () { return !running && !wanted; };
+
+  // Once a game is saved, the browser is asked (once) to keep this storage
+  // through its clean-ups of a full disk; it may say no, and the game goes on.
+  var keepAsked = false;
+  Module.keptStorage = undefined; // the browser's answer, for tests
+  Module.keepStorage = function () {
+    if (keepAsked)
+      return;
+    keepAsked = true;
+    if (!navigator.storage || !navigator.storage.persist) {
+      Module.keptStorage = false;
+      return;
+    }
+    navigator.storage.persist().then(function (granted) {
+      Module.keptStorage = granted;
+      if (!granted)
+        out('The browser may clear the saved game when its disk fills: it did not grant lasting storage.');
+    }, function (error) {
+      Module.keptStorage = false;
+      err('The browser was not asked to keep the saved game (' + error + ').');
+    });
+  };
 })();

@@ -1,0 +1,33 @@
+// fb_close_window WINDOW: asks an X window to close as a window manager does
+// when its close button is pressed: a WM_DELETE_WINDOW message, which the
+// program may answer as it likes (SDL makes it SDL_QUIT). Exit 1 when the
+// display or the window cannot be reached.
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+	if(argc != 2) {
+		std::fprintf(stderr, "usage: fb_close_window WINDOW-ID\n");
+		return 2;
+	}
+	Display *display = XOpenDisplay(nullptr);
+	if(!display) {
+		std::fprintf(stderr, "no X display\n");
+		return 1;
+	}
+	Window window = std::strtoul(argv[1], nullptr, 0);
+	XEvent event{};
+	event.xclient.type = ClientMessage;
+	event.xclient.window = window;
+	event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+	event.xclient.format = 32;
+	event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+	event.xclient.data.l[1] = CurrentTime;
+	int sent = XSendEvent(display, window, False, NoEventMask, &event);
+	XSync(display, False);
+	XCloseDisplay(display);
+	return sent ? 0 : 1;
+}
