@@ -33,17 +33,23 @@ std::filesystem::path SaveStore::Stats()
 	return target.parent_path() / (target.stem().string() + ".stats.json");
 }
 
-std::string SaveStore::WriteStats(std::string_view bytes)
+std::string SaveStore::WriteReplacing(const std::filesystem::path &path, std::string_view bytes)
 {
-	auto stats = Stats(), temporary = stats;
+	auto temporary = path;
 	temporary += ".tmp";
 	std::string problem = WriteTemporary(temporary, bytes);
 	if(problem.empty())
-		problem = disk.Rename(temporary, stats);
-	if(!problem.empty()) {
+		problem = disk.Rename(temporary, path);
+	if(!problem.empty())
 		disk.Remove(temporary);
+	return problem;
+}
+
+std::string SaveStore::WriteStats(std::string_view bytes)
+{
+	auto stats = Stats();
+	if(std::string problem = WriteReplacing(stats, bytes); !problem.empty())
 		return problem;
-	}
 	return disk.SyncFolder(stats.parent_path());
 }
 
@@ -109,16 +115,16 @@ std::string SaveStore::Write(std::string_view bytes)
 		return problem;
 	}
 
-	bool backedUp = false;
 	if(old == SaveDisk::Kind::File) {
-		std::string reason;
-		if(ReadSave(*target, reason, {})) {
-			problem = disk.Rename(*target, backup);
+		std::string reason, oldBytes;
+		if(ReadSave(*target, reason, {}, &oldBytes)) {
+			// Copied, not moved: with the old save moved away a crash before
+			// the next rename would leave no save in its place.
+			problem = WriteReplacing(backup, oldBytes);
 			if(!problem.empty()) {
 				disk.Remove(temporary);
 				return problem;
 			}
-			backedUp = true;
 		}
 		else {
 			platform::Log::Warning("The save being replaced does not read as a save (" + reason + ").");
@@ -128,10 +134,6 @@ std::string SaveStore::Write(std::string_view bytes)
 
 	problem = disk.Rename(temporary, *target);
 	if(!problem.empty()) {
-		if(backedUp) {
-			if(std::string back = disk.Rename(backup, *target); !back.empty())
-				platform::Log::Error("The old save stays as " + backup.string() + ": " + back);
-		}
 		disk.Remove(temporary);
 		return problem;
 	}
@@ -141,7 +143,7 @@ std::string SaveStore::Write(std::string_view bytes)
 }
 
 std::optional<SaveData> SaveStore::ReadSave(const std::filesystem::path &path, std::string &reason,
-	const std::function<std::string(const SaveData &)> &check)
+	const std::function<std::string(const SaveData &)> &check, std::string *kept)
 {
 	if(disk.KindOf(path) != SaveDisk::Kind::File) {
 		reason = path.string() + " is not a plain file";
@@ -164,7 +166,27 @@ std::optional<SaveData> SaveStore::ReadSave(const std::filesystem::path &path, s
 			reason = mismatch;
 			return std::nullopt;
 		}
+	if(kept)
+		*kept = std::move(*bytes);
 	return read.data;
+}
+
+bool SaveStore::TakeTemporary(const std::function<std::string(const SaveData &)> &check)
+{
+	auto temporary = Temporary();
+	if(disk.KindOf(temporary) != SaveDisk::Kind::File)
+		return false;
+	// One cut short (a crash while its bytes were written) is no save: the
+	// next write starts it again.
+	std::string reason;
+	if(!ReadSave(temporary, reason, check))
+		return false;
+	if(std::string problem = disk.Rename(temporary, Target()); !problem.empty()) {
+		platform::Log::Error("The save being written when the game stopped is whole but stays beside the save: " + problem);
+		return false;
+	}
+	platform::Log::Warning("The save being written when the game stopped was whole; the game goes on from it.");
+	return true;
 }
 
 SaveStore::Loaded SaveStore::Load(const std::function<std::string(const SaveData &)> &check)
@@ -175,6 +197,7 @@ SaveStore::Loaded SaveStore::Load(const std::function<std::string(const SaveData
 		loaded.reason = folder;
 		return loaded;
 	}
+	loaded.fromTemporary = TakeTemporary(check);
 	std::vector<std::filesystem::path> backups = Backups();
 	SaveDisk::Kind save = disk.KindOf(file);
 	bool anyBackup = std::any_of(backups.begin(), backups.end(),
@@ -279,6 +302,9 @@ std::string SaveStore::Reset()
 		if(std::string failed = disk.Remove(backup); problem.empty())
 			problem = failed;
 	disk.Remove(Temporary());
+	// What a write cut short may have left of the backup's copy and the figures.
+	for(auto left : {Backup(), Stats()})
+		disk.Remove(left += ".tmp");
 	if(std::string stats = disk.Remove(Stats()); problem.empty())
 		problem = stats;
 	return problem;

@@ -14,14 +14,18 @@
 // save as its backup. When the save is a link, the slot is the link's real
 // target: the temporary file, the backup and the renames are made in its
 // folder, so the link stays and its target gets the new save. Writing never
-// puts the old save at risk:
+// puts the old save at risk, and a save stands in its place at every moment:
 //  1. the new bytes go to a temporary file beside the save, are flushed to
 //     the device and read back to prove they are whole;
-//  2. the old save, if it reads as a save, becomes the backup (a rename);
-//  3. the temporary file is renamed over the save and the folder flushed.
-// A failure at any step leaves the old save where it was (step 3 puts the
-// backup back) and says why. A crash at any point leaves a save or a backup
-// that loads whole, and loading tries the save, then the backup.
+//  2. the old save, if it reads as a save, is copied to the backup (written
+//     and renamed into place as the save is), staying where it is;
+//  3. the temporary file is renamed over the save, which replaces it in one
+//     step, and the folder is flushed.
+// A failure at any step leaves the old save where it was and says why. A
+// crash at any point leaves the old save whole, or the new one, or a whole
+// temporary file beside the old save; loading takes a temporary file that
+// reads whole as the newest save (only a write leaves one, and a later
+// write starts it again), then the save, then the backup.
 //
 // A file that cannot be read as a save is never deleted: it is renamed aside
 // (SaveData.orv.unreadable, -2, -3...) so that it can be looked at later.
@@ -39,6 +43,7 @@ public:
 	struct Loaded {
 		std::optional<SaveData> data;
 		bool fromBackup = false;
+		bool fromTemporary = false; // a write was cut short after its new save was whole
 		bool nothingSaved = false;  // neither file exists
 		std::string reason;         // why the save (and the backup) did not load
 	};
@@ -64,9 +69,14 @@ public:
 	std::string Reset();
 
 private:
-	// The save as read from `path`, or why not.
+	// The save as read from `path`, or why not; its bytes into `bytes` when given.
 	std::optional<SaveData> ReadSave(const std::filesystem::path &path, std::string &reason,
-		const std::function<std::string(const SaveData &)> &check);
+		const std::function<std::string(const SaveData &)> &check, std::string *bytes = nullptr);
+	// Writes `bytes` as the file `path` in one step: a temporary file beside
+	// it, flushed and read back, renamed over it.
+	std::string WriteReplacing(const std::filesystem::path &path, std::string_view bytes);
+	// A temporary file that reads whole puts itself in the save's place.
+	bool TakeTemporary(const std::function<std::string(const SaveData &)> &check);
 	void SetAside(const std::filesystem::path &path);
 	// The backups a load may fall back on: beside the save's real file, and
 	// beside the save in the data folder when that is another place.

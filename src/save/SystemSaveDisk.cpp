@@ -86,6 +86,15 @@ std::optional<std::string> SystemSaveDisk::Read(const std::filesystem::path &pat
 		reason = Failed("cannot open", path);
 		return std::nullopt;
 	}
+	// Refused by its size before a byte is read: no save comes near the cap,
+	// and reading a quarter of a gigabyte first would stall the start. The
+	// read below keeps its own count for a file that grows meanwhile.
+	struct stat info {};
+	if(::fstat(handle, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > MaxFileSize) {
+		reason = path.string() + " is " + std::to_string(info.st_size) + " bytes, larger than any save";
+		::close(handle);
+		return std::nullopt;
+	}
 	std::string contents;
 	char buffer[1 << 16];
 	for(;;) {

@@ -157,7 +157,49 @@ TEST_F(SaveStoreTest, EachFailingStepKeepsTheOldSave)
 		EXPECT_EQ(LoadedGold(), disk.faultedStep == "sync folder" ? 2 : 1) << "step " << step << ": "
 			<< disk.faultedStep;
 		EXPECT_FALSE(std::filesystem::exists(folder / "SaveData.orv.tmp")) << disk.faultedStep;
+		EXPECT_FALSE(std::filesystem::exists(folder / "SaveData.orv.bak.tmp")) << disk.faultedStep;
 	}
+}
+
+TEST_F(SaveStoreTest, AWholeTemporaryFileLeftByACrashIsTheNewestSave)
+{
+	Restart();
+	UnflushedDisk disk;
+	ASSERT_EQ(SaveStore(disk, File()).Write(State(2)), "");
+	{
+		std::ofstream left(folder / "SaveData.orv.tmp", std::ios::binary);
+		left << State(3);
+	}
+	auto loaded = SaveStore(disk, File()).Load({});
+	ASSERT_TRUE(loaded.data);
+	EXPECT_EQ(loaded.data->gold, 3);
+	EXPECT_TRUE(loaded.fromTemporary);
+	EXPECT_FALSE(loaded.fromBackup);
+	EXPECT_FALSE(std::filesystem::exists(folder / "SaveData.orv.tmp")) << "it took the save's place";
+	EXPECT_EQ(LoadedGold(), 3);
+	// One that does not fit the game (another map) is left where it is.
+	{
+		std::ofstream left(folder / "SaveData.orv.tmp", std::ios::binary);
+		left << State(4);
+	}
+	loaded = SaveStore(disk, File()).Load([](const SaveData &data) {
+		return data.gold == 4 ? std::string("another map") : std::string();
+	});
+	ASSERT_TRUE(loaded.data);
+	EXPECT_EQ(loaded.data->gold, 3);
+}
+
+TEST_F(SaveStoreTest, AFileLargerThanAnySaveIsRefusedBeforeItIsRead)
+{
+	{
+		std::ofstream large(File(), std::ios::binary);
+	}
+	const auto size = SaveDisk::MaxFileSize + 1;
+	std::filesystem::resize_file(File(), size); // sparse: nothing is written
+	SystemSaveDisk disk;
+	std::string reason;
+	EXPECT_FALSE(disk.Read(File(), reason));
+	EXPECT_NE(reason.find(std::to_string(size) + " bytes, larger than any save"), std::string::npos) << reason;
 }
 
 TEST_F(SaveStoreTest, ACrashAtAnyStepLeavesASaveThatLoadsWhole)
@@ -174,8 +216,14 @@ TEST_F(SaveStoreTest, ACrashAtAnyStepLeavesASaveThatLoadsWhole)
 		catch(const FaultyDisk::Crashed &) {
 			crashed = true;
 		}
-		std::int32_t gold = LoadedGold();
-		EXPECT_TRUE(gold == 1 || gold == 2) << "crash at " << disk.faultedStep << " lost the save";
+		// The save, or the new one once it is whole, loads as it is: never
+		// the backup, which would say that the save could not be read.
+		UnflushedDisk after;
+		auto loaded = SaveStore(after, File()).Load({});
+		ASSERT_TRUE(loaded.data) << "crash at " << disk.faultedStep << " lost the save";
+		EXPECT_TRUE(loaded.data->gold == 1 || loaded.data->gold == 2) << "crash at " << disk.faultedStep;
+		EXPECT_FALSE(loaded.fromBackup) << "crash at step " << step << ", " << disk.faultedStep;
+		EXPECT_TRUE(loaded.reason.empty()) << loaded.reason;
 		// The next save after the crash works and replaces what was left.
 		UnflushedDisk working;
 		EXPECT_EQ(SaveStore(working, File()).Write(State(3)), "");
