@@ -28,7 +28,7 @@ for attempt in $(seq "$count"); do
     --quick-battles --data-dir "$data" > "run-$attempt.log" 2>&1 &
   pid=$!
   # Once the game runs, a random moment within its next two seconds.
-  for _ in $(seq 600); do grep -q "Day 2 begins" "run-$attempt.log" && break; sleep 0.05; done
+  for _ in $(seq 600); do grep -qs "Day 2 begins" "run-$attempt.log" && break; sleep 0.05; done
   sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", rand() * 2 }')"
   kill -KILL $pid 2> /dev/null || true
   wait $pid 2> /dev/null || true
