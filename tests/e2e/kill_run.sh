@@ -13,6 +13,11 @@ e2e_begin "$work" no-window
 python=python3
 if [ -x /usr/bin/python3 ]; then python=/usr/bin/python3; fi
 
+# The day of the newest save a run's log says it finished, or 0.
+saved_day() {
+  { grep -so "The game of day [0-9]* is saved" "$1" || true; } | tail -1 | grep -o "[0-9]*" || echo 0
+}
+
 # The day a dump holds, or "none" when no game was continued.
 day_of() {
   "$python" -c 'import json,sys; s=json.load(open(sys.argv[1])); print(s["day"] if s.get("scene")=="SampleScene" and s.get("day") is not None else "none")' "$1"
@@ -27,14 +32,22 @@ for attempt in $(seq "$count"); do
   "$game" --scene SampleScene --headless --autoplay greedy --autosave --seed "$attempt" --fixed-dt 0.25 --fast \
     --quick-battles --data-dir "$data" > "run-$attempt.log" 2>&1 &
   pid=$!
-  # Once the game runs, a random moment within its next two seconds.
-  for _ in $(seq 600); do grep -qs "Day 2 begins" "run-$attempt.log" && break; sleep 0.05; done
-  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", rand() * 2 }')"
+  # A random moment of the game, whatever the build's speed: once a day
+  # from 2 to 11 is saved, within the next few days (a save asked for while
+  # one is written replaces the one waiting, so not every day has its own).
+  day=$((RANDOM % 10 + 2))
+  for _ in $(seq 1200); do
+    [ "$(saved_day "run-$attempt.log")" -ge "$day" ] && break
+    grep -qs "GAME LOST\|GAME WON" "run-$attempt.log" && break
+    kill -0 $pid 2> /dev/null || break
+    sleep 0.01
+  done
+  sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", rand() * 0.02 }')"
   kill -KILL $pid 2> /dev/null || true
   wait $pid 2> /dev/null || true
   # The newest save the run finished, and the newest day it reached, whose
   # save may have been written, or cut short, as the kill came.
-  saved=$(grep -o "The game of day [0-9]* is saved" "run-$attempt.log" | tail -1 | grep -o "[0-9]*" || echo 0)
+  saved=$(saved_day "run-$attempt.log")
   last=$(grep -o "Day [0-9]* begins" "run-$attempt.log" | tail -1 | grep -o "[0-9]*" || echo 1)
 
   "$game" --no-tutorial --headless --continue --fixed-dt 0.016666 --fast --frames 3 --data-dir "$data" \
@@ -47,9 +60,9 @@ for attempt in $(seq "$count"); do
     echo "attempt $attempt (killed on day $last): a save was broken:"; cat "continue-$attempt.log"; exit 1
   fi
   said="attempt $attempt: killed on day $last after the save of day $saved, continued on day $loaded"
-  # A game that ended deleted its save, as it should.
-  if grep -q "GAME LOST\|GAME WON" "run-$attempt.log"; then
-    [ "$loaded" = none ] || { echo "$said, though the game had ended"; exit 1; }
+  # A game that ended deleted its save, as it should; a kill as it ended may
+  # leave the last save, which then holds as any other.
+  if grep -q "GAME LOST\|GAME WON" "run-$attempt.log" && [ "$loaded" = none ]; then
     echo "attempt $attempt: the game ended on day $last before the kill; nothing to continue"
     continue
   fi
