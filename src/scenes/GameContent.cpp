@@ -1,4 +1,5 @@
 #include "scenes/GameContent.h"
+#include "scenes/PropertyWindowTemplate.h"
 
 #include "scenes/AudioEntries.h"
 #include "scenes/EventCatalogue.h"
@@ -170,8 +171,7 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	RequireWidgets(content.topBar, "ui/top-bar.json", "root", {"currentDate", "currentHappiness",
 		"currentPopulation", "currentRiq", "nextRiq", "currentCon", "nextCon", "currentAli", "nextAli", "passedTime"},
 		report);
-	RequireWidgets(content.propertyWindow, "ui/property-window.json", "root", {"propertyName", "icon", "propertyLevel",
-		"riqResource", "aliResource", "conResource", "upgradeButton", "giveUpButton"}, report);
+	PropertyWindowTemplate::Widgets.Check(content.propertyWindow, "ui/property-window.json", "root", report);
 	content.tutorial.CheckSections(content.sections.sections.size(), report);
 	RequireWidgets(content.tutorial.prompt, TutorialDesign::File, "prompt.root", {"startButton", "closeButton"}, report);
 	for(auto [layout, path] : {std::pair{&content.tutorial.page, "page.root"},

@@ -10,6 +10,26 @@
 #include <memory>
 #include <string>
 
+using enum WidgetNeed;
+
+const WidgetTable<PropertyWindow> PropertyWindowTemplate::Widgets = {
+	{"propertyName", &PropertyWindow::propertyName, Required},
+	{"icon", &PropertyWindow::icon, Required},
+	{"propertyLevel", &PropertyWindow::propertyLevel, Required},
+	{"riqResource", &PropertyWindow::riqResource, Required},
+	{"aliResource", &PropertyWindow::aliResource, Required},
+	{"conResource", &PropertyWindow::conResource, Required},
+	{"priceRow", &PropertyWindow::priceRow, Required},
+	{"riqPrice", &PropertyWindow::riqPrice, Required},
+	{"aliPrice", &PropertyWindow::aliPrice, Required},
+	{"conPrice", &PropertyWindow::conPrice, Required},
+	{"highestLevel", &PropertyWindow::highestLevel, Required},
+	{"titleBand", &PropertyWindow::titleBand, Required},
+	{"levelBadge", &PropertyWindow::levelBadge, Required},
+	{"upgradeButton", &PropertyWindow::upgradeButton, Required},
+	{"giveUpButton", &PropertyWindow::giveUpButton, Required},
+};
+
 platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const TextCatalog &texts)
 {
 	struct Data {
@@ -31,29 +51,10 @@ platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const Te
 			window.priceColor = *colour;
 		if(auto colour = data->layout.ColorSetting("shortColor"))
 			window.shortColor = *colour;
-		auto text = [&root](const char *name) { return UiLayout::FindWidget<platform::Text>(root, name); };
-		window.propertyName = text("propertyName");
-		window.propertyLevel = text("propertyLevel");
-		window.riqResource = text("riqResource");
-		window.aliResource = text("aliResource");
-		window.conResource = text("conResource");
-		window.riqPrice = text("riqPrice");
-		window.aliPrice = text("aliPrice");
-		window.conPrice = text("conPrice");
-		window.priceRow = UiLayout::Find(root, "priceRow");
-		window.highestLevel = UiLayout::Find(root, "highestLevel");
-		auto image = [&root](const char *name) { return UiLayout::FindWidget<platform::Image>(root, name); };
-		window.icon = image("icon");
-		window.titleBand = image("titleBand");
-		window.levelBadge = image("levelBadge");
-		auto button = [&root](const char *name) { return UiLayout::FindWidget<platform::Button>(root, name); };
-		if(auto *upgrade = button("upgradeButton")) {
+		Widgets.Bind(window, root);
+		if(auto *upgrade = window.upgradeButton.Get())
 			upgrade->onClick.Subscribe<&PropertyWindow::UpgradeProperty>(&window);
-			window.upgradeButton = upgrade;
-		}
-		if(auto *giveUp = button("giveUpButton")) {
+		if(auto *giveUp = window.giveUpButton.Get())
 			giveUp->onClick.Subscribe<&PropertyWindow::GiveUpProperty>(&window);
-			window.giveUpButton = giveUp;
-		}
 	}};
 }

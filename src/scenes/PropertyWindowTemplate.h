@@ -1,7 +1,9 @@
 #pragma once
 
 #include "i18n/TextCatalog.h"
+#include "ui/PropertyWindow.h"
 #include "ui/UiLayout.h"
+#include "ui/WidgetTable.h"
 
 #include "platform/Scene.h"
 
@@ -11,12 +13,13 @@
 // result to the property registry (propertyWindowTemplate); each tap on a
 // property instantiates it under the registry's canvasParent.
 //
-// The layout's widgets are found by name: the root becomes the window (it
-// needs a rectangle and a group), "propertyName", "icon", "propertyLevel",
-// "riqResource", "aliResource" and "conResource" are bound to the window's
-// fields, and the buttons "upgradeButton" and "giveUpButton" to its actions.
-// The content check reports a name the layout lacks; the window goes without it.
+// The root becomes the window (it needs a rectangle and a group); the
+// widgets of Widgets are bound to the window's fields by name, and the
+// buttons "upgradeButton" and "giveUpButton" to its actions. The content
+// check walks the same table and reports a widget the layout lacks; the
+// window goes without it.
 class PropertyWindowTemplate {
 public:
+	static const WidgetTable<PropertyWindow> Widgets;
 	static platform::Template Make(const UiLayout &layout, const TextCatalog &texts);
 };
