@@ -9,11 +9,6 @@ void AutoSave::Start()
 	TimerPanel::OnBattleEnded.Subscribe<&AutoSave::TimerPanel_OnBattleEnded>(this);
 }
 
-void AutoSave::Update()
-{
-	SaveSystem::ReportFinished();
-}
-
 void AutoSave::OnApplicationQuit()
 {
 	TimerPanel::OnBattleEnded.Unsubscribe<&AutoSave::TimerPanel_OnBattleEnded>(this);

@@ -10,13 +10,9 @@
 // closing page), after which the system may end it without a word, and when
 // it quits. A finished game is never saved: its end deleted the save. Nor is
 // a continued game whose save is still being put on it.
-//
-// It also tells the player, once a frame, how the writes of the worker
-// thread ended.
 class AutoSave : public platform::Component {
 public:
 	void Start() override;
-	void Update() override;
 	void OnApplicationQuit() override;
 	void OnApplicationPause(bool paused) override;
 

@@ -38,12 +38,12 @@ void SaveNotice::Display(Message message)
 		label->text = portuguese ? found->second.portuguese : found->second.english;
 	panel->SetActive(true);
 	StopAllSequences();
-	StartSequence(HideLater());
+	StartSequence(HideLater(message.seconds > 0 ? message.seconds : seconds));
 }
 
-platform::Sequence SaveNotice::HideLater()
+platform::Sequence SaveNotice::HideLater(float after)
 {
-	co_await platform::WaitSeconds(seconds);
+	co_await platform::WaitSeconds(after);
 	if(panel)
 		panel->SetActive(false);
 }

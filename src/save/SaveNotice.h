@@ -14,9 +14,11 @@
 #include <string>
 
 // A short notice across the game screen when saving or loading went wrong,
-// in the player's language; it fades away by itself after a few seconds and
-// asks for nothing, so no run ever waits on it. Every notice is written to
-// the log as well.
+// or for about a second when a save the player asked for is written, in the
+// player's language; it goes away by itself and asks for nothing, so no run
+// ever waits on it. It stands low on the screen, below the pause menu's
+// panel, so that it covers neither the menu's title nor the top bar. Every
+// notice is written to the log as well.
 class SaveNotice : public platform::Component {
 public:
 	// What the player reads is the text `key` of content/texts; the log gets
@@ -25,13 +27,16 @@ public:
 	struct Message {
 		const char *key;
 		const char *logLine;
+		// How long it shows; 0: the notice's own time.
+		float seconds;
 	};
-	static constexpr Message CouldNotSave{"saveNotice.couldNotSave", "The game could not be saved."};
-	static constexpr Message CouldNotRead{"saveNotice.couldNotRead", "The saved game could not be read."};
+	static constexpr Message CouldNotSave{"saveNotice.couldNotSave", "The game could not be saved.", 0};
+	static constexpr Message CouldNotRead{"saveNotice.couldNotRead", "The saved game could not be read.", 0};
 	static constexpr Message ReadTheBackup{"saveNotice.readTheBackup",
-		"The saved game could not be read. The game goes on from the previous save."};
+		"The saved game could not be read. The game goes on from the previous save.", 0};
+	static constexpr Message Saved{"saveNotice.saved", "The game was saved.", 1.2f};
 	// Every message, for the content check and the builder.
-	static constexpr std::array Messages{CouldNotSave, CouldNotRead, ReadTheBackup};
+	static constexpr std::array Messages{CouldNotSave, CouldNotRead, ReadTheBackup, Saved};
 
 	// Shows the message on the scene's notice; with no notice in the scene
 	// it is only logged.
@@ -53,7 +58,7 @@ public:
 	platform::Ref<platform::Text> label;
 
 private:
-	platform::Sequence HideLater();
+	platform::Sequence HideLater(float after);
 
 	static inline std::optional<Message> nextScene;
 };

@@ -16,6 +16,8 @@
 #include "platform/Log.h"
 #include "platform/web/WebPage.h"
 
+#include <utility>
+
 #include <memory>
 
 namespace {
@@ -60,6 +62,7 @@ void SaveSystem::UseDisk(SaveDisk *disk)
 bool SaveSystem::SaveGame()
 {
 	ReportFinished();
+	tellNextSuccess = std::exchange(tellRequested, false);
 	auto &engine = platform::Engine::Current();
 	auto &starting = StartingKingdomController::Instance();
 	SaveData data = SaveCapture::Take(GameManager::Instance(), engine.FindObjectOfType<TimerPanel>(),
@@ -99,8 +102,11 @@ bool SaveSystem::ReportFinished()
 		if(problem.empty()) {
 			// A page's storage may be cleared by the browser unless it was asked to keep it.
 			platform::WebPage::KeepStorage();
+			if(std::exchange(tellNextSuccess, false))
+				SaveNotice::Show(SaveNotice::Saved);
 			continue;
 		}
+		tellNextSuccess = false;
 		allWritten = false;
 		platform::Log::Error("The game could not be saved: " + problem + ".");
 		SaveNotice::Show(SaveNotice::CouldNotSave);

@@ -36,6 +36,9 @@ public:
 	// had to stay as it was. Writing in the background, true once the state
 	// is handed over: a failure is told when it is known (ReportFinished).
 	static bool SaveGame();
+	// The next SaveGame tells the player when it is written ("Jogo salvo"),
+	// as the pause menu's save does; a failure is told either way.
+	static void TellWhenSaved() { tellRequested = true; }
 	// Saves from now on are written on a worker thread (where threads exist).
 	// Waits for what the writer had before.
 	static void WriteInBackground(bool on);
@@ -65,5 +68,10 @@ public:
 	static void UseDisk(SaveDisk *disk);
 
 private:
+	static inline bool tellRequested = false;
+	// A save the player asked to be told about is on its way: the next
+	// write that finishes tells it.
+	static inline bool tellNextSuccess = false;
+
 	static SaveStore Store();
 };

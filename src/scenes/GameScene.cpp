@@ -11,6 +11,7 @@
 #include "events/KHappeningManager.h"
 #include "events/KEventManager.h"
 #include "save/AutoSave.h"
+#include "save/SaveOutcomes.h"
 #include "save/SaveLoading.h"
 #include "save/SaveSystem.h"
 #include "map/StartingKingdomController.h"
@@ -210,6 +211,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	}
 	if(options.autosave)
 		engine.CreateObject("AutoSave").AddComponent<AutoSave>();
+	engine.CreateObject("SaveOutcomes").AddComponent<SaveOutcomes>();
 	if(options.autoplay)
 		engine.CreateObject("AutoPlayer").AddComponent<AutoPlayer>().Configure(*options.autoplay);
 	// Started after everything else: the loading screen that brought the

@@ -3,6 +3,8 @@
 #include "audio/AudioPlayer.h"
 #include "core/GameManager.h"
 #include "core/TimerPanel.h"
+#include "save/SaveSystem.h"
+#include "ui/ConfirmationWindow.h"
 #include "ui/SoldierPanel.h"
 
 #include "platform/Engine.h"
@@ -25,7 +27,8 @@ void PauseMenu::Start()
 
 void PauseMenu::Update()
 {
-	if(engine().Input().GetKeyDown(platform::Key::Back))
+	// A question on screen takes the back key itself: it cancels.
+	if(engine().Input().GetKeyDown(platform::Key::Back) && !ConfirmationWindow::Blocking(engine()))
 		Back();
 }
 
@@ -87,7 +90,9 @@ void PauseMenu::Resume()
 
 void PauseMenu::SaveGame()
 {
-	// A failure is said by the save's notice; the menu stays open either way.
+	// The save's notice says how it went, once it is written; the menu stays
+	// open either way.
+	SaveSystem::TellWhenSaved();
 	GameManager::Instance().SaveGame();
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Continuing a save that cannot be read, in a real window: the bad file is
-# kept aside, a new game starts, and the notice shows below the top bar and the pause button.
+# kept aside, a new game starts, and the notice shows low on the screen, clear of the bars and the pause button.
 # Exit 77 (skipped) only when xvfb-run is not installed.
 set -euo pipefail
 
@@ -17,6 +17,6 @@ test "$(cat data/SaveData.orv.unreadable)" = "not a saved game"
 test ! -e data/SaveData.orv
 "$probe" notice.png size 720 1280
 # The notice's dark band, beside its text, over the map and clear of the pause button.
-"$probe" notice.png at 60 400 is 2d2c20 40
-"$probe" notice.png at 660 340 is 2d2c20 40
+"$probe" notice.png at 60 1100 is 2b1a0e 40
+"$probe" notice.png at 660 1050 is d9b25a 40
 echo "e2e save_notice passed"

@@ -1,7 +1,10 @@
 #include "TestWorld.h"
 
+#include "core/GameManager.h"
 #include "core/TimerPanel.h"
+#include "save/SaveNotice.h"
 #include "save/SaveSystem.h"
+#include "save/SystemSaveDisk.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneList.h"
@@ -9,10 +12,12 @@
 #include "ui/OptionsMenu.h"
 #include "ui/PauseMenu.h"
 #include "ui/SoldierPanel.h"
+#include "ui/UiLayout.h"
 
 #include "platform/Log.h"
 #include "platform/audio/AudioProject.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/ui/RectTransform.h"
 
 #include <filesystem>
 #include <string>
@@ -150,6 +155,46 @@ TEST_F(PauseMenuTest, SavingWritesTheGameAndKeepsTheMenuOpen)
 	EXPECT_TRUE(std::filesystem::is_regular_file(SaveSystem::path()));
 	EXPECT_TRUE(menu->IsOpen());
 	EXPECT_TRUE(TimerPanel::paused);
+}
+
+class FullDisk : public SystemSaveDisk {
+public:
+	std::string Write(int, std::string_view) override { return "cannot write: No space left on device"; }
+};
+
+// The menu's save says it was saved, for about a second; a failure says so
+// for longer. Either notice stands clear of the menu's title, and a save
+// nobody asked to hear about (a day end's) says nothing.
+TEST_F(PauseMenuTest, ASaveFromTheMenuSaysSoBrieflyAndNoNoticeCoversTheTitle)
+{
+	ASSERT_NE(menu, nullptr);
+	auto &notice = *engine->FindObjectOfType<SaveNotice>();
+	GameManager::Instance().SaveGame();
+	EXPECT_FALSE(notice.Showing()) << "an unasked save says nothing";
+
+	menu->Pause();
+	menu->SaveGame();
+	EXPECT_EQ(notice.ShownText(), "Jogo salvo");
+	auto *title = UiLayout::FindWidget<platform::RectTransform>(menu->gameObject(), "title");
+	auto *band = UiLayout::FindWidget<platform::RectTransform>(notice.gameObject(), "panel");
+	ASSERT_TRUE(title && band);
+	auto covers = [](platform::Rect a, platform::Rect b) {
+		return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+	};
+	EXPECT_FALSE(covers(band->ScreenRect(), title->ScreenRect()));
+	Frames(54); // 0.9 s
+	EXPECT_TRUE(notice.Showing());
+	Frames(30);
+	EXPECT_FALSE(notice.Showing()) << "gone after about a second";
+
+	FullDisk disk;
+	SaveSystem::UseDisk(&disk);
+	menu->SaveGame();
+	SaveSystem::UseDisk(nullptr);
+	EXPECT_EQ(notice.ShownText(), "Não foi possível salvar o jogo.");
+	EXPECT_FALSE(covers(band->ScreenRect(), title->ScreenRect()));
+	Frames(120);
+	EXPECT_TRUE(notice.Showing()) << "a failure stays longer";
 }
 
 // Back to the menu and a new game: the clock runs, and every handler of
