@@ -24,6 +24,7 @@ ConfirmationWindow &ConfirmationWindowBuilder::Build(platform::GameObject &canva
 	window.texts = texts;
 	if(auto time = layout.Setting("fadeTime"))
 		window.fadeTime = *time;
+	window.title = UiLayout::FindWidget<platform::Text>(root, "title");
 	window.message = UiLayout::FindWidget<platform::Text>(root, "message");
 	window.confirmLabel = UiLayout::FindWidget<platform::Text>(root, "confirmLabel");
 	window.confirmButton = UiLayout::FindWidget<platform::Button>(root, "confirmButton");

@@ -15,7 +15,8 @@ class ConfirmationWindowBuilder {
 public:
 	static constexpr const char *File = "confirmation.json";
 	// The widgets the window binds; the content check requires them.
-	static constexpr std::array<const char *, 4> Widgets{"message", "confirmButton", "confirmLabel", "cancelButton"};
+	static constexpr std::array<const char *, 5> Widgets{"title", "message", "confirmButton", "confirmLabel",
+		"cancelButton"};
 
 	static ConfirmationWindow &Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts);
 };

@@ -146,7 +146,7 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	for(const auto &message : SaveNotice::Messages)
 		names.Add("text", message.key, "ui/save-notice.json", "");
 	for(const auto &question : Questions::All)
-		for(const char *key : {question.message, question.confirm})
+		for(const char *key : {question.title, question.message, question.confirm})
 			names.Add("text", key, "ui/confirmation.json", "");
 	names.Check("text", [&](const std::string &key) { return content.texts.Entries().contains(key); },
 		[](const std::string &key) { return "there is no text '" + key + "' in texts/ or ui/texts.json"; }, report);

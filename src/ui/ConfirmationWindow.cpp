@@ -50,6 +50,8 @@ void ConfirmationWindow::Ask(Question question, std::vector<Fill> fills, std::fu
 		}
 		return text;
 	};
+	if(title)
+		title->text = fill(question.title);
 	if(message)
 		message->text = fill(question.message);
 	if(confirmLabel)
@@ -114,6 +116,11 @@ platform::Sequence ConfirmationWindow::AnswerUnattended()
 		Confirm();
 	else
 		Cancel();
+}
+
+std::string ConfirmationWindow::ShownTitle() const
+{
+	return asking && title ? title->text.Get() : std::string();
 }
 
 std::string ConfirmationWindow::ShownMessage() const

@@ -35,9 +35,10 @@ class Engine;
 class ConfirmationWindow : public platform::Component, public ClockHolder {
 public:
 	enum class Answer { Confirm, Cancel };
-	// Keys of content/texts: the question, and the words of the button that
-	// goes ahead.
+	// Keys of content/texts: the question in the title band, what it means
+	// below it, and the words of the button that goes ahead.
 	struct Question {
+		const char *title;
 		const char *message;
 		const char *confirm;
 	};
@@ -65,6 +66,7 @@ public:
 
 	bool Asking() const { return asking; }
 	bool HoldsClock() const override { return asking; }
+	std::string ShownTitle() const;
 	std::string ShownMessage() const;
 
 	// For unattended runs; none waits for a finger.
@@ -72,7 +74,7 @@ public:
 
 	TextCatalog texts;
 	platform::Ref<platform::CanvasGroup> group;
-	platform::Ref<platform::Text> message, confirmLabel;
+	platform::Ref<platform::Text> title, message, confirmLabel;
 	platform::Ref<platform::Button> confirmButton, cancelButton;
 	float fadeTime = 0.2f;
 	// Audio entries played as the window opens and at each answer.

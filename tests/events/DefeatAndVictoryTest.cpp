@@ -232,9 +232,9 @@ TEST_F(EndWorld, TheScreenSaysWhyAndGivesTheGamesFigures)
 	GameEnd givenUp = fallen;
 	givenUp.givenUp = true;
 	EXPECT_EQ(lost->ReasonText(givenUp, Language::Portuguese),
-		"Você abandonou o Castelo Rubi, e o reino não resistiu sem ele.");
+		"Você abandonou o Castelo Rubi, e o reino caiu sem ele.");
 	EXPECT_EQ(lost->ReasonText(givenUp, Language::English),
-		"You gave up Ruby Castle, and the kingdom could not stand without it.");
+		"You gave up Ruby Castle, and the kingdom fell without it.");
 	// No count of people below one: none left, or a single one.
 	struct { float population; const char *english; } deserted[] = {
 		{-1, "The realm stands deserted: no one is left."},

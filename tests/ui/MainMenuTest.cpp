@@ -173,7 +173,8 @@ TEST_F(MainMenuTest, NewGameOverASavedGameAsksNamingItsDay)
 	auto &question = *ConfirmationWindow::InScene(*engine);
 	Tap("newGameButton");
 	ASSERT_TRUE(question.Asking());
-	EXPECT_EQ(question.ShownMessage(), "Começar um jogo novo?\nO jogo salvo no dia 12 será apagado.");
+	EXPECT_EQ(question.ShownTitle(), "Começar um jogo novo?");
+	EXPECT_EQ(question.ShownMessage(), "O jogo salvo no dia 12 será apagado.");
 	EXPECT_EQ(question.confirmLabel->text, "Jogo novo");
 	EXPECT_FALSE(Loading().IsOpen());
 	Tap("cancelButton");
@@ -204,7 +205,7 @@ TEST_F(MainMenuTest, NewGameOverAnUnreadableSaveAsksWithoutADay)
 	TranslationManager::ChangeLanguage();
 	menu->NewGame();
 	auto &question = *ConfirmationWindow::InScene(*engine);
-	EXPECT_EQ(question.ShownMessage(), "Start a new game?\nThe saved game will be deleted.");
+	EXPECT_EQ(question.ShownMessage(), "The saved game will be deleted.");
 	EXPECT_EQ(question.confirmLabel->text, "New game");
 	int files = 0;
 	for([[maybe_unused]] const auto &file : std::filesystem::directory_iterator(SaveSystem::path().parent_path()))
