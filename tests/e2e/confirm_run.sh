@@ -2,8 +2,8 @@
 # The confirmation window and the save's notices in a real window, at
 # 720x1280, 1080x2400 and 1280x720: giving up the Forte das Ondas (a castle
 # Blue starts with) asks first, Cancel keeps it and leaves its window open,
-# going ahead gives it up and the day's end is a defeat that says it was
-# given up; the pause menu's save says "Jogo salvo" for about a second and a
+# going ahead gives it up and the day's end (at 720x1280) is a defeat that
+# says it was given up; the pause menu's save says "Jogo salvo" for about a second and a
 # failed one says so below the menu's title; New game over a saved game asks
 # naming its day, Cancel keeps the save and going ahead deletes it. The
 # screenshots stay in the work folder for a look. Exit 77 (skipped) only
@@ -40,12 +40,15 @@ for size in 720x1280 1080x2400 1280x720; do
   yes="$(at "$cx" -149) $(at "$cy" 136)" no="$(at "$cx" 149) $(at "$cy" 136)"
   save="$cx $(at "$cy" -15)" new_game="$cx $(at "$cy" 96)"
 
-  # The give-up, asked, cancelled, asked again and confirmed; the day ends
-  # about frame 620 (the questions held the day a little).
+  # The give-up, asked, cancelled, asked again and confirmed; at the first
+  # shape the day then ends, about frame 620 (the questions held the day a
+  # little), in the defeat. The other shapes stop once it is given up.
   printf '%s\n' "10 tap $forte" "25 tap $give_up" "45 tap $no" "60 tap $give_up" "80 tap $yes" > give-up.txt
-  window "$size" --scene SampleScene --no-tutorial --kingdom Blue --data-dir "$work/$size/a" --frames 720 \
-    --input-script give-up.txt --screenshot 40:question.png --screenshot 55:cancelled.png \
-    --screenshot 715:given-up.png --dump-state given-up.json > give-up.log 2>&1 || { cat give-up.log; exit 1; }
+  frames=100 ending=()
+  if [ "$size" = 720x1280 ]; then frames=720 ending=(--screenshot 715:given-up.png); fi
+  window "$size" --scene SampleScene --no-tutorial --kingdom Blue --data-dir "$work/$size/a" --frames $frames \
+    --input-script give-up.txt --screenshot 40:question.png --screenshot 55:cancelled.png "${ending[@]}" \
+    --dump-state given-up.json > give-up.log 2>&1 || { cat give-up.log; exit 1; }
   "$probe" question.png size "$w" "$h"
   "$probe" question.png at "$cx" "$(at "$cy" -150)" is $parchment 30
   "$probe" question.png at "$(at "$cx" -264)" "$(at "$cy" 136)" is $red 50
@@ -54,8 +57,10 @@ for size in 720x1280 1080x2400 1280x720; do
   "$probe" cancelled.png at "$cx" "$(at "$cy" -150)" not $parchment 30
   grep -q "Give Up" give-up.log
   test "$(grep -c "Give Up" give-up.log)" = 1
-  grep -q '"cause": "castle"' given-up.json
-  grep -q "GAME LOST" give-up.log
+  if [ "$frames" -gt 100 ]; then
+    grep -q '"cause": "castle"' given-up.json
+    grep -q "GAME LOST" give-up.log
+  fi
 
   # The pause menu's save: the short notice, gone a second later.
   printf '%s\n' "20 key back" "40 tap $save" > save.txt

@@ -207,15 +207,16 @@ try {
 
   // The settings: on the main menu's options, the sound effects' slider
   // tapped at a third and the game music muted, the options closed and a new
-  // game started, which stores the levels as the menu goes (and deletes the
-  // save, so this comes last); after a reload the options open with both as
-  // they were left (content/ui/main-menu.json, options.json).
-  const [optionsButton, sfxAtAThird, musicMute, back, newGame] = [[360, 872], [340, 406], [134, 562], [360, 1036],
-    [360, 736]];
+  // game started over the saved game, which asks first (its question's red
+  // button goes ahead), stores the levels as the menu goes and deletes the
+  // save, so this comes last; after a reload the options open with both as
+  // they were left (content/ui/main-menu.json, options.json, confirmation.json).
+  const [optionsButton, sfxAtAThird, musicMute, back, newGame, goAhead] = [[360, 872], [340, 406], [134, 562],
+    [360, 1036], [360, 736], [211, 776]];
   const optionsScript = (taps) => `window.Module = {preRun: [() => Module.FS.writeFile('/tmp/options.txt', ${
     JSON.stringify(taps.map(([frame, [tapX, tapY]]) => `${frame} tap ${tapX} ${tapY}\n`).join(''))})]};`;
   await browser.beforeEachPage(optionsScript([[100, optionsButton], [180, sfxAtAThird], [190, musicMute], [220, back],
-    [300, newGame]]));
+    [300, newGame], [330, goAhead]]));
   await runToEnd(['--seed', '5', '--no-tutorial', '--fixed-dt', '0.016666', '--fast', '--frames', '420', '--input-script',
     '/tmp/options.txt',
     '--screenshot', '170:/tmp/options-at-first.png', '--screenshot', '210:/tmp/options-changed.png'], 'the options changed');
