@@ -62,20 +62,40 @@ for size in 720x1280 1080x2400 1280x720; do
     grep -q "GAME LOST" give-up.log
   fi
 
-  # The pause menu's save: the short notice, gone a second later.
+  # The pause menu's save: the short notice, gone a second later. The save
+  # is written on a worker thread, so the notice comes a few frames after
+  # the tap, as many as the disk takes: the run goes at 60 frames a second
+  # and a screenshot every sixth frame finds it.
   printf '%s\n' "20 key back" "40 tap $save" > save.txt
-  window "$size" --scene SampleScene --no-tutorial --data-dir "$work/$size/b" --frames 80 --input-script save.txt \
-    --screenshot 45:saved.png --screenshot 75:saved-later.png > save.log 2>&1 || { cat save.log; exit 1; }
+  shots=() for_frames=$(seq 42 6 150)
+  for f in $for_frames; do shots+=(--screenshot "$f:saved-$f.png"); done
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 2600x2800x24" "$game" --seed 7 --window "$size" --fixed-dt 0.05 \
+    --scene SampleScene --no-tutorial --data-dir "$work/$size/b" --frames 155 --input-script save.txt "${shots[@]}" \
+    > save.log 2>&1 || { cat save.log; exit 1; }
   grep -q "Notice: The game was saved." save.log
   test -s b/SaveData.orv
-  "$probe" saved.png at "$cx" "$(at "$cy" 410)" is $rule 40
-  "$probe" saved.png contrast "$cx" "$(at "$cy" 460)" 400 60 $notice 4.5
-  "$probe" saved-later.png at "$cx" "$(at "$cy" 410)" not $rule 40
+  shown=
+  for f in $for_frames; do
+    if "$probe" "saved-$f.png" at "$cx" "$(at "$cy" 410)" is $rule 40 > /dev/null; then
+      if [ -z "$shown" ]; then
+        shown=$f && cp "saved-$f.png" saved.png
+        "$probe" saved.png contrast "$cx" "$(at "$cy" 460)" 400 60 $notice 4.5
+      fi
+    elif [ -n "$shown" ] && [ $((f - shown)) -ge 30 ]; then
+      gone=$f && cp "saved-$f.png" saved-later.png
+      break
+    fi
+  done
+  test -n "$shown" || { echo "no screenshot shows the save's notice"; exit 1; }
+  test -n "${gone:-}" || { echo "the save's notice of frame $shown was still there 1.5 s later"; exit 1; }
+  echo "the save's notice showed at frame $shown and was gone at frame $gone"
+  unset gone
   # A save that cannot be written (a folder where the save goes) keeps its
-  # notice, clear of the menu's title.
+  # notice for five seconds, clear of the menu's title.
   mkdir -p c/SaveData.orv
-  window "$size" --scene SampleScene --no-tutorial --data-dir "$work/$size/c" --frames 80 --input-script save.txt \
-    --screenshot 75:not-saved.png > not-saved.log 2>&1 || { cat not-saved.log; exit 1; }
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 2600x2800x24" "$game" --seed 7 --window "$size" --fixed-dt 0.05 \
+    --scene SampleScene --no-tutorial --data-dir "$work/$size/c" --frames 130 --input-script save.txt \
+    --screenshot 125:not-saved.png > not-saved.log 2>&1 || { cat not-saved.log; exit 1; }
   grep -q "Notice: The game could not be saved." not-saved.log
   "$probe" not-saved.png at "$cx" "$(at "$cy" 410)" is $rule 40
   "$probe" not-saved.png contrast "$cx" "$(at "$cy" 460)" 560 90 $notice 4.5
