@@ -76,10 +76,10 @@ for size in 720x1280 1080x2400 1280x720; do
   test -s b/SaveData.orv
   shown=
   for f in $for_frames; do
-    if "$probe" "saved-$f.png" at "$cx" "$(at "$cy" 410)" is $rule 40 > /dev/null; then
+    if "$probe" "saved-$f.png" at "$cx" "$(at "$cy" 408)" is $rule 40 > /dev/null; then
       if [ -z "$shown" ]; then
         shown=$f && cp "saved-$f.png" saved.png
-        "$probe" saved.png contrast "$cx" "$(at "$cy" 460)" 400 60 $notice 4.5
+        "$probe" saved.png contrast "$cx" "$(at "$cy" 464)" 400 60 $notice 4.5
       fi
     elif [ -n "$shown" ] && [ $((f - shown)) -ge 30 ]; then
       gone=$f && cp "saved-$f.png" saved-later.png
@@ -97,8 +97,8 @@ for size in 720x1280 1080x2400 1280x720; do
     --scene SampleScene --no-tutorial --data-dir "$work/$size/c" --frames 130 --input-script save.txt \
     --screenshot 125:not-saved.png > not-saved.log 2>&1 || { cat not-saved.log; exit 1; }
   grep -q "Notice: The game could not be saved." not-saved.log
-  "$probe" not-saved.png at "$cx" "$(at "$cy" 410)" is $rule 40
-  "$probe" not-saved.png contrast "$cx" "$(at "$cy" 460)" 560 90 $notice 4.5
+  "$probe" not-saved.png at "$cx" "$(at "$cy" 408)" is $rule 40
+  "$probe" not-saved.png contrast "$cx" "$(at "$cy" 464)" 560 90 $notice 4.5
   "$probe" not-saved.png contrast "$cx" "$(at "$cy" -296)" 400 70 $ink 4.5
 
   # New game over the saved game of the day before: asked, cancelled, asked

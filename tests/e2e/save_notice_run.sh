@@ -18,5 +18,5 @@ test ! -e data/SaveData.orv
 "$probe" notice.png size 720 1280
 # The notice's dark band, beside its text, over the map and clear of the pause button.
 "$probe" notice.png at 60 1100 is 2b1a0e 40
-"$probe" notice.png at 660 1050 is d9b25a 40
+"$probe" notice.png at 660 1048 is d9b25a 40
 echo "e2e save_notice passed"
