@@ -66,8 +66,9 @@ TEST_F(ConfirmationWindowTest, StartsHiddenAndTakesNoTouch)
 TEST_F(ConfirmationWindowTest, AsksInTheCurrentLanguageAndOnlyTheConfirmButtonGoesAhead)
 {
 	AskToGiveUp();
-	EXPECT_EQ(window->ShownTitle(), "Abandonar Forte das Ondas?");
-	EXPECT_EQ(window->ShownMessage(), "Sem este castelo o reino cai, e o jogo termina no fim do dia.");
+	EXPECT_EQ(window->ShownTitle(), "Abandonar um castelo");
+	EXPECT_EQ(window->ShownMessage(),
+		"Abandonar Forte das Ondas?\nSem este castelo o reino cai, e o jogo termina no fim do dia.");
 	EXPECT_EQ(window->confirmLabel->text, "Abandonar");
 	Frames(30);
 	EXPECT_FLOAT_EQ(window->group->alpha, 1);
@@ -77,8 +78,9 @@ TEST_F(ConfirmationWindowTest, AsksInTheCurrentLanguageAndOnlyTheConfirmButtonGo
 
 	TranslationManager::ChangeLanguage();
 	AskToGiveUp();
-	EXPECT_EQ(window->ShownTitle(), "Give up Fort of the Waves?");
-	EXPECT_EQ(window->ShownMessage(), "Without this castle the kingdom falls, and the game ends at the end of the day.");
+	EXPECT_EQ(window->ShownTitle(), "Give up a castle");
+	EXPECT_EQ(window->ShownMessage(),
+		"Give up Fort of the Waves?\nWithout this castle the kingdom falls, and the game ends at the end of the day.");
 	Tap(window->confirmButton.Get());
 	EXPECT_FALSE(window->Asking());
 	EXPECT_EQ(confirmed, 1);

@@ -369,7 +369,8 @@ TEST_F(PropertyWindowTest, GivingUpAStartingCastleAsksFirstAndNoOtherGiveUpDoes)
 	auto &window = Open(castle);
 	window.GiveUpProperty();
 	ASSERT_TRUE(question.Asking());
-	EXPECT_EQ(question.ShownTitle(), "Abandonar Forte das Ondas?");
+	EXPECT_EQ(question.ShownMessage(),
+		"Abandonar Forte das Ondas?\nSem este castelo o reino cai, e o jogo termina no fim do dia.");
 	EXPECT_TRUE(castle.dominated);
 	for(int i = 0; i < 2; ++i) {
 		engine->Input().PointerDown(0, {20, 20});
