@@ -295,16 +295,21 @@ bool SaveStore::Exists()
 
 std::string SaveStore::Reset()
 {
-	// Through a link the save itself goes; the link stays, and the next save
-	// is written through it again.
-	std::string problem = disk.Remove(Target());
-	for(const auto &backup : Backups())
-		if(std::string failed = disk.Remove(backup); problem.empty())
-			problem = failed;
+	// The save goes last: a kill while the rest goes leaves the newest save
+	// as it was, never a backup alone (which would load as if the save were
+	// unreadable) nor a temporary file that would take the save's place.
 	disk.Remove(Temporary());
 	// What a write cut short may have left of the backup's copy and the figures.
 	for(auto left : {Backup(), Stats()})
 		disk.Remove(left += ".tmp");
+	std::string problem;
+	for(const auto &backup : Backups())
+		if(std::string failed = disk.Remove(backup); problem.empty())
+			problem = failed;
+	// Through a link the save itself goes; the link stays, and the next save
+	// is written through it again.
+	if(std::string failed = disk.Remove(Target()); !failed.empty())
+		problem = failed;
 	if(std::string stats = disk.Remove(Stats()); problem.empty())
 		problem = stats;
 	return problem;

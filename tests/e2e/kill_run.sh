@@ -57,7 +57,7 @@ for attempt in $(seq "$count"); do
   if grep -q "Save file not found" "continue-$attempt.log"; then
     loaded=none
   elif grep -q "could not be read" "continue-$attempt.log"; then
-    echo "attempt $attempt (killed on day $last): a save was broken:"; cat "continue-$attempt.log"; exit 1
+    echo "attempt $attempt (killed on day $last): a save was broken or half deleted:"; cat "continue-$attempt.log"; exit 1
   fi
   said="attempt $attempt: killed on day $last after the save of day $saved, continued on day $loaded"
   # A game that ended deleted its save, as it should; a kill as it ended may
