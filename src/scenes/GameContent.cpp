@@ -1,5 +1,6 @@
 #include "scenes/GameContent.h"
 #include "scenes/PropertyWindowTemplate.h"
+#include "scenes/TopBar.h"
 
 #include "scenes/AudioEntries.h"
 #include "scenes/EventCatalogue.h"
@@ -168,9 +169,8 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 						.generic_string(), report);
 		}
 	}
-	RequireWidgets(content.topBar, "ui/top-bar.json", "root", {"currentDate", "currentHappiness",
-		"currentPopulation", "currentRiq", "nextRiq", "currentCon", "nextCon", "currentAli", "nextAli", "passedTime"},
-		report);
+	TopBar::Labels.Check(content.topBar, "ui/top-bar.json", "root", report);
+	TopBar::DayBar.Check(content.topBar, "ui/top-bar.json", "root", report);
 	PropertyWindowTemplate::Widgets.Check(content.propertyWindow, "ui/property-window.json", "root", report);
 	content.tutorial.CheckSections(content.sections.sections.size(), report);
 	RequireWidgets(content.tutorial.prompt, TutorialDesign::File, "prompt.root", {"startButton", "closeButton"}, report);

@@ -4,10 +4,27 @@
 #include "ui/UiLayout.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/ui/Text.h"
 
 #include <string>
+
+using enum WidgetNeed;
+
+const WidgetTable<HudInfoManager> TopBar::Labels = {
+	{"currentDate", &HudInfoManager::currentDate, Required},
+	{"currentHappiness", &HudInfoManager::currentHappiness, Required},
+	{"currentPopulation", &HudInfoManager::currentPopulation, Required},
+	{"currentRiq", &HudInfoManager::currentRiq, Required},
+	{"nextRiq", &HudInfoManager::nextRiq, Required},
+	{"currentCon", &HudInfoManager::currentCon, Required},
+	{"nextCon", &HudInfoManager::nextCon, Required},
+	{"currentAli", &HudInfoManager::currentAli, Required},
+	{"nextAli", &HudInfoManager::nextAli, Required},
+};
+
+const WidgetTable<TopBar::Parts> TopBar::DayBar = {
+	{"passedTime", &TopBar::Parts::dayBar, Required},
+};
 
 TopBar::Parts TopBar::Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts)
 {
@@ -21,26 +38,7 @@ TopBar::Parts TopBar::Build(platform::GameObject &canvas, const UiLayout &layout
 	if(auto colour = layout.ColorSetting("lossColor"))
 		parts.hud->lossColor = *colour;
 
-	auto bind = [&root](platform::Ref<platform::Text> &field, const char *name) {
-		field = UiLayout::FindWidget<platform::Text>(root, name);
-		if(!field)
-			platform::Log::Warning(std::string("top-bar.json: there is no label named '") + name
-				+ "'; the top bar goes without it.");
-	};
-	auto &hud = *parts.hud;
-	bind(hud.currentDate, "currentDate");
-	bind(hud.currentHappiness, "currentHappiness");
-	bind(hud.currentPopulation, "currentPopulation");
-	bind(hud.currentRiq, "currentRiq");
-	bind(hud.nextRiq, "nextRiq");
-	bind(hud.currentCon, "currentCon");
-	bind(hud.nextCon, "nextCon");
-	bind(hud.currentAli, "currentAli");
-	bind(hud.nextAli, "nextAli");
-
-	if(auto *bar = UiLayout::Find(root, "passedTime"))
-		parts.dayBar = bar->GetComponent<platform::Image>();
-	if(!parts.dayBar)
-		platform::Log::Warning("top-bar.json: there is no day bar named 'passedTime'.");
+	Labels.Bind(*parts.hud, root);
+	DayBar.Bind(parts, root);
 	return parts;
 }

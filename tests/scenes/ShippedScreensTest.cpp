@@ -1,11 +1,13 @@
 #include "TestWorld.h"
 
+#include "core/HudInfoManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "save/SaveSystem.h"
 #include "scenes/GameScene.h"
 #include "scenes/PropertyWindowTemplate.h"
 #include "scenes/SceneList.h"
+#include "scenes/TopBar.h"
 #include "ui/PropertyWindow.h"
 #include "ui/WidgetTable.h"
 
@@ -84,6 +86,19 @@ TEST_F(ShippedScreens, ThePropertyWindowOfAHeldAndOfAForeignProperty)
 			window->Close();
 			Frames(30);
 		}
+	}
+}
+
+TEST_F(ShippedScreens, TheTopBar)
+{
+	engine->LoadScene(GameScene::Name);
+	Frames(2);
+	auto *hud = engine->FindObjectOfType<HudInfoManager>();
+	ASSERT_NE(hud, nullptr);
+	for(const Shape &shape : Shapes) {
+		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
+		Frames(1);
+		ExpectBoundOnScreen(TopBar::Labels, *hud, std::string("the top bar at ") + shape.name);
 	}
 }
 
