@@ -1,3 +1,4 @@
+#include "ScreenShapes.h"
 #include "TestWorld.h"
 
 #include "core/GameManager.h"
@@ -23,14 +24,6 @@
 namespace {
 
 using platform::Rect;
-
-struct Shape {
-	const char *name;
-	float width, height;
-	platform::Insets safeArea;
-};
-const Shape Shapes[] = {{"reference", 720, 1280, {}}, {"tall phone", 1080, 2400, {0, 120, 0, 60}},
-	{"landscape", 1280, 720, {}}};
 
 Rect RectOf(platform::GameObject &object)
 {
@@ -86,7 +79,7 @@ TEST_F(GameScreenLayout, ThePauseButtonKeepsClearOfTheListPagesHeadingsAndRows)
 	auto *sections = engine->FindObjectOfType<SectionManager>();
 	ASSERT_NE(sections, nullptr);
 	int pages = 0;
-	for(const Shape &shape : Shapes) {
+	for(const ScreenShape &shape : ScreenShapes) {
 		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
 		for(const auto &section : sections->sections) {
 			auto *heading = UiLayout::Find(section->gameObject(), "heading");
@@ -122,7 +115,7 @@ TEST_F(GameScreenLayout, TheEndScreensShadeTheWholeScreenOverEverythingOfTheGame
 		}
 	}
 	EXPECT_GE(below, 3) << "the top bar, the property windows and the sections at least";
-	for(const Shape &shape : Shapes) {
+	for(const ScreenShape &shape : ScreenShapes) {
 		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
 		EXPECT_EQ(RectOf(screen), platform::Viewport::Current().Screen()) << shape.name;
 	}

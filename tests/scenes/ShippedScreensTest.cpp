@@ -1,3 +1,4 @@
+#include "ScreenShapes.h"
 #include "TestWorld.h"
 
 #include "core/HudInfoManager.h"
@@ -18,14 +19,6 @@
 #include <string>
 
 namespace {
-
-struct Shape {
-	const char *name;
-	float width, height;
-	platform::Insets safeArea;
-};
-const Shape Shapes[] = {{"720x1280", 720, 1280, {}}, {"1080x2400", 1080, 2400, {0, 120, 0, 60}},
-	{"1280x720", 1280, 720, {}}};
 
 // Every shipped screen built by its builder from the shipped content, on
 // each shape a player holds: each widget the builder's table requires is
@@ -76,7 +69,7 @@ TEST_F(ShippedScreens, ThePropertyWindowOfAHeldAndOfAForeignProperty)
 		(property->dominated ? held : foreign) = property.Get();
 	for(Property *property : {held, foreign}) {
 		ASSERT_NE(property, nullptr);
-		for(const Shape &shape : Shapes) {
+		for(const ScreenShape &shape : ScreenShapes) {
 			platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
 			auto *window = PropertyWindow::ShowFor(*property);
 			ASSERT_NE(window, nullptr);
@@ -95,7 +88,7 @@ TEST_F(ShippedScreens, TheTopBar)
 	Frames(2);
 	auto *hud = engine->FindObjectOfType<HudInfoManager>();
 	ASSERT_NE(hud, nullptr);
-	for(const Shape &shape : Shapes) {
+	for(const ScreenShape &shape : ScreenShapes) {
 		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
 		Frames(1);
 		ExpectBoundOnScreen(TopBar::Labels, *hud, std::string("the top bar at ") + shape.name);

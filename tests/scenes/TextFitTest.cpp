@@ -1,3 +1,4 @@
+#include "ScreenShapes.h"
 #include "TestWorld.h"
 
 #include "core/GameManager.h"
@@ -88,14 +89,6 @@ private:
 	std::map<std::pair<int, bool>, TTF_Font *> fonts;
 };
 
-struct Shape {
-	const char *name;
-	float width, height;
-	platform::Insets safeArea;
-};
-const Shape Shapes[] = {{"720x1280", 720, 1280, {}}, {"1080x2400", 1080, 2400, {0, 120, 0, 60}},
-	{"1280x720", 1280, 720, {}}};
-
 // Every text the shipped screens show fits the box it is laid out in, in
 // both languages and on each shape a player holds: a text wider than its
 // box runs past its edges (and, on a notice, off the screen), one taller
@@ -123,7 +116,7 @@ protected:
 	// languages; `show` brings the state back after each change.
 	void CheckEveryShape(const std::string &state, const std::function<void()> &show = {})
 	{
-		for(const Shape &shape : Shapes) {
+		for(const ScreenShape &shape : ScreenShapes) {
 			platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
 			for(int language = 0; language < 2; ++language) {
 				if(show)
