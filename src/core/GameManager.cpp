@@ -54,6 +54,23 @@ std::int32_t GameManager::ComputeForecast(RealmLedger *ledger)
 	return heldMain;
 }
 
+std::int32_t GameManager::PopulationGrowth(std::int32_t food) const
+{
+	// The share is a single-precision product: in double, a coefficient such
+	// as 0.7 (stored a little below it) times 10 would floor to 6, not 7.
+	float share = foodInfluenceOverPopulationCoefficient * static_cast<float>(food);
+	return platform::SaturatingClamp(platform::SaturatingFloor(share));
+}
+
+std::int32_t GameManager::HeldFood()
+{
+	std::int32_t food = 0;
+	if(auto *ledger = Ledger())
+		for(const auto &yield : ledger->HeldProduction())
+			food = platform::SaturatingAdd(food, yield.food);
+	return food;
+}
+
 void GameManager::RecomputeForecast()
 {
 	ComputeForecast(Ledger());
@@ -65,10 +82,7 @@ void GameManager::OnDayEnd()
 	auto *ledger = Ledger();
 	std::int32_t heldMain = ComputeForecast(ledger);
 
-	// The share is a single-precision product: in double, a coefficient such
-	// as 0.7 (stored a little below it) times 10 would floor to 6, not 7.
-	float share = foodInfluenceOverPopulationCoefficient * static_cast<float>(FoodNext);
-	Population = platform::SaturatingClamp(std::int64_t{Population} + platform::SaturatingFloor(share));
+	Population = platform::SaturatingAdd(Population, PopulationGrowth(FoodNext));
 
 	// A realm without main properties cannot be won by holding them all:
 	// without this guard such a map would be won on its first frame.

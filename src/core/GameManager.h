@@ -44,6 +44,11 @@ public:
 	bool ConsumeItens(const std::optional<UpgradeInformations> &upgradeInformations);
 	// Whether every stock covers the price.
 	bool CanPay(const UpgradeInformations &price) const;
+	// The population's growth from a day's food, as the day end adds it.
+	std::int32_t PopulationGrowth(std::int32_t food) const;
+	// The food the held properties will yield at the next day end, before
+	// the events' share: what that day end grows the population with.
+	std::int32_t HeldFood();
 
 	// A game ends once: the first of these to be called starts its end
 	// screen, and any later call (a defeat at the day end of a victory) does

@@ -1,5 +1,6 @@
 #include "core/HudInfoManager.h"
 
+#include "core/DayOutlook.h"
 #include "core/GameManager.h"
 #include "core/TimerPanel.h"
 #include "i18n/TranslationManager.h"
@@ -39,7 +40,7 @@ void HudInfoManager::OnDestroy()
 
 std::string HudInfoManager::DateText(int day, bool portuguese)
 {
-	return (portuguese ? "dia " : "day ") + std::to_string(day);
+	return (portuguese ? "Dia " : "Day ") + std::to_string(day);
 }
 
 std::string HudInfoManager::WholeNumber(float value)
@@ -86,6 +87,13 @@ void HudInfoManager::ShowForecast(const platform::Ref<platform::Text> &label, st
 	label->color = value >= 0 ? gainColor : lossColor;
 }
 
+const DayOutlook *HudInfoManager::Outlook()
+{
+	if(!outlookHolder)
+		outlookHolder = dynamic_cast<platform::Component *>(engine().FindObjectOfType<DayOutlook>());
+	return dynamic_cast<const DayOutlook *>(outlookHolder.Get());
+}
+
 void HudInfoManager::UpdateHUD()
 {
 	// The refresh of a day end is the first one on the next day: its new
@@ -101,9 +109,19 @@ void HudInfoManager::UpdateHUD()
 	float seconds = dayEnd ? countSeconds : 0;
 
 	const auto &state = GameManager::Instance();
+	const auto *outlook = Outlook();
+	auto warn = [this, outlook](const platform::Ref<platform::Text> &label, DayOutlook::Figure figure) {
+		if(label)
+			label->color = outlook && outlook->NearDefeat(figure) ? warningColor : figureColor;
+	};
 	counts[0].Show(currentHappiness.Get(), WholeValue(state.Happiness), seconds);
+	warn(currentHappiness, DayOutlook::Figure::Happiness);
 	counts[1].Show(currentPopulation.Get(), state.Population, seconds);
+	warn(currentPopulation, DayOutlook::Figure::Population);
+	if(outlook)
+		ShowForecast(nextPopulation, outlook->PopulationChange());
 	counts[2].Show(currentRiq.Get(), state.Gold, seconds);
+	warn(currentRiq, DayOutlook::Figure::Gold);
 	ShowForecast(nextRiq, state.GoldNext);
 	counts[3].Show(currentCon.Get(), state.Building, seconds);
 	ShowForecast(nextCon, state.BuildingNext);

@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <string>
 
+class DayOutlook;
 class GameManager;
 
-// The top bar of the game screen: the day, the kingdom's happiness and
-// population, and each stock beside the change expected at the next day end.
+// The top bar of the game screen: the day, the kingdom's happiness, the
+// population and each stock beside the change expected at the next day end.
+// A figure that the next day end may bring to its defeat limit turns to
+// warningColor.
 // It refreshes every label at once whenever asked (UpdateHUD): at every
 // OnAfterDayEnd, after a payment or a give-up, after the battles' happiness
 // and at the end of loading.
@@ -31,7 +34,7 @@ public:
 
 	void UpdateHUD();
 
-	// "dia 7" in Portuguese, "day 7" otherwise.
+	// "Dia 7" in Portuguese, "Day 7" otherwise.
 	static std::string DateText(int day, bool portuguese);
 	// Happiness shown as a whole number, the fraction dropped toward zero.
 	static std::string WholeNumber(float value);
@@ -41,7 +44,7 @@ public:
 
 	platform::Ref<platform::Text> currentDate;
 	platform::Ref<platform::Text> currentHappiness;
-	platform::Ref<platform::Text> currentPopulation;
+	platform::Ref<platform::Text> currentPopulation, nextPopulation;
 	platform::Ref<platform::Text> currentRiq, nextRiq;
 	platform::Ref<platform::Text> currentCon, nextCon;
 	platform::Ref<platform::Text> currentAli, nextAli;
@@ -51,11 +54,16 @@ public:
 	platform::Color lossColor{0.72f, 0.12f, 0.1f, 1};
 	float countSeconds = 0.8f;
 	bool Counting() const;
+	// A figure near its defeat limit; the others keep figureColor.
+	platform::Color figureColor{0.98f, 0.95f, 0.86f, 1};
+	platform::Color warningColor{1.0f, 0.42f, 0.35f, 1};
 
 private:
 	void ShowForecast(const platform::Ref<platform::Text> &label, std::int32_t value) const;
+	const DayOutlook *Outlook();
 
 	platform::Ref<GameManager> game;
+	platform::Ref<platform::Component> outlookHolder;
 	bool subscribed = false;
 	// Happiness, population, gold, building, food.
 	std::array<CountUp, 5> counts;

@@ -2,9 +2,16 @@
 
 #include "core/GameManager.h"
 #include "core/TimerPanel.h"
+#include "events/HappinessManager.h"
+#include "events/KEventManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
+
+#include "platform/Engine.h"
+#include "platform/Saturating.h"
+
+#include <algorithm>
 
 void DefeatConditionManager::Start()
 {
@@ -68,4 +75,36 @@ const Property *DefeatConditionManager::LostCastle() const
 		if(property && !property->dominated && LossEndsGame(*property))
 			return property.Get();
 	return nullptr;
+}
+
+std::int32_t DefeatConditionManager::PopulationChange() const
+{
+	auto &game = GameManager::Instance();
+	std::int32_t growth = game.PopulationGrowth(game.HeldFood());
+	std::int32_t change = growth;
+	if(const auto *events = engine().FindObjectOfType<KEventManager>())
+		change = platform::SaturatingAdd(change,
+			events->NextPopulationChange(platform::SaturatingAdd(game.Population, growth)));
+	return change;
+}
+
+bool DefeatConditionManager::NearDefeat(Figure figure) const
+{
+	const auto &game = GameManager::Instance();
+	switch(figure) {
+	case Figure::Gold:
+		return platform::SaturatingAdd(game.Gold, std::min(game.GoldNext, 0)) <= GameOverMoney;
+	case Figure::Population:
+		return platform::SaturatingAdd(game.Population, std::min(PopulationChange(), 0)) <= GameOverPopulation;
+	case Figure::Happiness: {
+		float change = 0;
+		if(const auto *events = engine().FindObjectOfType<KEventManager>())
+			change += events->NextHappinessChange(game.Happiness);
+		if(const auto *happiness = engine().FindObjectOfType<HappinessManager>())
+			for(const auto &effect : happiness->battleEffectsOverHappiness)
+				change += effect.happinessModifier;
+		return game.Happiness + std::min(change, 0.0f) <= static_cast<float>(GameOverHappiness);
+	}
+	}
+	return false;
 }

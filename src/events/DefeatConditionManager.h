@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DayOutlook.h"
 #include "core/GameEnd.h"
 
 #include "platform/Singleton.h"
@@ -14,7 +15,12 @@ class Property;
 // player's kingdom started with no longer held. The first that holds, in
 // the order money, castles, happiness, population, is the reason the end
 // screen gives.
-class DefeatConditionManager : public platform::Singleton<DefeatConditionManager> {
+//
+// It also tells the top bar what the next day end will do: the population's
+// change (the food's growth, then the running events' share) and which figure
+// that day's change may bring to its limit. For happiness the change is the
+// events' share and the battles' lasting effects; for gold the forecast.
+class DefeatConditionManager : public platform::Singleton<DefeatConditionManager>, public DayOutlook {
 public:
 	void Start() override;
 
@@ -29,6 +35,9 @@ public:
 	// Whether losing `property` now would end the game at the next day end:
 	// a main property that the player's kingdom started with.
 	static bool LossEndsGame(const Property &property);
+
+	std::int32_t PopulationChange() const override;
+	bool NearDefeat(Figure figure) const override;
 
 	std::int32_t GameOverMoney = 0;
 	std::int32_t GameOverHappiness = 0;

@@ -53,17 +53,49 @@ std::int32_t KEvent::GetNextResource(Resource resource, const GameManager &game)
 
 std::int32_t KEvent::GetPopulationModifier(const GameManager &game) const
 {
-	if(mode == Mode::UseAbsolute)
-		return 0;
-	return PercentOf(game.Population, AtIntensity(PercentPeopleLight, PercentPeopleMedium, PercentPeopleHeavy));
+	return PopulationShareOf(game.Population);
 }
 
 float KEvent::GetHappinessModifier(const GameManager &game) const
 {
+	return HappinessShareOf(game.Happiness);
+}
+
+std::int32_t KEvent::PopulationShareOf(std::int32_t population) const
+{
+	if(mode == Mode::UseAbsolute)
+		return 0;
+	return PercentOf(population, AtIntensity(PercentPeopleLight, PercentPeopleMedium, PercentPeopleHeavy));
+}
+
+float KEvent::HappinessShareOf(float happiness) const
+{
 	if(mode == Mode::UseAbsolute)
 		return 0;
 	auto percent = AtIntensity(PercentHappinessLight, PercentHappinessMedium, PercentHappinessHeavy);
-	return static_cast<float>(percent) / 100.0f * game.Happiness;
+	return static_cast<float>(percent) / 100.0f * happiness;
+}
+
+std::vector<KEvent::Effect> KEvent::Effects() const
+{
+	using Figure = Effect::Figure;
+	std::vector<Effect> effects;
+	auto add = [&effects](Figure figure, std::int32_t amount, bool percent) {
+		if(amount != 0)
+			effects.push_back({figure, amount, percent});
+	};
+	if(mode == Mode::UseAbsolute) {
+		add(Figure::Gold, AtIntensity(AbsoluteGoldLight, AbsoluteGoldMedium, AbsoluteGoldHeavy), false);
+		add(Figure::Building, AtIntensity(AbsoluteBuildingLight, AbsoluteBuildingMedium, AbsoluteBuildingHeavy), false);
+		add(Figure::Food, AtIntensity(AbsoluteFoodLight, AbsoluteFoodMedium, AbsoluteFoodHeavy), false);
+		return effects;
+	}
+	add(Figure::Gold, AtIntensity(PercentGoldLight, PercentGoldMedium, PercentGoldHeavy), true);
+	add(Figure::Building, AtIntensity(PercentBuildingLight, PercentBuildingMedium, PercentBuildingHeavy), true);
+	add(Figure::Food, AtIntensity(PercentFoodLight, PercentFoodMedium, PercentFoodHeavy), true);
+	add(Figure::Population, AtIntensity(PercentPeopleLight, PercentPeopleMedium, PercentPeopleHeavy), true);
+	add(Figure::Happiness, AtIntensity(PercentHappinessLight, PercentHappinessMedium, PercentHappinessHeavy), true);
+	return effects;
 }
 
 KEvent::Effects KEvent::EffectsAtIntensity() const

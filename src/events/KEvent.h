@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class GameManager;
 
@@ -29,6 +30,9 @@ public:
 	// Percentages of the population and of the happiness; nothing in UseAbsolute.
 	std::int32_t GetPopulationModifier(const GameManager &game) const;
 	float GetHappinessModifier(const GameManager &game) const;
+	// The same shares of a population and of a happiness given.
+	std::int32_t PopulationShareOf(std::int32_t population) const;
+	float HappinessShareOf(float happiness) const;
 	EventInfo GetInfo() const;
 	// The figures the event applies each day end at its ActiveIntensity:
 	// percentages (people and happiness too) or fixed amounts (stocks only).
@@ -37,6 +41,17 @@ public:
 		std::int32_t gold = 0, food = 0, building = 0, people = 0, happiness = 0;
 	};
 	Effects EffectsAtIntensity() const;
+
+	// One figure the event moves at each day end, at its active intensity:
+	// a fixed amount, or a percentage of the figure (of a stock's forecast).
+	struct Effect {
+		enum class Figure { Gold, Building, Food, Population, Happiness };
+		Figure figure = Figure::Gold;
+		std::int32_t amount = 0;
+		bool percent = false;
+	};
+	// The figures it moves, in the top bar's order; none of 0.
+	std::vector<Effect> Effects() const;
 
 	// An independent running copy that remembers `origin` as the entry it was made from.
 	static std::shared_ptr<KEvent> Copy(const std::shared_ptr<const KEvent> &origin);

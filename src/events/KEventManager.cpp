@@ -75,6 +75,24 @@ void KEventManager::OnAfterDayEnd()
 	game.CanBattle = battlesAllowed;
 }
 
+std::int32_t KEventManager::NextPopulationChange(std::int32_t population) const
+{
+	std::int32_t change = 0;
+	for(const auto &kevt : KEventsActives)
+		if(kevt->LeftDuration >= 1)
+			change = platform::SaturatingAdd(change, kevt->PopulationShareOf(population));
+	return change;
+}
+
+float KEventManager::NextHappinessChange(float happiness) const
+{
+	float change = 0;
+	for(const auto &kevt : KEventsActives)
+		if(kevt->LeftDuration >= 1)
+			change += kevt->HappinessShareOf(happiness);
+	return change;
+}
+
 bool KEventManager::FireEvent(const std::shared_ptr<const KEvent> &kevt, Intensity intensity)
 {
 	if(!kevt)

@@ -38,6 +38,10 @@ public:
 	// Raised at a day end for each running event whose time is over, as it
 	// leaves the running list.
 	platform::Hook<KEventManager, void(const KEvent &)> OnEventEnded;
+	// What the events that still run at the next day end will add to a
+	// population and to a happiness given.
+	std::int32_t NextPopulationChange(std::int32_t population) const;
+	float NextHappinessChange(float happiness) const;
 	// Loading's way in: the event joins the running list as it is, not copied.
 	void AddActiveEvent(std::shared_ptr<KEvent> kevt);
 	void ClearActiveEvents();

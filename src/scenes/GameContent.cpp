@@ -5,6 +5,7 @@
 #include "scenes/AudioEntries.h"
 #include "scenes/EventCatalogue.h"
 #include "scenes/HappeningCatalogue.h"
+#include "scenes/KingdomBannerBuilder.h"
 #include "scenes/RealmLoader.h"
 #include "save/SaveNotice.h"
 #include "scenes/ConfirmationWindowBuilder.h"
@@ -149,6 +150,8 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	for(const auto &question : Questions::All)
 		for(const char *key : {question.title, question.message, question.confirm})
 			names.Add("text", key, "ui/confirmation.json", "");
+	for(const auto &key : KingdomBannerBuilder::TextKeys())
+		names.Add("text", key, std::string("ui/") + KingdomBannerBuilder::File, "");
 	names.Check("text", [&](const std::string &key) { return content.texts.Entries().contains(key); },
 		[](const std::string &key) { return "there is no text '" + key + "' in texts/ or ui/texts.json"; }, report);
 	names.Check("audio event", [&](const std::string &path) { return content.audioProject.FindEvent(path) != nullptr; },
@@ -213,6 +216,8 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 		RequireWidgets(*notice, "ui/event-notice.json", "root", {"panel", "message"}, report);
 	if(const auto *income = layout("floating-income.json"))
 		RequireWidgets(*income, "ui/floating-income.json", "root", {"goldIcon", "buildingIcon", "foodIcon"}, report);
+	if(const auto *banner = layout(KingdomBannerBuilder::File))
+		RequireWidgets(*banner, "ui/kingdom-banner.json", "root", {"band", "lead", "kingdomName", "flagCloth", "flagEmblem"}, report);
 	if(const auto *notice = layout("save-notice.json"))
 		RequireWidgets(*notice, "ui/save-notice.json", "root", {"panel", "message"}, report);
 	if(const auto *confirmation = layout(ConfirmationWindowBuilder::File))

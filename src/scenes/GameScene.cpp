@@ -23,6 +23,7 @@
 #include "scenes/DayLog.h"
 #include "scenes/RealmBuilder.h"
 #include "scenes/SceneAudio.h"
+#include "scenes/KingdomBannerBuilder.h"
 #include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SectionsBuilder.h"
 #include "scenes/SendTroopsDialogBuilder.h"
@@ -197,6 +198,8 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	// Over the windows that ask it (a property's give-up).
 	ConfirmationWindowBuilder::Build(overlay, content.Layout(ConfirmationWindowBuilder::File), content.texts);
 	SaveNoticeBuilder::Build(overlay, content.Layout("save-notice.json"), content.texts);
+	// Last, over the tutorial's prompt too: the first thing a new game says.
+	KingdomBannerBuilder::Build(overlay, content.Layout(KingdomBannerBuilder::File), content.texts);
 
 
 	auto &starting = engine.CreateObject("StartingKingdomController").AddComponent<StartingKingdomController>();

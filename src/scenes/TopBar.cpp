@@ -1,6 +1,7 @@
 #include "scenes/TopBar.h"
 
 #include "core/HudInfoManager.h"
+#include "scenes/KingdomBannerBuilder.h"
 #include "ui/UiLayout.h"
 
 #include "platform/Engine.h"
@@ -14,6 +15,7 @@ const WidgetTable<HudInfoManager> TopBar::Labels = {
 	{"currentDate", &HudInfoManager::currentDate, Required},
 	{"currentHappiness", &HudInfoManager::currentHappiness, Required},
 	{"currentPopulation", &HudInfoManager::currentPopulation, Required},
+	{"nextPopulation", &HudInfoManager::nextPopulation, Required},
 	{"currentRiq", &HudInfoManager::currentRiq, Required},
 	{"nextRiq", &HudInfoManager::nextRiq, Required},
 	{"currentCon", &HudInfoManager::currentCon, Required},
@@ -37,8 +39,13 @@ TopBar::Parts TopBar::Build(platform::GameObject &canvas, const UiLayout &layout
 		parts.hud->gainColor = *colour;
 	if(auto colour = layout.ColorSetting("lossColor"))
 		parts.hud->lossColor = *colour;
+	if(auto colour = layout.ColorSetting("figureColor"))
+		parts.hud->figureColor = *colour;
+	if(auto colour = layout.ColorSetting("warningColor"))
+		parts.hud->warningColor = *colour;
 
 	Labels.Bind(*parts.hud, root);
 	DayBar.Bind(parts, root);
+	KingdomBannerBuilder::BindFlag(root, "playerFlag", "playerEmblem");
 	return parts;
 }

@@ -10,9 +10,10 @@
 
 // Builds the top bar of the game screen from its layout
 // (content/ui/top-bar.json) and the fixed texts under a canvas: the
-// HudInfoManager on its root with the labels of Labels bound by name, and
-// the day bar of DayBar, which the scene gives to the day clock. The content
-// check walks the same two tables.
+// HudInfoManager on its root with the labels of Labels bound by name, the
+// player's flag ("playerFlag" with "playerEmblem"), and the day bar of
+// DayBar, which the scene gives to the day clock. The content check walks the
+// same two tables.
 class TopBar {
 public:
 	struct Parts {

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(HudTest, ShowsTheStateWhenItStarts)
 {
-	EXPECT_EQ(Of(hud->currentDate), "dia 7");
+	EXPECT_EQ(Of(hud->currentDate), "Dia 7");
 	EXPECT_EQ(Of(hud->currentHappiness), "100");
 	EXPECT_EQ(Of(hud->currentPopulation), "10");
 	EXPECT_EQ(Of(hud->currentRiq), "1000");
@@ -75,15 +75,15 @@ TEST_F(HudTest, ForecastsCarryTheirSignAndStocksOnlyTheMinus)
 TEST_F(HudTest, TheDateWordFollowsTheLanguageAtTheNextRefreshOnly)
 {
 	TranslationManager::ChangeLanguage();
-	EXPECT_EQ(Of(hud->currentDate), "dia 7");
+	EXPECT_EQ(Of(hud->currentDate), "Dia 7");
 	hud->UpdateHUD();
-	EXPECT_EQ(Of(hud->currentDate), "day 7");
+	EXPECT_EQ(Of(hud->currentDate), "Day 7");
 }
 
 TEST_F(HudTest, RefreshesAfterTheDayEndAndAfterAPayment)
 {
 	clock->RiseNewDay();
-	EXPECT_EQ(Of(hud->currentDate), "dia 8");
+	EXPECT_EQ(Of(hud->currentDate), "Dia 8");
 
 	ASSERT_TRUE(game->ConsumeItens(UpgradeInformations{1000, 1, 2}));
 	EXPECT_EQ(Of(hud->currentRiq), "0");

@@ -5,6 +5,8 @@
 #include "core/TimerPanel.h"
 #include "events/DefeatConditionManager.h"
 #include "events/GameFinishedMenu.h"
+#include "events/HappinessManager.h"
+#include "events/KEventManager.h"
 #include "map/StartingKingdomController.h"
 
 #include "platform/ui/Image.h"
@@ -94,6 +96,56 @@ INSTANTIATE_TEST_SUITE_P(Limits, DefeatLimits, ::testing::Values(
 	LimitCase{"HappinessHalfDoesNot", 0, 100, 0.5f, 10, std::nullopt},
 	LimitCase{"PopulationZeroLoses", 0, 100, 50, 0, GameEnd::Cause::Population},
 	LimitCase{"MoneyIsTestedFirst", 0, 0, 0, 0, GameEnd::Cause::Gold}),
+	[](const auto &info) { return std::string(info.param.rule); });
+
+// A figure is near its limit when the next day end's change may bring it
+// there: gold by its forecast, happiness by the events' share and the
+// battles' lasting effects, population by its growth and the events' share.
+struct NearCase {
+	const char *rule;
+	DayOutlook::Figure figure;
+	std::int32_t gold, goldNext;
+	float happiness, battleEffect;
+	std::int32_t population;
+	const char *event; // fired heavy; empty: none
+	bool near;
+};
+
+void PrintTo(const NearCase &c, std::ostream *out) { *out << c.rule; }
+
+class NearDefeat : public EndWorld, public ::testing::WithParamInterface<NearCase> {};
+
+TEST_P(NearDefeat, WithinTheNextDayEndsChange)
+{
+	const auto &c = GetParam();
+	Add("Castelo Rubi", Kingdom::Red, PropertyType::Castle, true);
+	auto &events = Create("Events").AddComponent<KEventManager>();
+	auto &happiness = Create("Happiness").AddComponent<HappinessManager>();
+	Frames(1);
+	if(*c.event) {
+		auto plague = std::make_shared<KEvent>();
+		plague->Duration = 2;
+		plague->PercentPeopleHeavy = -50;
+		plague->PercentHappinessHeavy = -100;
+		ASSERT_TRUE(events.FireEvent(plague, Intensity::heavy));
+	}
+	if(c.battleEffect != 0)
+		happiness.battleEffectsOverHappiness.emplace_back(c.battleEffect, 3);
+	defeat->GameOverPopulation = 10;
+	game->Gold = c.gold, game->GoldNext = c.goldNext, game->Happiness = c.happiness, game->Population = c.population;
+	EXPECT_EQ(defeat->NearDefeat(c.figure), c.near);
+}
+
+using Figure = DayOutlook::Figure;
+INSTANTIATE_TEST_SUITE_P(Figures, NearDefeat, ::testing::Values(
+	NearCase{"GoldThatTheForecastEmpties", Figure::Gold, 50, -50, 50, 0, 30, "", true},
+	NearCase{"GoldThatOutlastsTheForecast", Figure::Gold, 50, -49, 50, 0, 30, "", false},
+	NearCase{"GoldGrowingAtItsLimit", Figure::Gold, 0, 100, 50, 0, 30, "", true},
+	NearCase{"HappinessThatLostBattlesEmpty", Figure::Happiness, 100, 0, 4, -5, 30, "", true},
+	NearCase{"HappinessAboveTheBattlesLoss", Figure::Happiness, 100, 0, 6, -5, 30, "", false},
+	NearCase{"HappinessThatAnEventEmpties", Figure::Happiness, 100, 0, 0.5f, 0, 30, "plague", true},
+	NearCase{"PopulationThatAnEventHalves", Figure::Population, 100, 0, 50, 0, 18, "plague", true},
+	NearCase{"PopulationWithoutAnEvent", Figure::Population, 100, 0, 50, 0, 18, "", false}),
 	[](const auto &info) { return std::string(info.param.rule); });
 
 TEST_F(EndWorld, OnlyAStartingCastleLostEndsTheGame)

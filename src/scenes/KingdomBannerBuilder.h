@@ -1,0 +1,27 @@
+#pragma once
+
+#include "i18n/TextCatalog.h"
+#include "ui/KingdomBanner.h"
+#include "ui/UiLayout.h"
+
+#include "platform/GameObject.h"
+
+#include <string>
+#include <vector>
+
+// Makes the new game's kingdom banner (content/ui/kingdom-banner.json) on a
+// canvas: the ribbon ("band"), the lead and the kingdom's name ("lead",
+// "kingdomName"), and the flag ("flagCloth" with
+// "flagEmblem") that follows the player's kingdom. Its texts are
+// banner.youAre and kingdom.<Name> of content/texts.
+class KingdomBannerBuilder {
+public:
+	static constexpr const char *File = "kingdom-banner.json";
+	// The text keys the banner reads by name, for the content check.
+	static std::vector<std::string> TextKeys();
+
+	static KingdomBanner &Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts);
+	// Puts a KingdomFlag on `cloth`'s object with `emblem` below it; none
+	// when the layout lacks the cloth.
+	static void BindFlag(platform::GameObject &root, const char *cloth, const char *emblem);
+};

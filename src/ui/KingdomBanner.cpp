@@ -1,0 +1,62 @@
+#include "ui/KingdomBanner.h"
+
+#include "core/GameManager.h"
+#include "i18n/TranslationManager.h"
+#include "map/PropertyManager.h"
+#include "map/StartingKingdomController.h"
+
+#include "platform/Engine.h"
+#include "platform/Tween.h"
+
+void KingdomBanner::Start()
+{
+	auto *game = engine().FindObjectOfType<GameManager>();
+	auto *starting = engine().FindObjectOfType<StartingKingdomController>();
+	if(!starting || (game && game->continueSavedGame)) {
+		gameObject().SetActive(false);
+		return;
+	}
+	const Kingdom kingdom = starting->PlayerKingdom();
+	const Language language = TranslationManager::GameLanguage();
+	if(leadLabel)
+		leadLabel->text = language == Language::Portuguese ? lead.portuguese : lead.english;
+	if(nameLabel)
+		nameLabel->text = Name(kingdom, language);
+	if(auto *properties = engine().FindObjectOfType<PropertyManager>(); properties && band)
+		if(const auto *colour = properties->OutlineOf(kingdom))
+			band->color = *colour;
+	StartSequence(ShowThenFade());
+}
+
+std::string KingdomBanner::Name(Kingdom kingdom, Language language) const
+{
+	auto index = static_cast<std::size_t>(kingdom);
+	const bool portuguese = language == Language::Portuguese;
+	std::string name = index < names.size() ? (portuguese ? names[index].portuguese : names[index].english) : "";
+	return name.empty() ? std::string(KingdomName(kingdom)) : name;
+}
+
+platform::Sequence KingdomBanner::ShowThenFade()
+{
+	showing = true;
+	if(group) {
+		group->alpha = 0;
+		auto in = engine().Tweens().Float(*group, 0.0f, 1.0f, fadeDuration, platform::Ease::Linear,
+			[shown = group](float alpha) {
+				if(shown)
+					shown->alpha = alpha;
+			});
+		co_await in;
+	}
+	co_await platform::WaitSeconds(seconds);
+	if(group) {
+		auto out = engine().Tweens().Float(*group, 1.0f, 0.0f, fadeDuration, platform::Ease::Linear,
+			[shown = group](float alpha) {
+				if(shown)
+					shown->alpha = alpha;
+			});
+		co_await out;
+	}
+	showing = false;
+	gameObject().SetActive(false);
+}
