@@ -6,6 +6,7 @@
 #include "scenes/EventCatalogue.h"
 #include "scenes/HappeningCatalogue.h"
 #include "scenes/KingdomBannerBuilder.h"
+#include "ui/HistoryPanel.h"
 #include "scenes/RealmLoader.h"
 #include "save/SaveNotice.h"
 #include "scenes/ConfirmationWindowBuilder.h"
@@ -152,6 +153,9 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 			names.Add("text", key, "ui/confirmation.json", "");
 	for(const auto &key : KingdomBannerBuilder::TextKeys())
 		names.Add("text", key, std::string("ui/") + KingdomBannerBuilder::File, "");
+	names.Add("text", HistoryPanel::DateCaptionKey, "ui/date-row.json", "");
+	for(const char *key : {"events.dayLeft", "events.daysLeft"})
+		names.Add("text", key, "ui/event-row.json", "");
 	names.Check("text", [&](const std::string &key) { return content.texts.Entries().contains(key); },
 		[](const std::string &key) { return "there is no text '" + key + "' in texts/ or ui/texts.json"; }, report);
 	names.Check("audio event", [&](const std::string &path) { return content.audioProject.FindEvent(path) != nullptr; },

@@ -198,7 +198,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	// Over the windows that ask it (a property's give-up).
 	ConfirmationWindowBuilder::Build(overlay, content.Layout(ConfirmationWindowBuilder::File), content.texts);
 	SaveNoticeBuilder::Build(overlay, content.Layout("save-notice.json"), content.texts);
-	// Last, over the tutorial's prompt too: the first thing a new game says.
+	// Last, over everything: the first thing a new game says (after the tour).
 	KingdomBannerBuilder::Build(overlay, content.Layout(KingdomBannerBuilder::File), content.texts);
 
 

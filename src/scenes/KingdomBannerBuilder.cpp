@@ -10,18 +10,12 @@ namespace {
 
 constexpr const char *LeadKey = "banner.youAre";
 
-std::string NameKey(Kingdom kingdom)
-{
-	return "kingdom." + std::string(KingdomName(kingdom));
-}
-
 } // namespace
 
 std::vector<std::string> KingdomBannerBuilder::TextKeys()
 {
-	std::vector<std::string> keys{LeadKey};
-	for(Kingdom kingdom : AllKingdoms)
-		keys.push_back(NameKey(kingdom));
+	std::vector<std::string> keys = KingdomNames::Keys();
+	keys.push_back(LeadKey);
 	return keys;
 }
 
@@ -56,9 +50,7 @@ KingdomBanner &KingdomBannerBuilder::Build(platform::GameObject &canvas, const U
 	banner.band = UiLayout::FindWidget<platform::Image>(root, "band");
 	if(const auto *lead = texts.Find(LeadKey))
 		banner.lead = *lead;
-	for(Kingdom kingdom : AllKingdoms)
-		if(const auto *name = texts.Find(NameKey(kingdom)))
-			banner.names[static_cast<std::size_t>(kingdom)] = *name;
+	banner.names = KingdomNames::From(texts);
 	BindFlag(root, "flagCloth", "flagEmblem");
 	return banner;
 }

@@ -2,6 +2,7 @@
 
 #include "scenes/GameContent.h"
 
+#include "i18n/TranslationManager.h"
 #include "ui/DateBox.h"
 #include "ui/EventBox.h"
 #include "ui/EventPanel.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Text.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -70,15 +72,50 @@ platform::GameObject *ListContainer(platform::GameObject &page, const GameConten
 	return rows ? rows : &list;
 }
 
+TextCatalog::Entry Words(const GameContent &content, const char *key, TextCatalog::Entry fallback)
+{
+	const auto *found = content.texts.Find(key);
+	return found ? *found : fallback;
+}
+
 Section *BuildEvents(platform::GameObject &page, const GameContent &content)
 {
 	auto &panel = page.AddComponent<EventPanel>();
 	panel.root = ListContainer(page, content, "event-list.json");
+	panel.emptyNote = UiLayout::Find(page, "emptyNote");
+	if(auto *note = panel.emptyNote.Get())
+		note->SetActive(false);
+	const auto &row = content.Layout("event-row.json");
+	struct Looks {
+		TextCatalog::Entry day, days;
+		std::optional<platform::Color> gain, loss;
+		std::optional<float> gap;
+	};
+	Looks looks{Words(content, "events.dayLeft", {"dia", "day"}), Words(content, "events.daysLeft", {"dias", "days"}),
+		row.ColorSetting("gainColor"), row.ColorSetting("lossColor"), row.Setting("slotGap")};
 	panel.rowTemplate = RowTemplate<EventBox>(content, "event-row.json",
-		[](EventBox &box, platform::GameObject &row, const std::string &file) {
+		[looks](EventBox &box, platform::GameObject &row, const std::string &file) {
 			box.title = Label(row, file, "title");
 			box.description = Label(row, file, "description");
 			box.remainingDays = Label(row, file, "remainingDays");
+			box.daysCaption = UiLayout::FindWidget<platform::Text>(row, "daysCaption");
+			box.dayWord = looks.day;
+			box.daysWord = looks.days;
+			if(looks.gain)
+				box.gainColor = *looks.gain;
+			if(looks.loss)
+				box.lossColor = *looks.loss;
+			if(looks.gap)
+				box.slotGap = *looks.gap;
+			// In the order of KEvent::Effect::Figure.
+			const char *slots[] = {"gold", "building", "food", "population", "happiness"};
+			for(std::size_t i = 0; i < box.slots.size(); ++i) {
+				auto &slot = box.slots[i];
+				slot.object = UiLayout::Find(row, std::string(slots[i]) + "Effect");
+				slot.figure = UiLayout::FindWidget<platform::Text>(row, std::string(slots[i]) + "Figure");
+				if(auto *object = slot.object.Get())
+					object->SetActive(false);
+			}
 		});
 	return &panel;
 }
@@ -93,8 +130,16 @@ Section *BuildHistory(platform::GameObject &page, const GameContent &content)
 			if(auto *detail = UiLayout::Find(row, "detail"))
 				box.detail = detail->GetComponent<platform::Text>();
 		});
+	// Rows are made in the language of the moment they are made in.
+	TextCatalog::Entry caption;
+	if(const auto *found = content.texts.Find(HistoryPanel::DateCaptionKey))
+		caption = *found;
 	panel.dateRowTemplate = RowTemplate<DateBox>(content, "date-row.json",
-		[](DateBox &box, platform::GameObject &row, const std::string &file) { box.date = Label(row, file, "date"); });
+		[caption](DateBox &box, platform::GameObject &row, const std::string &file) {
+			box.date = Label(row, file, "date");
+			box.caption = TranslationManager::GameLanguage() == Language::Portuguese ? caption.portuguese
+																				   : caption.english;
+		});
 	panel.moments = content.history;
 	return &panel;
 }

@@ -28,6 +28,9 @@ const WidgetTable<PropertyWindow> PropertyWindowTemplate::Widgets = {
 	{"levelBadge", &PropertyWindow::levelBadge, Required},
 	{"upgradeButton", &PropertyWindow::upgradeButton, Required},
 	{"giveUpButton", &PropertyWindow::giveUpButton, Required},
+	{"ownerEmblem", &PropertyWindow::ownerEmblem, Required},
+	{"ownerName", &PropertyWindow::ownerName, Required},
+	{"garrison", &PropertyWindow::garrison, Required},
 };
 
 platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const TextCatalog &texts)
@@ -37,12 +40,13 @@ platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const Te
 		TextCatalog texts;
 	};
 	auto data = std::make_shared<Data>(Data{layout, texts});
+	const KingdomNames names = KingdomNames::From(texts);
 	// The window starts transparent whatever the layout says: Open fades it in.
 	data->layout.root.groupAlpha = 0.0f;
 	if(!data->layout.root.hasRect)
 		platform::Log::Warning("property-window.json: the window has no rectangle; no touch can fall outside it.");
 
-	return {"PropertyWindow", [data](platform::GameObject &root) {
+	return {"PropertyWindow", [data, names](platform::GameObject &root) {
 		data->layout.Build(root, data->texts);
 		auto &window = root.AddComponent<PropertyWindow>();
 		if(auto time = data->layout.Setting("timeToAppear"))
@@ -52,6 +56,7 @@ platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const Te
 		if(auto colour = data->layout.ColorSetting("shortColor"))
 			window.shortColor = *colour;
 		Widgets.Bind(window, root);
+		window.kingdomNames = names;
 		if(auto *upgrade = window.upgradeButton.Get())
 			upgrade->onClick.Subscribe<&PropertyWindow::UpgradeProperty>(&window);
 		if(auto *giveUp = window.giveUpButton.Get())

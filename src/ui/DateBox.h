@@ -5,9 +5,12 @@
 #include "platform/ui/Text.h"
 
 #include <cstdint>
+#include <string>
 
-// A row of the history list naming the day of the moments below it, in
-// Portuguese whatever the language, as the moments' kinds are.
+// A row of the history list naming the day of the moments below it. The
+// moments are the realm's chronicle before the game, so the row says so in
+// the player's language ("Crônica, dia 3"): its caption, with {day} where
+// the day goes. Without a caption it reads "DIA " and the day.
 class DateBox : public platform::Component {
 public:
 	static constexpr const char *DATE_TEXT = "DIA ";
@@ -15,4 +18,5 @@ public:
 	void SetInformation(std::int32_t day);
 
 	platform::Ref<platform::Text> date;
+	std::string caption;
 };

@@ -34,6 +34,8 @@ void EventPanel::PrepareContent()
 	DeleteAllChilds();
 	auto *container = root.Get();
 	auto *events = engine().FindObjectOfType<KEventManager>();
+	if(emptyNote)
+		emptyNote->SetActive(!events || events->KEventsActives.empty());
 	if(!container || !events)
 		return;
 	for(const auto &event : events->KEventsActives)

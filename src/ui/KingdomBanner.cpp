@@ -4,6 +4,7 @@
 #include "i18n/TranslationManager.h"
 #include "map/PropertyManager.h"
 #include "map/StartingKingdomController.h"
+#include "ui/Tutorial.h"
 
 #include "platform/Engine.h"
 #include "platform/Tween.h"
@@ -21,23 +22,23 @@ void KingdomBanner::Start()
 	if(leadLabel)
 		leadLabel->text = language == Language::Portuguese ? lead.portuguese : lead.english;
 	if(nameLabel)
-		nameLabel->text = Name(kingdom, language);
+		nameLabel->text = names.Of(kingdom, language);
 	if(auto *properties = engine().FindObjectOfType<PropertyManager>(); properties && band)
 		if(const auto *colour = properties->OutlineOf(kingdom))
 			band->color = *colour;
 	StartSequence(ShowThenFade());
 }
 
-std::string KingdomBanner::Name(Kingdom kingdom, Language language) const
-{
-	auto index = static_cast<std::size_t>(kingdom);
-	const bool portuguese = language == Language::Portuguese;
-	std::string name = index < names.size() ? (portuguese ? names[index].portuguese : names[index].english) : "";
-	return name.empty() ? std::string(KingdomName(kingdom)) : name;
-}
-
 platform::Sequence KingdomBanner::ShowThenFade()
 {
+	// After the tour, when the first game offers one: over its prompt the
+	// banner would hide what the prompt asks. The tour's screens show from
+	// the scene's start, a frame after this one.
+	co_await platform::WaitForNextFrame();
+	co_await platform::WaitUntil([this] {
+		auto *tutorial = engine().FindObjectOfType<Tutorial>();
+		return !tutorial || !tutorial->Showing();
+	});
 	showing = true;
 	if(group) {
 		group->alpha = 0;

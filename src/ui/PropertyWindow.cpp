@@ -10,7 +10,6 @@
 #include "ui/UiStates.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
-#include "map/StartingKingdomController.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -243,10 +242,14 @@ void PropertyWindow::UpdatePropertyInfo()
 	Show(aliResource, std::to_string(food));
 	Show(conResource, std::to_string(building));
 
-	if(const auto *colour = PropertyManager::Instance().OutlineOf(StartingKingdomController::Instance().PlayerKingdom()))
+	const auto &registry = PropertyManager::Instance();
+	if(const auto *colour = registry.OutlineOf(shown->kingdom))
 		for(auto *band : {titleBand.Get(), levelBadge.Get()})
 			if(band)
 				band->color = *colour;
+	if(const auto *emblem = registry.EmblemOf(shown->kingdom); emblem && ownerEmblem)
+		ownerEmblem->picture = *emblem;
+	Show(ownerName, kingdomNames.Of(shown->kingdom, TranslationManager::GameLanguage()));
 	UpdateUpgrade();
 }
 
@@ -270,6 +273,7 @@ void PropertyWindow::UpdateUpgrade()
 	const Property *shown = property.Get();
 	if(!shown)
 		return;
+	Show(garrison, std::to_string(shown->GetSoldiers(SoldierType::InProperty)));
 	auto price = shown->GetUpgradeInformations();
 	if(priceRow)
 		priceRow->SetActive(price.has_value());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/KingdomNames.h"
+
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
@@ -22,7 +24,9 @@ class RectTransform;
 // give-up button. Each button is shown disabled whenever pressing it would
 // do nothing: upgrade at the highest level, on a property not held or with
 // stocks short of the price; give up on a property not held or one that
-// cannot be given up. The title band wears the player's kingdom's colour. Every tap on a
+// cannot be given up. It says whose the property is (the owner's emblem and
+// name) and how many soldiers hold it, and its title band wears the owner's
+// colour, so an enemy's property never looks like the player's. Every tap on a
 // property makes a new window from the registry's template (ShowFor); a
 // touch anywhere outside the window closes it, and the window destroys itself
 // once faded out. Upgrading and giving up leave it open.
@@ -62,8 +66,13 @@ public:
 	platform::Color priceColor{0.23f, 0.14f, 0.08f, 1};
 	platform::Color shortColor{0.75f, 0.22f, 0.17f, 1};
 	platform::Ref<platform::Button> upgradeButton, giveUpButton;
-	// Tinted with the player's kingdom's outline colour.
+	// Tinted with the owner's outline colour.
 	platform::Ref<platform::Image> titleBand, levelBadge;
+	// The owner (its emblem and name) and the garrison, which follows the
+	// property from frame to frame.
+	platform::Ref<platform::Image> ownerEmblem;
+	platform::Ref<platform::Text> ownerName, garrison;
+	KingdomNames kingdomNames;
 
 	// Whether pressing the upgrade button would upgrade now.
 	bool CanUpgrade() const;

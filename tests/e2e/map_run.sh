@@ -11,8 +11,9 @@ source "$(dirname "$0")/common.sh"
 e2e_begin "$work"
 
 # Seed 11 gives the player Blue; the camera starts over Blue's properties.
+# The screenshot comes once the banner naming the kingdom has gone.
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x2800x24" "$game" --scene SampleScene --no-tutorial --seed 11 --window 720x1280 \
-  --data-dir "$work/data" --fixed-dt 0.016666 --fast --frames 40 --screenshot 30:map.png --dump-state state.json 2>&1 \
+  --data-dir "$work/data" --fixed-dt 0.016666 --fast --frames 300 --screenshot 290:map.png --dump-state state.json 2>&1 \
   | tee run.log
 
 "$state_check" state.json new-game 5 10

@@ -15,8 +15,16 @@ TEST(HistoryMoments, TheShippedHistoryReadsWithoutAProblem)
 	for(const auto &problem : report.Problems())
 		ADD_FAILURE() << problem.file << " " << problem.path << ": " << problem.reason;
 	EXPECT_GE(moments.size(), 12u);
-	for(const auto &moment : moments)
+	// The chronicle tells of the days before this game: it names none of
+	// the game's kingdoms, which would read as this game's deeds.
+	const char *kingdoms[] = {"Azul", "Vermelh", "Roxo", "Verde", "Laranja", "Blue", "Red ", "Purple", "Green",
+		"Orange"};
+	for(const auto &moment : moments) {
 		EXPECT_FALSE(moment.portugueseText.empty() || moment.englishText.empty()) << "day " << moment.day;
+		for(const char *kingdom : kingdoms)
+			EXPECT_EQ((moment.portugueseText + " " + moment.englishText).find(kingdom), std::string::npos)
+				<< "day " << moment.day << " names " << kingdom;
+	}
 }
 
 TEST(HistoryMoments, ABadMomentIsReportedAndLeftOut)

@@ -7,6 +7,8 @@
 #include "map/StartingKingdomController.h"
 #include "scenes/GameScene.h"
 #include "scenes/SceneList.h"
+#include "ui/EventBox.h"
+#include "ui/EventPanel.h"
 #include "ui/KingdomBanner.h"
 #include "ui/KingdomFlag.h"
 #include "ui/UiLayout.h"
@@ -99,5 +101,86 @@ TEST_P(PopulationForecast, MatchesTheNextDayEnd)
 INSTANTIATE_TEST_SUITE_P(Events, PopulationForecast,
 	testing::Values(std::vector<std::string>{}, std::vector<std::string>{"Plague"},
 		std::vector<std::string>{"Plague", "Pilgrims", "BountifulHarvest"}));
+
+// What a row's figure says: "+60" or "−10%".
+struct Figure {
+	std::int32_t amount = 0;
+	bool percent = false;
+};
+
+Figure Read(std::string text)
+{
+	Figure figure;
+	const std::string minus = "\u2212";
+	bool negative = text.rfind(minus, 0) == 0;
+	text.erase(0, negative ? minus.size() : 1);
+	figure.percent = !text.empty() && text.back() == '%';
+	figure.amount = std::stoi(text) * (negative ? -1 : 1);
+	return figure;
+}
+
+struct EventCase {
+	const char *name;
+	Intensity intensity;
+};
+
+// Each figure of the event's row is what the event does at the next day
+// end: a fixed amount is the stock's change, a percentage that share of the
+// figure as the day end finds it.
+class EventFigures : public NewGameFacts, public testing::WithParamInterface<EventCase> {};
+
+TEST_P(EventFigures, MatchTheEffectOnTheNextDayEnd)
+{
+	GameSceneOptions options;
+	options.playerKingdom = Kingdom::Green;
+	options.firedEvents.push_back({GetParam().name, GetParam().intensity});
+	Start(options);
+	auto &game = GameManager::Instance();
+	game.Population = 500;
+	auto *panel = engine->FindObjectOfType<EventPanel>();
+	ASSERT_NE(panel, nullptr);
+	panel->PrepareContent();
+	auto rows = engine->FindObjectsOfType<EventBox>();
+	ASSERT_EQ(rows.size(), 1u);
+	std::vector<std::pair<KEvent::Effect::Figure, Figure>> shown;
+	for(std::size_t i = 0; i < rows[0]->slots.size(); ++i)
+		if(const auto &slot = rows[0]->slots[i]; slot.object && slot.object->ActiveSelf())
+			shown.emplace_back(static_cast<KEvent::Effect::Figure>(i), Read(slot.figure->text.Get()));
+	ASSERT_FALSE(shown.empty());
+
+	engine->FindObjectOfType<TimerPanel>()->RiseNewDay();
+	auto share = [](double base, std::int32_t percent) { return static_cast<std::int32_t>(base * percent / 100); };
+	for(const auto &[which, figure] : shown) {
+		using F = KEvent::Effect::Figure;
+		switch(which) {
+		case F::Gold:
+			EXPECT_EQ(game.GoldNextEventModifier, figure.percent
+				? share(game.GoldNext - game.GoldNextEventModifier, figure.amount) : figure.amount);
+			break;
+		case F::Building:
+			EXPECT_EQ(game.BuildingNextEventModifier, figure.percent
+				? share(game.BuildingNext - game.BuildingNextEventModifier, figure.amount) : figure.amount);
+			break;
+		case F::Food:
+			EXPECT_EQ(game.FoodNextEventModifier, figure.percent
+				? share(game.FoodNext - game.FoodNextEventModifier, figure.amount) : figure.amount);
+			break;
+		case F::Population:
+			ASSERT_TRUE(figure.percent);
+			EXPECT_EQ(game.PopulationNextEventModifier,
+				share(game.Population - game.PopulationNextEventModifier, figure.amount));
+			break;
+		case F::Happiness:
+			ASSERT_TRUE(figure.percent);
+			EXPECT_NEAR(game.HappinessNextEventModifier,
+				(game.Happiness - game.HappinessNextEventModifier) * static_cast<float>(figure.amount) / 100, 1e-3);
+			break;
+		}
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EventFigures,
+	testing::Values(EventCase{"BountifulHarvest", Intensity::heavy}, EventCase{"DragonSighting", Intensity::heavy},
+		EventCase{"Plague", Intensity::medium}, EventCase{"Tournament", Intensity::light}));
 
 } // namespace

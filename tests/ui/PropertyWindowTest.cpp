@@ -80,7 +80,13 @@ protected:
 			window.upgradeButton = button("Upgrade");
 			window.giveUpButton = button("Give up");
 			window.titleBand = &root.engine().CreateObject("Band", &root).AddComponent<platform::Image>();
+			window.ownerEmblem = &root.engine().CreateObject("Owner emblem", &root).AddComponent<platform::Image>();
+			window.ownerName = label("Owner");
+			window.garrison = label("Garrison");
+			window.kingdomNames.names[static_cast<std::size_t>(Kingdom::Blue)] = {"Reino Azul", "Blue Kingdom"};
 		}};
+		registry->BlueEmblem = "map/emblem-blue.svg";
+		registry->RedEmblem = "map/emblem-red.svg";
 
 		farm = &Add("Farm", Kingdom::Blue, PropertyType::Farm, true, {0, 0, 0});
 		farm->portugueseTitle = "Fazenda do Vale";
@@ -267,12 +273,24 @@ TEST_F(PropertyWindowTest, ShowsThePriceOfTheNextLevelWithTheShortPartsMarked)
 	EXPECT_TRUE(window.highestLevel->ActiveSelf());
 }
 
-TEST_F(PropertyWindowTest, TheTitleBandWearsThePlayersKingdomsColour)
+// Whoever plays, the window says whose the property is, in the owner's
+// colour, and how many soldiers hold it, as they change.
+TEST_F(PropertyWindowTest, AnEnemysPropertyShowsItsOwnerItsColourAndItsGarrison)
 {
-	for(Kingdom player : {Kingdom::Red, Kingdom::Orange}) {
+	auto &enemy = Add("Enemy farm", Kingdom::Blue, PropertyType::Farm, false);
+	Frames(1);
+	enemy.SetSoldiers(SoldierType::InProperty, 23);
+	for(Kingdom player : {Kingdom::Red, Kingdom::Blue}) {
 		StartingKingdomController::Instance().SetPlayerKingdom(player);
-		auto &window = Open(*farm); // a Blue farm
-		EXPECT_EQ(window.titleBand->color, *registry->OutlineOf(player));
+		auto &window = Open(enemy);
+		EXPECT_EQ(window.titleBand->color, *registry->OutlineOf(Kingdom::Blue));
+		EXPECT_EQ(window.ownerEmblem->picture.Get(), "map/emblem-blue.svg");
+		EXPECT_EQ(window.ownerName->text.Get(), "Reino Azul");
+		EXPECT_EQ(window.garrison->text.Get(), "23");
+		enemy.SetSoldiers(SoldierType::InProperty, 9);
+		Frames(1);
+		EXPECT_EQ(window.garrison->text.Get(), "9");
+		enemy.SetSoldiers(SoldierType::InProperty, 23);
 	}
 }
 
