@@ -156,6 +156,9 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	names.Add("text", HistoryPanel::DateCaptionKey, "ui/date-row.json", "");
 	for(const char *key : {"events.dayLeft", "events.daysLeft"})
 		names.Add("text", key, "ui/event-row.json", "");
+	for(const char *key : {"happening.outcome", "happening.day", "happening.days", "happening.intensity.light",
+			"happening.intensity.medium", "happening.intensity.heavy"})
+		names.Add("text", key, "ui/happening-answer.json", "");
 	names.Check("text", [&](const std::string &key) { return content.texts.Entries().contains(key); },
 		[](const std::string &key) { return "there is no text '" + key + "' in texts/ or ui/texts.json"; }, report);
 	names.Check("audio event", [&](const std::string &path) { return content.audioProject.FindEvent(path) != nullptr; },
@@ -202,7 +205,7 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 				"there is no widget named '" + name + "', which the screen needs; it goes without it");
 	if(content.sendTroops.hasLayout)
 		RequireWidgets(content.sendTroops.layout, "ui/send-troops.json", "layout.root", {"title", "route",
-			"numberOfSoldiersText", "steps", "confirmButton", "cancelButton"}, report);
+			"numberOfSoldiersText", "steps", "confirmButton", "cancelButton", "allButton", "facts"}, report);
 	// The main menu's screens, when there is a layout to check.
 	auto layout = [&content](const char *file) -> const UiLayout * {
 		auto found = content.layouts.find(file);

@@ -45,6 +45,15 @@ void HappeningWindowTemplates::Install(GameManager &game, const GameContent &con
 		answer->Build(root, *texts);
 		auto &row = root.AddComponent<HappeningWindowAnswer>();
 		row.description = Named<platform::Text>(root, "label", "happening-answer.json");
+		row.outcome = Named<platform::Text>(root, "outcome", "happening-answer.json");
+		for(auto [entry, key] : {std::pair{&row.outcomeWords, "happening.outcome"}, std::pair{&row.dayWord, "happening.day"},
+				std::pair{&row.daysWord, "happening.days"}})
+			if(const auto *found = texts->Find(key))
+				*entry = *found;
+		const char *intensities[] = {"happening.intensity.light", "happening.intensity.medium", "happening.intensity.heavy"};
+		for(std::size_t i = 0; i < row.intensityWords.size(); ++i)
+			if(const auto *found = texts->Find(intensities[i]))
+				row.intensityWords[i] = *found;
 		if(auto *button = root.GetComponent<platform::Button>())
 			button->onClick.Subscribe<&HappeningWindowAnswer::ActivateEvent>(&row);
 		else

@@ -89,11 +89,14 @@ SendTroopsBox &SendTroopsDialogBuilder::Build(platform::Engine &engine, platform
 		confirm->onClick.Subscribe<&SendTroopsBox::ConfirmSoldiers>(&box);
 	if(auto *cancel = ButtonNamed(root, "cancelButton"))
 		cancel->onClick.Subscribe<&SendTroopsBox::CancelOperation>(&box);
+	if(auto *all = ButtonNamed(root, "allButton"))
+		all->onClick.Subscribe<&SendTroopsBox::SendAll>(&box);
 
 	auto &caption = root.AddComponent<SendTroopsCaption>();
 	caption.box = &box;
 	caption.title = TextNamed(root, "title");
 	caption.route = TextNamed(root, "route");
+	caption.facts = TextNamed(root, "facts");
 	if(auto *route = caption.route.Get()) {
 		caption.routeFontSize = route->fontSize;
 		if(auto *rect = route->gameObject().GetComponent<platform::RectTransform>())
@@ -103,6 +106,8 @@ SendTroopsBox &SendTroopsDialogBuilder::Build(platform::Engine &engine, platform
 	caption.recallTitle = Words(texts, "sendTroops.title.recall", caption.recallTitle);
 	caption.closedTitle = Words(texts, "sendTroops.title.closed", caption.closedTitle);
 	caption.routeJoin = Words(texts, "sendTroops.routeJoin", caption.routeJoin);
+	caption.sendFacts = Words(texts, "sendTroops.facts.send", caption.sendFacts);
+	caption.recallFacts = Words(texts, "sendTroops.facts.recall", caption.recallFacts);
 	if(auto *title = caption.title.Get())
 		title->text = caption.TitleFor(ArrowType::Battle, TranslationManager::GameLanguage());
 	return box;

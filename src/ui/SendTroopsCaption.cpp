@@ -31,6 +31,8 @@ void SendTroopsCaption::Update()
 	if(!arrow)
 		return;
 	Language language = TranslationManager::GameLanguage();
+	if(auto *label = facts.Get())
+		label->text = FactsFor(*arrow, dialog->CurrentOpositeArrow(), language);
 	if(arrow == shownArrow.Get() && arrow->GetTipo() == shownKind && language == shownLanguage)
 		return;
 	shownArrow = arrow;
@@ -55,6 +57,37 @@ float SendTroopsCaption::FittingSize(const std::string &text, float designSize, 
 	if(letters == 0)
 		return designSize;
 	return std::min(designSize, width / (0.66f * static_cast<float>(letters)));
+}
+
+namespace {
+
+void Fill(std::string &text, const std::string &mark, std::int32_t value)
+{
+	if(auto at = text.find(mark); at != std::string::npos)
+		text.replace(at, mark.size(), std::to_string(value));
+}
+
+} // namespace
+
+std::string SendTroopsCaption::FactsFor(BattleArrowController &arrow, BattleArrowController *opposite,
+	Language language) const
+{
+	std::string text;
+	switch(arrow.GetTipo()) {
+	case ArrowType::Arrow:
+	case ArrowType::Battle:
+		text = In(sendFacts, language);
+		Fill(text, "{garrison}", arrow.Source() ? arrow.Source()->GetSoldiers(SoldierType::InProperty) : 0);
+		Fill(text, "{ordered}", SendTroopsBox::OrderedElsewhere(arrow));
+		break;
+	case ArrowType::Abort:
+		text = In(recallFacts, language);
+		Fill(text, "{ordered}", opposite ? opposite->GetSoldiersToBeTransfered() : 0);
+		break;
+	case ArrowType::Disabled:
+		break;
+	}
+	return text;
 }
 
 std::string SendTroopsCaption::TitleFor(ArrowType kind, Language language) const

@@ -42,13 +42,31 @@ std::int32_t SendTroopsBox::OrdersOf(const Property &property)
 	return sum;
 }
 
+std::int32_t SendTroopsBox::OrderedElsewhere(const BattleArrowController &arrow)
+{
+	const Property *from = arrow.Source();
+	return from ? OrdersOf(*from) - arrow.GetSoldiersToBeTransfered() : 0;
+}
+
 std::int32_t SendTroopsBox::MostToSend(const BattleArrowController &arrow)
 {
 	const Property *from = arrow.Source();
 	if(!from)
 		return 0;
-	std::int32_t others = OrdersOf(*from) - arrow.GetSoldiersToBeTransfered();
-	return std::max(from->GetSoldiers(SoldierType::InProperty) - others, 0);
+	return std::max(from->GetSoldiers(SoldierType::InProperty) - OrderedElsewhere(arrow), 0);
+}
+
+void SendTroopsBox::SendAll()
+{
+	auto *arrow = currentSourceArrow.Get();
+	if(!arrow)
+		return;
+	const ArrowType kind = arrow->GetTipo();
+	if(kind == ArrowType::Abort)
+		numberOfSoldiers = MostToTakeBack();
+	else if(kind == ArrowType::Arrow || kind == ArrowType::Battle)
+		numberOfSoldiers = MostToSend(*arrow);
+	UpdateText();
 }
 
 std::int32_t SendTroopsBox::MostToTakeBack() const

@@ -28,6 +28,9 @@ public:
 
 	void Activate(BattleArrowController *sourceArrow, BattleArrowController *opositeArrow);
 	void AddSoldiers(std::int32_t nSoldiers);
+	// The "All" step: the count becomes the most the tapped arrow can carry
+	// (or, on an Abort arrow, take back); on a Disabled arrow nothing.
+	void SendAll();
 	void ConfirmSoldiers();
 	void CancelOperation();
 	bool IsActivated() const { return isActivaded; }
@@ -41,6 +44,8 @@ public:
 	// The largest order the arrow may carry: its source's garrison less the
 	// orders on the source's other arrows, never below 0.
 	static std::int32_t MostToSend(const BattleArrowController &arrow);
+	// The orders on the source's other arrows: what the arrow cannot have.
+	static std::int32_t OrderedElsewhere(const BattleArrowController &arrow);
 
 	float fadeDuration = 0.3f;
 	platform::Ref<platform::Text> numberOfSoldiersText;

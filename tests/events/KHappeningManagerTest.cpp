@@ -168,3 +168,34 @@ TEST_F(HappeningWorld, ARunningConsequenceKeepsItsHappeningDownAndTheDrawAlwaysE
 }
 
 } // namespace
+
+namespace {
+
+// The line under an answer names the event it starts, at what intensity and
+// for how long, "dia" for a single day.
+TEST(HappeningAnswerOutcome, NamesTheEventItsIntensityAndItsDays)
+{
+	struct Case {
+		std::int32_t duration;
+		Intensity intensity;
+		Language language;
+		const char *line;
+	};
+	auto plague = std::make_shared<KEvent>();
+	plague->PortugueseExhibitionName = "Peste";
+	plague->EnglishExhibitionName = "Plague";
+	for(const Case &c : {Case{4, Intensity::heavy, Language::Portuguese, "→ Peste (forte), 4 dias"},
+			Case{1, Intensity::light, Language::Portuguese, "→ Peste (leve), 1 dia"},
+			Case{1, Intensity::medium, Language::English, "→ Plague (moderate), 1 day"},
+			Case{3, Intensity::light, Language::English, "→ Plague (mild), 3 days"}}) {
+		plague->Duration = c.duration;
+		HappeningWindowAnswer row;
+		row.eventIntensity = c.intensity;
+		row.SetEvent(plague);
+		EXPECT_EQ(row.OutcomeText(c.language), c.line);
+	}
+	HappeningWindowAnswer empty;
+	EXPECT_EQ(empty.OutcomeText(Language::Portuguese), "");
+}
+
+} // namespace

@@ -118,6 +118,46 @@ TEST_F(SendTroopsDialogTest, StepButtonsDriveTheCountAndConfirmRecordsTheOrder)
 	EXPECT_FALSE(box->IsActivated());
 }
 
+// "All" takes exactly what the source can give: its garrison less its other
+// orders, and the facts line says both; on the Abort arrow, the whole attack.
+TEST_F(SendTroopsDialogTest, AllSendsWhatTheSourceCanGiveBesideItsOtherOrders)
+{
+	auto &farm = Add("Farm", Kingdom::Green, PropertyType::Farm, false, {0, 2, 0});
+	Link(*home, farm);
+	Build();
+	OpenOn(*home, farm);
+	Tap("Step +1"), Tap("Step +1"), Tap("Step +1"), Tap("Step +1"), Tap("Step +1");
+	Tap("confirmButton");
+
+	struct Case {
+		int garrison;
+		int shown; // what All counts
+	};
+	for(auto [garrison, shown] : {Case{14, 9}, Case{5, 0}, Case{3, 0}, Case{40, 35}}) {
+		SetGarrison(*home, garrison);
+		OpenOn(*home, *camp);
+		EXPECT_EQ(TextOf("facts"), "Guarnição: " + std::to_string(garrison) + " · Em outras ordens: 5");
+		Tap("allButton");
+		EXPECT_EQ(box->NumberOfSoldiers(), shown) << "garrison " << garrison;
+		Tap("cancelButton");
+	}
+	SetGarrison(*home, 14);
+	OpenOn(*home, *camp);
+	Tap("allButton");
+	Tap("confirmButton");
+	EXPECT_EQ(ArrowBetween(*home, *camp).GetSoldiersToBeTransfered(), 9);
+	EXPECT_EQ(home->GetSoldiers(SoldierType::ToGetOut), 14);
+
+	// Called back whole along the arrow that faces the attack.
+	OpenOn(*camp, *home);
+	EXPECT_EQ(TextOf("facts"), "No ataque: 9");
+	Tap("allButton");
+	EXPECT_EQ(box->NumberOfSoldiers(), 9);
+	Tap("confirmButton");
+	EXPECT_EQ(ArrowBetween(*home, *camp).GetSoldiersToBeTransfered(), 0);
+	EXPECT_EQ(home->GetSoldiers(SoldierType::ToGetOut), 5);
+}
+
 // Counts the taps on a button under the dialog.
 class TapCounter : public platform::Component {
 public:
