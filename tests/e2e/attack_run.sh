@@ -16,7 +16,7 @@ e2e_begin "$work"
 # pixels: the soldier tab, the edit switch, the forest's arrow toward the
 # village, the dialog's +10 and confirm buttons; then points of the edit
 # switch, the dialog's title band and the battle window's wooden frame.
-soldier_tab="648 1220" edit_switch="360 1094" battle_arrow="690 975" plus_ten="594 862" confirm="516 968"
+soldier_tab="648 1220" edit_switch="360 1094" battle_arrow="690 975" plus_ten="460 860" confirm="516 968"
 switch_at="300 1094" switch_on=5cc757 switch_off=d13d33
 title_band_at="100 600" title_band=2b1a0e battle_frame_at="45 700" battle_frame=341d0a
 target="Aldeia do Riacho" attacker=Purple

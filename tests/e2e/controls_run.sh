@@ -48,7 +48,7 @@ parchment=efe0bd
 "$probe" pinch.png at 600 840 not $parchment 30
 
 # Troop editing: the soldier tab, the edit switch, the arrow, +10, confirm.
-soldier_tab="648 1220" edit_switch="360 1094" plus_ten="594 862" confirm="516 968"
+soldier_tab="648 1220" edit_switch="360 1094" plus_ten="460 860" confirm="516 968"
 read -r arrow_x arrow_y order < <("$state_check" first.json arrow "Castelo Safira" "Vila Anil")
 [ "$arrow_y" -gt 200 ] && [ "$arrow_y" -lt 1000 ] || { echo "the arrow is off the open map at $arrow_x $arrow_y"; exit 1; }
 cat > order.txt <<SCRIPT

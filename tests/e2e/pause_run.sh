@@ -69,7 +69,7 @@ for page in page2 page7 page10; do
   "$probe" $page.png at 180 1115 is a16a2b 40
 done
 "$probe" page8.png at 180 1070 is a16a2b 40
-"$probe" page8.png at 360 400 is b6aa8c 30
+"$probe" page8.png at 200 300 is b6aa8c 30
 "$probe" page13.png at 180 1070 is a16a2b 40
 # After the last page the game is uncovered, the pause button in its corner.
 "$probe" playing.png at 360 640 not f6eace 60

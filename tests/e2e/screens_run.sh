@@ -53,8 +53,8 @@ cat > attack.txt <<SCRIPT
 10 tap 648 1220
 30 tap 360 1094
 50 tap 690 975
-60 tap 594 862
-65 tap 594 862
+60 tap 460 860
+65 tap 460 860
 80 tap 516 968
 100 tap 360 1094
 SCRIPT

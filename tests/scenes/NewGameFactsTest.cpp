@@ -42,6 +42,8 @@ struct BannerCase {
 	const char *name;
 };
 
+void PrintTo(const BannerCase &c, std::ostream *out) { *out << c.name; }
+
 class BannerNamesTheKingdom : public NewGameFacts, public testing::WithParamInterface<BannerCase> {};
 
 TEST_P(BannerNamesTheKingdom, InItsColourWithItsFlag)
@@ -52,6 +54,7 @@ TEST_P(BannerNamesTheKingdom, InItsColourWithItsFlag)
 
 	auto *banner = engine->FindObjectOfType<KingdomBanner>();
 	ASSERT_NE(banner, nullptr);
+	Frames(2);
 	EXPECT_TRUE(banner->Showing());
 	EXPECT_EQ(banner->nameLabel->text.Get(), GetParam().name);
 	const auto &registry = PropertyManager::Instance();
