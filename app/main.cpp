@@ -2,6 +2,7 @@
 #include "autoplay/AutoPlayer.h"
 #include "core/GameManager.h"
 #include "core/Kingdom.h"
+#include "i18n/TranslationManager.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -90,6 +91,9 @@ int main(int argc, char **argv)
 	std::optional<int> speed;
 	app.add_option("--speed", speed, "Play the game scene at this speed (1, 2 or 3) for this run, in place of the "
 		"one kept in the settings, which it does not change")->check(CLI::Range(1, 3));
+	std::string language = "pt";
+	app.add_option("--language", language, "The language the run starts in: pt (Portuguese, as the game starts) "
+		"or en (English), as the options' language toggle would set it")->check(CLI::IsMember({"pt", "en"}));
 	bool noTutorial = false;
 	app.add_flag("--no-tutorial", noTutorial, "Offer no tutorial when the game scene starts, so that a scripted run "
 		"never waits on its prompt (--autoplay implies it)");
@@ -124,6 +128,9 @@ int main(int argc, char **argv)
 															  : ConfirmationWindow::Answer::Cancel;
 	else if(autoAnswer > 0)
 		ConfirmationWindow::autoAnswer = ConfirmationWindow::Answer::Cancel;
+
+	if(language == "en" && TranslationManager::GameLanguage() != Language::English)
+		TranslationManager::ChangeLanguage();
 
 	GameSceneOptions gameOptions;
 	gameOptions.autoAnswer = autoAnswer;

@@ -1,6 +1,7 @@
 #include "scenes/OptionsScreenBuilder.h"
 
 #include "audio/VolumeSlider.h"
+#include "ui/MuteIcon.h"
 #include "i18n/ToggleLanguage.h"
 #include "ui/LayoutFold.h"
 #include "ui/URLOpener.h"
@@ -39,8 +40,10 @@ void BuildVolume(platform::GameObject &root, const std::string &prefix, VolumeSl
 	auto &volume = track->AddComponent<VolumeSlider>();
 	volume.slider = &slider;
 	volume.control = control;
-	if(auto *mute = Named<platform::Button>(root, prefix + "Mute"))
+	if(auto *mute = Named<platform::Button>(root, prefix + "Mute")) {
 		mute->onClick.Subscribe<&VolumeSlider::OnButtonClick>(&volume);
+		mute->gameObject().AddComponent<MuteIcon>().slider = &slider;
+	}
 }
 
 } // namespace

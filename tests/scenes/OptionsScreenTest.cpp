@@ -6,6 +6,8 @@
 
 #include "platform/Log.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -84,6 +86,22 @@ TEST_F(OptionsScreenTest, TheGameScenesScrollClosesUpWhereTheLanguageRowWas)
 	// Shorter by the row, and still in the middle of the screen.
 	EXPECT_LT(game.scroll.height, menu.scroll.height);
 	EXPECT_FLOAT_EQ(game.scroll.Center().y, menu.scroll.Center().y);
+}
+
+// The speaker loses its waves at a volume of 0, whether the mute button or
+// the slider took it there, and finds them again above it.
+TEST_F(OptionsScreenTest, TheMuteIconHasNoWavesAtVolumeZero)
+{
+	Open(OptionsMenu::state::menu);
+	auto &root = engine->FindObjectOfType<OptionsMenu>()->gameObject();
+	auto &speaker = *UiLayout::FindWidget<platform::Image>(root, "sfxMute");
+	auto *slider = UiLayout::FindWidget<platform::Slider>(root, "sfxSlider");
+	ASSERT_NE(slider, nullptr);
+	for(float level : {0.0f, 0.5f, 0.0f, 1.0f}) {
+		slider->SetValueWithoutNotify(level);
+		Frames(1);
+		EXPECT_EQ(speaker.picture.Get(), level == 0 ? "ui/menu/speaker-muted.svg" : "ui/menu/speaker.svg") << level;
+	}
 }
 
 } // namespace
