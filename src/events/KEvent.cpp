@@ -76,7 +76,7 @@ float KEvent::HappinessShareOf(float happiness) const
 	return static_cast<float>(percent) / 100.0f * happiness;
 }
 
-std::vector<KEvent::Effect> KEvent::Effects() const
+std::vector<KEvent::Effect> KEvent::EffectList() const
 {
 	using Figure = Effect::Figure;
 	std::vector<Effect> effects;

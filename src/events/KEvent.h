@@ -51,7 +51,7 @@ public:
 		bool percent = false;
 	};
 	// The figures it moves, in the top bar's order; none of 0.
-	std::vector<Effect> Effects() const;
+	std::vector<Effect> EffectList() const;
 
 	// An independent running copy that remembers `origin` as the entry it was made from.
 	static std::shared_ptr<KEvent> Copy(const std::shared_ptr<const KEvent> &origin);

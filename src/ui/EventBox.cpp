@@ -32,7 +32,7 @@ void EventBox::SetInformation(std::shared_ptr<KEvent> event, EventPanel *listPan
 		if(slot.object)
 			slot.object->SetActive(false);
 	float x = 0;
-	for(const auto &effect : _event->Effects()) {
+	for(const auto &effect : _event->EffectList()) {
 		auto &slot = slots[static_cast<std::size_t>(effect.figure)];
 		if(!slot.object)
 			continue;
