@@ -1,5 +1,6 @@
 #include "scenes/GameContent.h"
 #include "scenes/PropertyWindowTemplate.h"
+#include "scenes/SaveNoticeBuilder.h"
 #include "scenes/TopBar.h"
 
 #include "scenes/AudioEntries.h"
@@ -226,7 +227,7 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	if(const auto *banner = layout(KingdomBannerBuilder::File))
 		RequireWidgets(*banner, "ui/kingdom-banner.json", "root", {"band", "lead", "kingdomName", "flagCloth", "flagEmblem"}, report);
 	if(const auto *notice = layout("save-notice.json"))
-		RequireWidgets(*notice, "ui/save-notice.json", "root", {"panel", "message"}, report);
+		SaveNoticeBuilder::Widgets.Check(*notice, "ui/save-notice.json", "root", report);
 	if(const auto *confirmation = layout(ConfirmationWindowBuilder::File))
 		for(const char *name : ConfirmationWindowBuilder::Widgets)
 			RequireWidgets(*confirmation, "ui/confirmation.json", "root", {name}, report);

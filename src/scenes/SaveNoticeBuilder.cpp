@@ -2,6 +2,11 @@
 
 #include "platform/Engine.h"
 
+const WidgetTable<SaveNotice> SaveNoticeBuilder::Widgets = {
+	{"panel", &SaveNotice::panel, WidgetNeed::Required},
+	{"message", &SaveNotice::label, WidgetNeed::Required},
+};
+
 SaveNotice &SaveNoticeBuilder::Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts)
 {
 	auto &holder = platform::Engine::Current().CreateObject("SaveNotice", &canvas);
@@ -12,9 +17,7 @@ SaveNotice &SaveNoticeBuilder::Build(platform::GameObject &canvas, const UiLayou
 	for(const auto &message : SaveNotice::Messages)
 		if(const auto *entry = texts.Find(message.key))
 			notice.texts[message.key] = *entry;
-	if(auto *message = UiLayout::Find(holder, "message"))
-		notice.label = message->GetComponent<platform::Text>();
-	notice.panel = UiLayout::Find(holder, "panel");
+	Widgets.Bind(notice, holder);
 	if(notice.panel)
 		notice.panel->SetActive(false);
 	return notice;

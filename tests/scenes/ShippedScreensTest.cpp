@@ -4,9 +4,11 @@
 #include "core/HudInfoManager.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
+#include "save/SaveNotice.h"
 #include "save/SaveSystem.h"
 #include "scenes/GameScene.h"
 #include "scenes/PropertyWindowTemplate.h"
+#include "scenes/SaveNoticeBuilder.h"
 #include "scenes/SceneList.h"
 #include "scenes/TopBar.h"
 #include "ui/PropertyWindow.h"
@@ -92,6 +94,20 @@ TEST_F(ShippedScreens, TheTopBar)
 		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
 		Frames(1);
 		ExpectBoundOnScreen(TopBar::Labels, *hud, std::string("the top bar at ") + shape.name);
+	}
+}
+
+TEST_F(ShippedScreens, TheSaveNotice)
+{
+	engine->LoadScene(GameScene::Name);
+	Frames(2);
+	for(const ScreenShape &shape : ScreenShapes) {
+		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
+		SaveNotice::Show(SaveNotice::Messages[0]);
+		Frames(30);
+		auto *notice = engine->FindObjectOfType<SaveNotice>();
+		ASSERT_NE(notice, nullptr);
+		ExpectBoundOnScreen(SaveNoticeBuilder::Widgets, *notice, std::string("the save notice at ") + shape.name);
 	}
 }
 
