@@ -23,7 +23,7 @@ UiLayout::Node *FindNode(UiLayout::Node &node, const std::string &name)
 // layout's builder makes their labels follow the language like any other.
 UiLayout PageLayout(const TutorialDesign &design, const TutorialDesign::Page &page, std::size_t number, bool last)
 {
-	UiLayout layout = page.section ? design.sectionPage : design.page;
+	UiLayout layout = page.section || page.Points() ? design.sectionPage : design.page;
 	auto text = [&layout](const char *name, const std::string &key) {
 		if(auto *node = FindNode(layout.root, name); node && node->text)
 			node->text->key = key;
@@ -60,7 +60,7 @@ platform::GameObject &MakeScreen(platform::GameObject &root, const std::string &
 	// Inactive until shown: a hidden screen would still catch the presses
 	// meant for the game screen.
 	object.SetActive(false);
-	tutorial.screens.push_back({&object, group, std::nullopt});
+	tutorial.screens.push_back({&object, group, std::nullopt, {}, false, {}});
 	Bind<&Tutorial::OnCloseTutorialButtonClicked>(object, "closeButton", tutorial);
 	return object;
 }
@@ -84,7 +84,14 @@ Tutorial &TutorialBuilder::Build(platform::GameObject &canvasHUD, const Tutorial
 		const auto &page = design.pages[i];
 		auto layout = PageLayout(design, page, i + 1, i + 1 == design.pages.size());
 		auto &screen = MakeScreen(root, "TutorialPage" + std::to_string(i + 1), layout, texts, tutorial);
-		tutorial.screens.back().section = page.section;
+		auto &made = tutorial.screens.back();
+		made.section = page.section;
+		made.pointWidget = page.pointWidget;
+		made.pointCastle = page.pointCastle;
+		if(auto *marker = UiLayout::FindWidget<platform::RectTransform>(screen, "marker")) {
+			made.marker = marker;
+			marker->gameObject().SetActive(false);
+		}
 		Bind<&Tutorial::OnNextButtonClicked>(screen, "nextButton", tutorial);
 		if(page.picture.empty())
 			if(auto *picture = UiLayout::Find(screen, "picture"))

@@ -41,6 +41,23 @@ void TutorialDesign::Read(const DesignNode &file, platform::DesignReferences &na
 						read.picture = names.Name(child, "picture");
 					else if(child.Key() == "section")
 						read.section = child.Int(0, 1000, 0);
+					else if(child.Key() == "point") {
+						if(!child.ExpectObject())
+							continue;
+						for(const DesignNode &target : child) {
+							if(target.Key() == "widget")
+								read.pointWidget = target.Name();
+							else if(target.Key() == "world") {
+								if(target.Name() == "playerCastle")
+									read.pointCastle = true;
+								else
+									target.Report("unknown world object '" + target.Name()
+										+ "' (known: playerCastle); the page points at nothing");
+							}
+							else
+								target.ReportUnknown();
+						}
+					}
 					else
 						child.ReportUnknown();
 				}

@@ -13,7 +13,8 @@
 
 // The tutorial's screens (content/ui/tutorial.json): the prompt's layout,
 // the page layouts (a full page, and a card low on the screen for the pages
-// that show a section behind them) and the pages in order. Screen 0 is the
+// that show a section or point at a control behind them) and the pages in
+// order. Screen 0 is the
 // prompt; page i is screen i + 1.
 struct TutorialDesign {
 	struct Page {
@@ -22,6 +23,11 @@ struct TutorialDesign {
 		std::string picture; // under assets/; empty: none
 		// The section brought into view before the page shows.
 		std::optional<std::int32_t> section;
+		// What the page points at on the real screen behind it: a widget of
+		// the game screen by name, or the player's castle on the map.
+		std::string pointWidget;
+		bool pointCastle = false;
+		bool Points() const { return !pointWidget.empty() || pointCastle; }
 		std::string path; // for reports: pages[i]
 	};
 

@@ -1,6 +1,13 @@
 #include "ui/Tutorial.h"
 
 #include "core/TimerPanel.h"
+#include "map/Property.h"
+#include "map/PropertyManager.h"
+#include "map/StartingKingdomController.h"
+
+#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include "platform/Engine.h"
 #include "platform/Tween.h"
@@ -94,6 +101,7 @@ platform::Sequence Tutorial::ShowScreen(std::int32_t screenIndex)
 	if(screenIndex < 0 || screenIndex >= Count())
 		co_return;
 	co_await ProcessCurrentScreen(screenIndex);
+	PlaceMarker(screenIndex);
 	auto &screen = screens[static_cast<std::size_t>(screenIndex)];
 	if(screen.object)
 		screen.object->SetActive(true);
@@ -157,4 +165,77 @@ void Tutorial::HideAllScreens()
 void Tutorial::HidePrompt()
 {
 	StartSequence(HideScreen(0));
+}
+
+std::optional<platform::Rect> Tutorial::TargetOf(const Screen &screen) const
+{
+	if(!screen.pointWidget.empty()) {
+		// The first shown widget of that name on the game screen, not one of
+		// the tutorial's own.
+		for(auto *rect : engine().FindObjectsOfType<platform::RectTransform>()) {
+			const auto &object = rect->gameObject();
+			if(object.Name() != screen.pointWidget || !object.ActiveInHierarchy())
+				continue;
+			bool ours = false;
+			for(const auto *at = &object; at && !ours; at = at->Parent())
+				ours = at == &gameObject();
+			if(!ours)
+				return rect->ScreenRect();
+		}
+		return std::nullopt;
+	}
+	if(!screen.pointCastle)
+		return std::nullopt;
+	auto *camera = platform::Camera::Main();
+	auto *starting = engine().FindObjectOfType<StartingKingdomController>();
+	auto *registry = engine().FindObjectOfType<PropertyManager>();
+	if(!camera || !starting || !registry)
+		return std::nullopt;
+	for(const auto &property : registry->Propriedades) {
+		if(!property || !property->dominated || !property->mainProperty)
+			continue;
+		const auto &object = property->gameObject();
+		platform::Vector2 size{1, 1};
+		if(const auto *picture = object.GetComponent<platform::SpriteRenderer>())
+			size = {picture->size->x * std::abs(object.WorldScale().x), picture->size->y * std::abs(object.WorldScale().y)};
+		const float perUnit = camera->PixelsPerUnit();
+		platform::Vector2 centre = camera->WorldToScreenPoint(object.WorldPosition().XY());
+		return platform::Rect{centre.x - size.x * perUnit / 2, centre.y - size.y * perUnit / 2, size.x * perUnit,
+			size.y * perUnit};
+	}
+	return std::nullopt;
+}
+
+void Tutorial::PlaceMarker(std::int32_t screenIndex)
+{
+	if(screenIndex < 0 || screenIndex >= Count())
+		return;
+	auto &screen = screens[static_cast<std::size_t>(screenIndex)];
+	auto *marker = screen.marker.Get();
+	if(!marker)
+		return;
+	auto target = TargetOf(screen);
+	marker->gameObject().SetActive(target.has_value());
+	if(!target) {
+		if(!screen.pointWidget.empty() || screen.pointCastle)
+			platform::Log::Warning("Tutorial: page " + std::to_string(screenIndex) + " points at '"
+				+ (screen.pointCastle ? std::string("playerCastle") : screen.pointWidget)
+				+ "', which the screen does not show; the page points at nothing.");
+		return;
+	}
+	// The outline lives in the page's own rectangle: place it there at the
+	// target's spot, both in reference pixels.
+	const auto *parent = marker->gameObject().Parent();
+	const auto *parentRect = parent ? parent->GetComponent<platform::RectTransform>() : nullptr;
+	platform::Rect area = parentRect ? parentRect->ScreenRect() : platform::RectTransform::ReferenceScreen();
+	marker->anchorMin = {0, 0};
+	marker->anchorMax = {0, 0};
+	marker->pivot = {0, 0};
+	marker->anchoredPosition = {target->x - markerPadding - area.x, target->y - markerPadding - area.y};
+	marker->sizeDelta = {target->width + 2 * markerPadding, target->height + 2 * markerPadding};
+	// The hand points up from below at a target in the upper half of the
+	// screen; lower down the card leaves it no room, and the outline says
+	// enough.
+	if(auto *hand = marker->gameObject().FindChild("hand"))
+		hand->SetActive(target->Center().y < platform::RectTransform::ReferenceScreen().Center().y);
 }

@@ -9,9 +9,12 @@
 #include "platform/Sequence.h"
 #include "platform/Tween.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectTransform.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The tour of the game screen: full-screen pages shown one after another,
@@ -30,6 +33,11 @@ public:
 		platform::Ref<platform::CanvasGroup> group;
 		// The section this screen brings into view before it shows.
 		std::optional<std::int32_t> section;
+		// What the page points at, and its lit outline: a widget of the game
+		// screen by name, or the player's castle on the map.
+		std::string pointWidget;
+		bool pointCastle = false;
+		platform::Ref<platform::RectTransform> marker;
 	};
 
 	// The prompt has been offered in this program run.
@@ -56,6 +64,13 @@ public:
 	platform::Sequence HideScreen(std::int32_t screenIndex);
 	platform::Sequence ProcessCurrentScreen(std::int32_t screenIndex);
 
+	// Lays the screen's outline over what it points at, from that thing's
+	// own rectangle as it stands now (so at any window shape), with
+	// markerPadding around it; hides the outline when the thing is not there.
+	void PlaceMarker(std::int32_t screenIndex);
+	// Where the page's target is on the reference screen; none when absent.
+	std::optional<platform::Rect> TargetOf(const Screen &screen) const;
+
 	// Between the press of next and the end of the page's fade-in.
 	bool Transitioning() const { return transitioning; }
 	// A screen is shown (the prompt or a page) and the tutorial not finished.
@@ -72,6 +87,7 @@ public:
 	platform::Ref<SectionManager> sectionManager;
 	// The wait after a section step's selection, for its slide.
 	float sectionStepWait = 0.4f;
+	float markerPadding = 10;
 
 private:
 	static inline bool hasShowedAtStart = false;

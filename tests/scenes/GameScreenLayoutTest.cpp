@@ -12,6 +12,8 @@
 #include "ui/Section.h"
 #include "ui/SectionManager.h"
 #include "ui/UiLayout.h"
+#include "platform/render/Camera.h"
+#include "ui/Tutorial.h"
 
 #include "platform/Log.h"
 #include "platform/render/Viewport.h"
@@ -171,6 +173,55 @@ TEST_F(GameScreenLayout, EveryButtonIsBigEnoughForAThumb)
 	check("game");
 	Load(MainMenuScene::Name);
 	check("main menu");
+}
+
+// Every tutorial page that speaks of a control lays its lit outline over
+// that control's own rectangle, on the screen, at each window shape a
+// player may hold; the castle's page finds the player's castle on the map.
+TEST_F(GameScreenLayout, EachTutorialPagesOutlineLiesOnItsControl)
+{
+	Load(GameScene::Name);
+	auto *tutorial = engine->FindObjectOfType<Tutorial>();
+	ASSERT_NE(tutorial, nullptr);
+	int pointed = 0;
+	for(const ScreenShape &shape : ScreenShapes) {
+		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
+		Rect screenArea = platform::RectTransform::ReferenceScreen();
+		for(std::size_t i = 1; i < tutorial->screens.size(); ++i) {
+			auto &screen = tutorial->screens[i];
+			if(screen.pointWidget.empty() && !screen.pointCastle)
+				continue;
+			++pointed;
+			screen.object->SetActive(true);
+			tutorial->PlaceMarker(static_cast<std::int32_t>(i));
+			ASSERT_TRUE(screen.marker && screen.marker->gameObject().ActiveSelf()) << shape.name << ", page " << i;
+			Rect marker = screen.marker->ScreenRect();
+			Rect target;
+			if(screen.pointCastle) {
+				auto found = tutorial->TargetOf(screen);
+				ASSERT_TRUE(found);
+				target = *found;
+				const Property *castle = nullptr;
+				for(const auto &property : PropertyManager::Instance().Propriedades)
+					if(!castle && property->dominated && property->mainProperty)
+						castle = property.Get();
+				ASSERT_NE(castle, nullptr);
+				auto at = platform::Camera::Main()->WorldToScreenPoint(castle->gameObject().WorldPosition().XY());
+				EXPECT_NEAR(target.Center().x, at.x, 0.5f) << shape.name;
+				EXPECT_NEAR(target.Center().y, at.y, 0.5f) << shape.name;
+			}
+			else
+				target = RectOf(Widget(screen.pointWidget));
+			const float pad = tutorial->markerPadding;
+			EXPECT_NEAR(marker.x, target.x - pad, 0.5f) << shape.name << ", " << screen.pointWidget;
+			EXPECT_NEAR(marker.y, target.y - pad, 0.5f) << shape.name << ", " << screen.pointWidget;
+			EXPECT_NEAR(marker.width, target.width + 2 * pad, 0.5f) << shape.name << ", " << screen.pointWidget;
+			EXPECT_NEAR(marker.height, target.height + 2 * pad, 0.5f) << shape.name << ", " << screen.pointWidget;
+			EXPECT_TRUE(Overlap(target, screenArea)) << shape.name << ", " << screen.pointWidget << " is off the screen";
+			screen.object->SetActive(false);
+		}
+	}
+	EXPECT_EQ(pointed, 3 * 8) << "eight pages point, on three shapes";
 }
 
 } // namespace
