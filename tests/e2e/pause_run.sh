@@ -64,10 +64,11 @@ cmp data/SaveData.orv twin/SaveData.orv
 # next button; the events page leaves its section in sight above its card.
 "$probe" prompt.png at 360 300 is f6eace 30
 "$probe" prompt.png at 180 825 is a16a2b 40
-for page in page2 page7 page10; do
+for page in page7 page10; do
   "$probe" $page.png at 100 1000 is e7d4a6 30
   "$probe" $page.png at 180 1115 is a16a2b 40
 done
+"$probe" page2.png at 180 1070 is a16a2b 40
 "$probe" page8.png at 180 1070 is a16a2b 40
 "$probe" page8.png at 200 300 is b6aa8c 30
 "$probe" page13.png at 180 1070 is a16a2b 40

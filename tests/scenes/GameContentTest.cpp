@@ -129,7 +129,7 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 			"warfare/battle-window.json: layout.clips[1].tracks[0].easing: unknown key"},
 		{"clip of a missing widget", "warfare/battle-window.json", "\"widget\": \"Spark\"", "\"widget\": \"Sprak\"",
 			"warfare/battle-window.json: layout.clips[0].tracks[2].widget: there is no widget named 'Sprak' in the layout"},
-		{"tutorial page on a section that is not there", "ui/tutorial.json", "\"section\": 3}", "\"section\": 7}",
+		{"tutorial page on a section that is not there", "ui/tutorial.json", "\"section\": 3,", "\"section\": 7,",
 			"ui/tutorial.json: pages[10].section: there is no section 7 on the strip (5 sections); the page selects none"},
 		{"tutorial page without its text", "ui/tutorial.json", "\"tutorial.battles.body\"", "\"tutorial.battle.body\"",
 			"ui/tutorial.json: pages[6].body: there is no text 'tutorial.battle.body' in texts/ or ui/texts.json"},
