@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/render/Launcher.h"
 #include "platform/sdl/ErrorWindow.h"
+#include "platform/web/WebPage.h"
 #include "save/SaveSystem.h"
 #include "scenes/ContentValidator.h"
 #include "scenes/FiredEvent.h"
@@ -26,7 +27,9 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char **argv)
+namespace {
+
+int Start(int argc, char **argv)
 {
 	// From the first line: a signal while the content loads ends the run as
 	// one during play does, instead of killing it with nothing written.
@@ -202,4 +205,15 @@ int main(int argc, char **argv)
 			status = 1;
 		return status;
 	});
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+	int status = Start(argc, argv);
+	// In a page only a start that went no further than here comes back (the
+	// frames never return): the page shows what was written, as a terminal would.
+	platform::WebPage::RunEnded(status);
+	return status;
 }

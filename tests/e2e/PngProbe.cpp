@@ -4,6 +4,7 @@
 //     fb_png_probe FILE at X Y is|not RRGGBB [TOLERANCE]
 //     fb_png_probe FILE contrast X Y W H RRGGBB MINIMUM
 //     fb_png_probe FILE same OTHER.png [TOLERANCE]
+//     fb_png_probe FILE round X Y SIZE DIAMETER RRGGBB
 //
 // The contrast check finds the text of colour RRGGBB in the box of W x H
 // centred on (X, Y) and measures it against what lies 3 pixels around its
@@ -15,6 +16,13 @@
 // whole 3x3 neighbourhood changed too: text and edges drawn a fraction of a
 // pixel apart differ in thin seams, while anything really moved, resized or
 // recoloured differs in a patch.
+//
+// The round check finds the patch of pixels at least as light as RRGGBB in
+// each channel nearest (X, Y) in the box of SIZE x SIZE around it, here
+// measured from the screen's centre (where a centred picture is anchored),
+// and joined to it within the box: its extent must
+// be as wide as high (within 3%) and DIAMETER across (within 15%), as a
+// circle of the art is when the screen's pixels are square.
 //
 // X and Y are reference pixels, placed in the picture the way the window
 // scales its screen (720 wide in portrait, 1280 high in landscape). Exit status 0 when the check
@@ -145,6 +153,51 @@ int Same(SDL_Surface *image, const char *name, const char *otherName, int tolera
 	return 1;
 }
 
+int Round(SDL_Surface *image, char **argv)
+{
+	auto viewport = platform::Viewport::Fit(static_cast<float>(image->w), static_cast<float>(image->h));
+	auto centre = viewport.ToWindow(viewport.size * 0.5f
+		+ platform::Vector2{std::strtof(argv[3], nullptr), std::strtof(argv[4], nullptr)});
+	float box = std::strtof(argv[5], nullptr) * viewport.scale, diameter = std::strtof(argv[6], nullptr) * viewport.scale;
+	unsigned long least = std::strtoul(argv[7], nullptr, 16);
+	int floor[3] = {static_cast<int>((least >> 16) & 255), static_cast<int>((least >> 8) & 255), static_cast<int>(least & 255)};
+	// The light pixels joined to the one nearest the centre, within the box.
+	auto light = [&](int x, int y) {
+		if(x < 0 || y < 0 || x >= image->w || y >= image->h || std::abs(static_cast<float>(x) - centre.x) > box / 2
+			|| std::abs(static_cast<float>(y) - centre.y) > box / 2)
+			return false;
+		const auto *pixel = static_cast<const Uint8 *>(image->pixels) + y * image->pitch + x * 4;
+		return pixel[0] >= floor[0] && pixel[1] >= floor[1] && pixel[2] >= floor[2];
+	};
+	int left = image->w, top = image->h, right = -1, bottom = -1;
+	std::vector<char> seen(static_cast<std::size_t>(image->w) * image->h);
+	std::vector<std::pair<int, int>> next;
+	for(int reach = 0; static_cast<float>(reach) < box / 2 && next.empty(); ++reach)
+		for(int dy = -reach; dy <= reach && next.empty(); ++dy)
+			for(int dx = -reach; dx <= reach && next.empty(); ++dx)
+				if(light(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy))
+					next.emplace_back(static_cast<int>(centre.x) + dx, static_cast<int>(centre.y) + dy);
+	while(!next.empty()) {
+		auto [x, y] = next.back();
+		next.pop_back();
+		if(!light(x, y) || seen[static_cast<std::size_t>(y) * image->w + x])
+			continue;
+		seen[static_cast<std::size_t>(y) * image->w + x] = 1;
+		left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+		next.insert(next.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+	}
+	if(right < 0) {
+		std::printf("%s: nothing as light as %s in the box around (%.0f, %.0f): FAILED\n", argv[1], argv[7], centre.x, centre.y);
+		return 1;
+	}
+	float wide = static_cast<float>(right - left + 1), high = static_cast<float>(bottom - top + 1);
+	bool round = std::abs(wide - high) <= std::max(2.0f, 0.03f * std::max(wide, high));
+	bool sized = std::abs(wide - diameter) <= 0.15f * diameter && std::abs(high - diameter) <= 0.15f * diameter;
+	std::printf("%s: the circle at (%d, %d) is %.0fx%.0f pixels, wanted %.0f across and as wide as high: %s\n", argv[1],
+		(left + right) / 2, (top + bottom) / 2, wide, high, diameter, round && sized ? "ok" : "FAILED");
+	return round && sized ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -181,6 +234,11 @@ int main(int argc, char **argv)
 	if(mode == "size" && argc < 5) {
 		std::fprintf(stderr, "size needs W and H\n");
 		return 2;
+	}
+	if(mode == "round" && argc >= 8) {
+		int status = Round(image, argv);
+		SDL_FreeSurface(image);
+		return status;
 	}
 	if(mode == "contrast" && argc >= 9) {
 		int status = Contrast(image, argv);

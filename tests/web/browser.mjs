@@ -34,11 +34,15 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export class Browser {
   // Starts Chromium with a profile in `profile` (kept between pages, so
-  // IndexedDB outlives a reload) and opens one page of width x height.
-  static async launch({executable = 'chromium', profile, width = 720, height = 1280, log = () => {}}) {
+  // IndexedDB outlives a reload) and opens one page of width x height CSS
+  // pixels at `scale` device pixels each, a phone's by touch only. The
+  // browser's own autoplay policy holds: sound starts only after a gesture.
+  static async launch({executable = 'chromium', profile, width = 720, height = 1280, scale = 1, log = () => {}}) {
+    // Chromium's sandbox refuses to start as root, and only there is it let go.
+    const root = process.getuid && process.getuid() === 0;
     const child = spawn(executable, [
-      '--headless', '--disable-gpu', '--no-sandbox', '--no-first-run', '--no-default-browser-check',
-      '--disable-dev-shm-usage', '--remote-debugging-pipe', '--mute-audio', '--autoplay-policy=no-user-gesture-required',
+      '--headless', '--disable-gpu', ...(root ? ['--no-sandbox'] : []), '--no-first-run', '--no-default-browser-check',
+      '--disable-dev-shm-usage', '--remote-debugging-pipe', '--mute-audio',
       `--user-data-dir=${profile}`, `--window-size=${width},${height}`, 'about:blank',
     ], {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
     const browser = new Browser(child, log);
@@ -48,10 +52,16 @@ export class Browser {
     browser.session = sessionId;
     await browser.page('Runtime.enable');
     await browser.page('Page.enable');
-    // A phone: touch events and no mouse made of them, the page at one CSS pixel per pixel.
-    await browser.page('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: true});
+    await browser.page('Log.enable');
+    await browser.shape(width, height, scale);
     await browser.page('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
     return browser;
+  }
+
+  // The page as a phone, a tablet or a laptop would show it: touch events
+  // and no mouse made of them.
+  async shape(width, height, scale = 1) {
+    await this.page('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: scale, mobile: true});
   }
 
   constructor(child, log) {
@@ -61,6 +71,9 @@ export class Browser {
     this.waiting = new Map();
     this.buffer = '';
     this.stderr = '';
+    // What the console showed as warnings and errors, with the browser's
+    // own (a resource not found, a refused sound): {source, text, url}.
+    this.problems = [];
     child.stderr.on('data', (chunk) => { this.stderr = (this.stderr + chunk).slice(-4000); });
     child.stdio[4].on('data', (chunk) => this.receive(chunk));
     child.on('exit', (code) => {
@@ -84,10 +97,19 @@ export class Browser {
         else
           resolve(message.result);
       } else if (message.method === 'Runtime.consoleAPICalled') {
-        this.log(message.params.args.map((arg) => arg.value ?? arg.description ?? '').join(' '));
+        const text = message.params.args.map((arg) => arg.value ?? arg.description ?? '').join(' ');
+        this.log(text);
+        if (message.params.type === 'warning' || message.params.type === 'error')
+          this.problems.push({source: `console.${message.params.type}`, text});
       } else if (message.method === 'Runtime.exceptionThrown') {
-        this.log('page exception: ' + JSON.stringify(message.params.exceptionDetails.exception?.description
-          ?? message.params.exceptionDetails.text));
+        const text = 'page exception: ' + JSON.stringify(message.params.exceptionDetails.exception?.description
+          ?? message.params.exceptionDetails.text);
+        this.log(text);
+        this.problems.push({source: 'exception', text});
+      } else if (message.method === 'Log.entryAdded') {
+        const {source, level, text, url} = message.params.entry;
+        if (level === 'warning' || level === 'error')
+          this.problems.push({source, text, url});
       }
     }
   }

@@ -191,7 +191,8 @@ int Launcher::Run(Engine &engine, LaunchOptions options, const RunEnd &end)
 	if(!options.safeArea.empty())
 		window.safeArea = ParseSafeArea(options.safeArea);
 	auto backend = std::make_shared<SdlBackend>(window);
-	Display::KeepSize(options.windowSizeGiven);
+	// A page's window always has the page's size (the backend follows it).
+	Display::KeepSize(options.windowSizeGiven || WebPage::InPage);
 	if(!backend->Ready()) {
 		Log::Error("No window could be opened; use --headless to run without one.");
 		return 2;

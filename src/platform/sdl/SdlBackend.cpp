@@ -139,10 +139,24 @@ void SdlBackend::UpdateViewport()
 	dirty = true;
 }
 
+void SdlBackend::FollowPage()
+{
+	auto page = WebPage::Shape();
+	if(page == followedPage || page.width <= 0 || page.height <= 0)
+		return;
+	followedPage = page;
+	// SDL sizes the canvas's buffer at the window's size times the ratio;
+	// a change of the ratio alone (a zoom) raises no event of its own.
+	SDL_SetWindowSize(window, page.width, page.height);
+	UpdateViewport();
+}
+
 bool SdlBackend::PumpEvents(Engine &engine)
 {
 	if(!renderer)
 		return true;
+	if constexpr(WebPage::InPage)
+		FollowPage();
 	Input &input = engine.Input();
 	auto fromPoints = [&](float x, float y) { return viewport.ToReference({x * pointScaleX, y * pointScaleY}); };
 	auto fromNormalised = [&](float x, float y) {

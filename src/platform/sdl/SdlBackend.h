@@ -5,6 +5,7 @@
 #include "platform/render/DrawWatch.h"
 #include "platform/render/Viewport.h"
 #include "platform/ui/Rect.h"
+#include "platform/web/WebPage.h"
 
 #include <filesystem>
 #include <memory>
@@ -128,6 +129,9 @@ private:
 	void DrawFill(const DrawCommand &command);
 	void DrawText(const DrawCommand &command);
 	void UpdateViewport();
+	// In a page: the window takes the page's size, at the device's pixel
+	// ratio, whenever either changes.
+	void FollowPage();
 
 	SdlBackendOptions options;
 	SDL_Window *window = nullptr;
@@ -154,6 +158,7 @@ private:
 	Viewport viewport;
 	std::optional<Rect> baseClip; // window pixels of the part being drawn; none for all of it
 	float pointScaleX = 1, pointScaleY = 1; // window pixels per window point (high-DPI)
+	WebPage::PageShape followedPage;
 	int mouseFinger = -1;                   // the finger id the held mouse plays, or -1
 	std::vector<std::pair<long long, int>> fingers; // SDL finger id -> our id
 };

@@ -3,6 +3,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 #endif
 
 #include <memory>
@@ -110,6 +111,13 @@ Insets WebPage::SafeArea()
 	return {side(0), side(1), side(2), side(3)};
 }
 
+WebPage::PageShape WebPage::Shape()
+{
+	int width = EM_ASM_INT({ return Module.pageSize ? Module.pageSize(0) : window.innerWidth; });
+	int height = EM_ASM_INT({ return Module.pageSize ? Module.pageSize(1) : window.innerHeight; });
+	return {width, height, emscripten_get_device_pixel_ratio()};
+}
+
 #else
 
 void WebPage::RunFrames(float, std::function<bool()> frame)
@@ -139,6 +147,11 @@ void WebPage::WatchVisibility(std::function<void(bool)>)
 }
 
 Insets WebPage::SafeArea()
+{
+	return {};
+}
+
+WebPage::PageShape WebPage::Shape()
 {
 	return {};
 }

@@ -48,6 +48,16 @@ public:
 	// corners and bars (env(safe-area-inset-*)), in CSS pixels; nothing
 	// elsewhere.
 	static Insets SafeArea();
+
+	// The page's size in CSS pixels and how many of the device's pixels
+	// make one; nothing elsewhere.
+	struct PageShape {
+		int width = 0;
+		int height = 0;
+		double pixelRatio = 1;
+		friend bool operator==(const PageShape &, const PageShape &) = default;
+	};
+	static PageShape Shape();
 };
 
 } // namespace platform
