@@ -19,6 +19,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneList.h"
 #include "scenes/StateDump.h"
+#include "ui/AppLinks.h"
 #include "ui/ConfirmationWindow.h"
 
 #include <CLI/CLI.hpp>
@@ -107,6 +108,7 @@ int Start(int argc, char **argv)
 		launch.assetsFolder = GameContent::AssetsBeside(contentFolder);
 	if(validateContent)
 		return ContentValidator::Run(contentFolder, launch.assetsFolder);
+	AppLinks::Resolve(contentFolder);
 
 	// Every design file is read before anything else: one that cannot be read
 	// at all stops the start, smaller faults keep their defaults.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,12 +65,36 @@ TEST_F(SmallUtilities, OpeningThePrivacyPolicyTwiceOpensItsAddressTwice)
 		opened.push_back(url);
 		return true;
 	};
+	AppLinks::Resolve(FB_CONTENT_DIR);
 	auto &opener = Create("URLOpener").AddComponent<URLOpener>();
 	opener.OpenPrivacyPolicy();
 	opener.OpenPrivacyPolicy();
 	URLOpener::openUrl = nullptr;
 	ASSERT_FALSE(AppLinks::PRIVACY_POLICY().empty());
 	EXPECT_EQ(opened, (std::vector<std::string>{AppLinks::PRIVACY_POLICY(), AppLinks::PRIVACY_POLICY()}));
+}
+
+// The privacy policy: the build's address when it set one; else the page
+// shipped with the game, relative beside a web page, a file's address in
+// docs/ beside the design data elsewhere, and none (said) when it is missing.
+TEST_F(SmallUtilities, ThePrivacyPolicysAddressIsTheBuildsOrTheShippedPages)
+{
+	auto root = dataFolder / "a game's data";
+	std::filesystem::create_directories(root / "content");
+	EXPECT_EQ(AppLinks::PrivacyPolicyFor("https://example.org/p", false, root / "content"), "https://example.org/p");
+	EXPECT_EQ(AppLinks::PrivacyPolicyFor("https://example.org/p", true, root / "content"), "https://example.org/p");
+	EXPECT_EQ(AppLinks::PrivacyPolicyFor("", true, "/content"), "privacy-policy.html");
+	{
+		platform::LogCapture log;
+		EXPECT_EQ(AppLinks::PrivacyPolicyFor("", false, root / "content"), "");
+		EXPECT_TRUE(log.Contains("privacy policy's page is not where"));
+	}
+	std::filesystem::create_directories(root / "docs");
+	std::ofstream(root / "docs" / "privacy-policy.html") << "<html></html>";
+	std::string folder = std::filesystem::absolute(dataFolder).generic_string();
+	for(const auto &content : {root / "content", root / "content" / ""})
+		EXPECT_EQ(AppLinks::PrivacyPolicyFor("", false, content),
+			"file://" + folder + "/a%20game%27s%20data/docs/privacy-policy.html");
 }
 
 } // namespace
