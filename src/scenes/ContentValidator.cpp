@@ -1,5 +1,6 @@
 #include "scenes/ContentValidator.h"
 
+#include "scenes/FontCharacters.h"
 #include "scenes/GameContent.h"
 
 #include "platform/Log.h"
@@ -7,7 +8,9 @@
 std::vector<platform::DesignProblem> ContentValidator::Validate(const std::filesystem::path &contentFolder,
 	const std::filesystem::path &assetsFolder)
 {
-	return GameContent::Load(contentFolder, assetsFolder).report.Problems();
+	auto report = GameContent::Load(contentFolder, assetsFolder).report;
+	FontCharacters::Check(contentFolder, report);
+	return report.Problems();
 }
 
 int ContentValidator::Run(const std::filesystem::path &contentFolder, const std::filesystem::path &assetsFolder)

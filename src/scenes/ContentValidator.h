@@ -7,7 +7,8 @@
 
 // Checks the design data as the game reads it, for
 // `fivebanners --validate-content` and for the test on the shipped content:
-// both phases over every file of content/ and the assets they name.
+// both phases over every file of content/ and the assets they name, and
+// every text against the characters the web page's fonts keep.
 class ContentValidator {
 public:
 	static std::vector<platform::DesignProblem> Validate(const std::filesystem::path &contentFolder,

@@ -5,6 +5,7 @@
 
 #include "scenes/AudioEntries.h"
 #include "scenes/EventCatalogue.h"
+#include "scenes/FontCharacters.h"
 #include "scenes/HappeningCatalogue.h"
 #include "scenes/KingdomBannerBuilder.h"
 #include "ui/HistoryPanel.h"
@@ -127,6 +128,8 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	for(const auto &item : fs::directory_iterator(contentFolder / "map", error))
 		read.insert(fs::weakly_canonical(item.path()));
 
+	// Read by the content's check and the web build (FontCharacters).
+	read.insert(fs::weakly_canonical(contentFolder / FontCharacters::File));
 	// Every design file has a reader; one that nobody reads is a mistake.
 	for(const auto &item : fs::recursive_directory_iterator(contentFolder, error))
 		if(item.path().extension() == ".json" && !read.contains(fs::weakly_canonical(item.path())))

@@ -3,23 +3,53 @@
 // page: what the browser tests and the web benchmark share.
 import {spawn} from 'node:child_process';
 import {createServer} from 'node:http';
-import {readFile, writeFile} from 'node:fs/promises';
+import {readFile, stat, writeFile} from 'node:fs/promises';
 import path from 'node:path';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.json': 'application/json', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `folder` on 127.0.0.1 at `port` (0: a free one); resolves to {url, close}.
+// How long a browser may keep a file without asking again: the page's names
+// stay the same from one build to the next, so every file is asked after
+// (a quick "not modified" while it is the same); its service worker keeps
+// the copy it opens offline.
+const cacheControl = 'no-cache';
+
+// Serves `folder` on 127.0.0.1 at `port` (0: a free one), as any static
+// server can: the folder's own address is its index.html, and a file is sent
+// precompressed (FILE.br, FILE.gz beside it) to a browser that takes that
+// encoding. Resolves to {url, close}.
 export async function serve(folder, port = 0) {
   const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (name.endsWith('/'))
+      name += 'index.html';
     const file = path.join(folder, path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
+    const accepted = (request.headers['accept-encoding'] || '').split(',').map((part) => part.trim().split(';')[0]);
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                               'Cache-Control': 'no-store'});
+      const whole = await stat(file);
+      let [sent, encoding] = [file, undefined];
+      for (const [suffix, kind] of [['.br', 'br'], ['.gz', 'gzip']]) {
+        if (accepted.includes(kind) && await stat(file + suffix).then(() => true, () => false)) {
+          [sent, encoding] = [file + suffix, kind];
+          break;
+        }
+      }
+      const tag = `"${whole.size.toString(16)}-${Math.floor(whole.mtimeMs).toString(16)}${encoding ? '-' + encoding : ''}"`;
+      const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': cacheControl, 'ETag': tag, 'Vary': 'Accept-Encoding'};
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, headers);
+        return response.end();
+      }
+      const body = await readFile(sent);
+      if (encoding)
+        headers['Content-Encoding'] = encoding;
+      headers['Content-Length'] = body.length;
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404);
@@ -27,7 +57,8 @@ export async function serve(folder, port = 0) {
     }
   });
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}`, close: () => server.close()};
+  // Closed, it takes no more requests on the connections it holds either: the network is gone.
+  return {url: `http://127.0.0.1:${server.address().port}`, close: () => { server.close(); server.closeAllConnections(); }};
 }
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -74,6 +105,8 @@ export class Browser {
     // What the console showed as warnings and errors, with the browser's
     // own (a resource not found, a refused sound): {source, text, url}.
     this.problems = [];
+    // Handlers of the protocol's events, by method (on()).
+    this.handlers = new Map();
     child.stderr.on('data', (chunk) => { this.stderr = (this.stderr + chunk).slice(-4000); });
     child.stdio[4].on('data', (chunk) => this.receive(chunk));
     child.on('exit', (code) => {
@@ -106,7 +139,10 @@ export class Browser {
           ?? message.params.exceptionDetails.text);
         this.log(text);
         this.problems.push({source: 'exception', text});
-      } else if (message.method === 'Log.entryAdded') {
+      }
+      for (const handler of this.handlers.get(message.method) || [])
+        handler(message.params);
+      if (message.method === 'Log.entryAdded') {
         const {source, level, text, url} = message.params.entry;
         if (level === 'warning' || level === 'error')
           this.problems.push({source, text, url});
@@ -121,6 +157,11 @@ export class Browser {
   }
 
   page(method, params = {}) { return this.send(method, params, this.session); }
+
+  // Calls `handler` with the parameters of each event `method` (Network.loadingFinished...).
+  on(method, handler) {
+    this.handlers.set(method, [...(this.handlers.get(method) || []), handler]);
+  }
 
   async evaluate(expression) {
     const {result, exceptionDetails} = await this.page('Runtime.evaluate',

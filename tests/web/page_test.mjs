@@ -5,14 +5,18 @@
 // sound, and the map follows; screenshots of the menu and the map at each.
 // A bad argument in the page's address shows the error on the page, in
 // English and in Portuguese. The console stays clean on the normal loads.
+// The menu's privacy-policy control opens the page shipped beside the game's.
+// The page is installable (no installability errors, its manifest read
+// whole), and with the network gone a reload opens it from its service
+// worker's copy and continues the game saved before.
 //
-//   node page_test.mjs PAGE_FOLDER WORK_FOLDER PNG_PROBE
+//   node page_test.mjs PAGE_FOLDER WORK_FOLDER PNG_PROBE SAVE_STATE_CHECK
 import {execFileSync} from 'node:child_process';
-import {mkdirSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import path from 'node:path';
 import {Browser, serve, sleep} from './browser.mjs';
 
-const [pageFolder, work, probe] = process.argv.slice(2);
+const [pageFolder, work, probe, stateCheck] = process.argv.slice(2);
 rmSync(work, {recursive: true, force: true});
 mkdirSync(work, {recursive: true});
 const logLines = [];
@@ -120,7 +124,66 @@ try {
     await browser.screenshot(file(`bad-argument-${language}.png`));
   }
   await browser.beforeEachPage('');
-  console.log('web page_shapes_sound_errors passed');
+
+  // The privacy policy, at the menu's foot: a tab of its own on the page shipped beside the game.
+  await browser.navigate(page());
+  await browser.waitFor('Module.firstFrameAt', 'the menu for the privacy policy');
+  await settledShot('menu-for-privacy.png');
+  await browser.tap(360, 1223);
+  const policy = await browser.waitFor(`(async () => true)()`, 'nothing', 1).then(async () => {
+    const until = Date.now() + 10000;
+    for (;;) {
+      const {targetInfos} = await browser.send('Target.getTargets');
+      const found = targetInfos.find((target) => target.type === 'page' && target.url.endsWith('/privacy-policy.html'));
+      if (found)
+        return found;
+      if (Date.now() > until)
+        fail(`the privacy-policy control opened no tab on privacy-policy.html (${targetInfos.map((t) => t.url).join(', ')})`);
+      await sleep(100);
+    }
+  });
+  await browser.send('Target.closeTarget', {targetId: policy.targetId});
+  console.log(`privacy policy opened at ${policy.url}`);
+
+  // A game saved, while the page's service worker keeps its files.
+  await browser.navigate(page(['--scene', 'SampleScene', '--no-tutorial', '--seed', '7', '--fixed-dt', '0.1', '--fast',
+    '--frames', '200', '--save-on-exit', '--dump-state', '/tmp/saved.json']));
+  await browser.waitFor("Module.exitStatus === 0 && Module.persistIdle()", 'the saved game', 120);
+  writeFileSync(file('saved.json'), await browser.evaluate("Module.FS.readFile('/tmp/saved.json', {encoding: 'utf8'})"));
+  const kept = await browser.waitFor(`(async () => {
+    await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const cache = names.length === 1 && await caches.open(names[0]);
+    const keys = cache ? await cache.keys() : [];
+    return keys.length >= ${Object.keys(JSON.parse(/\/\*FB_PAGE_FILES\*\/(.*?)\/\*FB_PAGE_FILES\*\//s
+      .exec(readFileSync(path.join(pageFolder, 'fivebanners.html'), 'utf8'))[1]).sizes).length}
+      && names[0] + ': ' + keys.map((key) => new URL(key.url).pathname.slice(1)).join(' ');
+  })()`, "the service worker's copy of every file", 30);
+  console.log(`kept offline: ${kept}`);
+
+  const {installabilityErrors} = await browser.page('Page.getInstallabilityErrors');
+  if (installabilityErrors.length)
+    fail(`the page is not installable: ${JSON.stringify(installabilityErrors)}`);
+  const manifest = await browser.page('Page.getAppManifest');
+  if (manifest.errors.length || !manifest.data)
+    fail(`the page's manifest: ${JSON.stringify(manifest.errors)}`);
+  console.log('installable: no installability errors, the manifest read whole');
+
+  // The network gone: the browser offline and the server closed.
+  await browser.page('Network.enable');
+  await browser.page('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1,
+    uploadThroughput: -1});
+  server.close();
+  const offlineProblems = browser.problems.length;
+  await browser.navigate(page(['--continue', '--fixed-dt', '0.016666', '--fast', '--frames', '3', '--dump-state',
+    '/tmp/continued.json']));
+  await browser.waitFor('Module.exitStatus === 0', 'the game continued offline', 60);
+  writeFileSync(file('continued.json'), await browser.evaluate("Module.FS.readFile('/tmp/continued.json', {encoding: 'utf8'})"));
+  console.log(execFileSync(stateCheck, [file('saved.json'), file('continued.json')], {encoding: 'utf8'}).trim());
+  await browser.screenshot(file('offline.png'));
+  if (ownProblems(offlineProblems).length)
+    fail(`offline, the console showed: ${JSON.stringify(ownProblems(offlineProblems))}`);
+  console.log('web page_shapes_sound_offline passed');
 } catch (error) {
   console.error(`web page test failed: ${error.message}\n(the page's log: ${file('page.log')}; screenshots beside it)`);
   process.exitCode = 1;
