@@ -203,7 +203,7 @@ int Round(SDL_Surface *image, char **argv)
 int main(int argc, char **argv)
 {
 	if(argc < 4) {
-		std::fprintf(stderr, "usage: %s FILE size W H | FILE at X Y is|not RRGGBB [TOLERANCE] | FILE same OTHER [TOLERANCE]\n",
+		std::fprintf(stderr, "usage: %s FILE size W H | FILE at X Y is|not RRGGBB [TOLERANCE] | FILE same OTHER [TOLERANCE] | FILE round X Y SIZE DIAMETER RRGGBB\n",
 			argv[0]);
 		return 2;
 	}
@@ -235,11 +235,8 @@ int main(int argc, char **argv)
 		std::fprintf(stderr, "size needs W and H\n");
 		return 2;
 	}
-	if(mode == "round" && argc >= 8) {
-		int status = Round(image, argv);
-		SDL_FreeSurface(image);
-		return status;
-	}
+	if(mode == "round" && argc >= 8)
+		return Round(image, argv);
 	if(mode == "contrast" && argc >= 9) {
 		int status = Contrast(image, argv);
 		return status;

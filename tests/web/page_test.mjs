@@ -31,7 +31,7 @@ function probeSays(args) {
   try {
     return execFileSync(probe, args, {encoding: 'utf8', stdio: 'pipe'}).trim();
   } catch (error) {
-    fail(`${path.basename(probe)} ${args.join(' ')}: ${error.stdout || ''}${error.stderr || ''}`);
+    fail(`${path.basename(probe)} ${args.join(' ')}: ${error.stdout || ''}${error.stderr || ''}${error.stdout ? '' : `${error.message} (status ${error.status}, signal ${error.signal})`}`);
   }
 }
 
