@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-void BattleManager::AddBattleProperty(Property &prop, BattleInformation attackInformation)
+void BattleManager::AddBattleProperty(Property &prop, const BattleInformation &attackInformation)
 {
 	propertiesInBattle.emplace_back(&prop);
 	battleInformations.push_back(attackInformation);

@@ -29,7 +29,7 @@
 class BattleManager : public platform::Component, public BattleList, public BattleStarter,
 	public BattleTally {
 public:
-	void AddBattleProperty(Property &prop, BattleInformation attackInformation) override;
+	void AddBattleProperty(Property &prop, const BattleInformation &attackInformation) override;
 	void BeginBattles() override;
 	void StopBattles() override;
 	void OnIndividualBattleEnded();

@@ -14,7 +14,7 @@ namespace {
 // Records what the properties put on the day's battle list.
 class RecordingBattleList : public platform::Component, public BattleList {
 public:
-	void AddBattleProperty(Property &property, BattleInformation record) override
+	void AddBattleProperty(Property &property, const BattleInformation &record) override
 	{
 		listed.push_back({&property, record});
 	}
