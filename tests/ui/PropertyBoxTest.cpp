@@ -1,3 +1,4 @@
+#include "FadingButton.h"
 #include "ShippedContent.h"
 #include "scenes/AudioEntries.h"
 #include "scenes/ConfirmationWindowBuilder.h"
@@ -78,15 +79,7 @@ protected:
 			box.buildingCost = label("buildingCost"), box.goldCost = label("goldCost"), box.foodCost = label("foodCost");
 			box.nextLevelText = label("nextLevelText");
 			box.silhouetteIcon = &row.engine().CreateObject("silhouetteIcon", &row).AddComponent<platform::Image>();
-			auto button = [&row](const char *name) {
-				auto &object = row.engine().CreateObject(name, &row);
-				object.AddComponent<platform::CanvasGroup>();
-				UiLayout::State disabled;
-				disabled.name = "disabled";
-				disabled.alpha = 0.45f;
-				object.AddComponent<UiStates>().states = {disabled};
-				return &object.AddComponent<platform::Button>();
-			};
+			auto button = [&row](const char *name) { return FadingButton(row, name); };
 			box.upgradeButton = button("upgradeButton");
 			box.giveUpButton = button("giveUpButton");
 		}};

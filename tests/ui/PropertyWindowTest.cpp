@@ -1,3 +1,4 @@
+#include "FadingButton.h"
 #include "ShippedContent.h"
 #include "scenes/AudioEntries.h"
 #include "scenes/ConfirmationWindowBuilder.h"
@@ -68,15 +69,7 @@ protected:
 			window.riqPrice = label("Gold price");
 			window.aliPrice = label("Food price");
 			window.conPrice = label("Building price");
-			auto button = [&root](const char *name) {
-				auto &object = root.engine().CreateObject(name, &root);
-				object.AddComponent<platform::CanvasGroup>();
-				UiLayout::State disabled;
-				disabled.name = "disabled";
-				disabled.alpha = 0.45f;
-				object.AddComponent<UiStates>().states = {disabled};
-				return &object.AddComponent<platform::Button>();
-			};
+			auto button = [&root](const char *name) { return FadingButton(root, name); };
 			window.upgradeButton = button("Upgrade");
 			window.giveUpButton = button("Give up");
 			window.titleBand = &root.engine().CreateObject("Band", &root).AddComponent<platform::Image>();
