@@ -5,6 +5,7 @@
 #include "i18n/TranslationManager.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/InstallLayout.h"
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
 #include "platform/Random.h"
@@ -22,6 +23,8 @@
 #include "ui/AppLinks.h"
 #include "ui/ConfirmationWindow.h"
 
+#include "BuildCommit.h"
+
 #include <CLI/CLI.hpp>
 
 #include <optional>
@@ -30,82 +33,111 @@
 
 namespace {
 
+// "Five Banners 0.1.0 (commit 1a2b3c4d5e)", the commit only when built from a checkout.
+std::string VersionLine()
+{
+	std::string commit = FB_BUILD_COMMIT;
+	return std::string("Five Banners ") + FB_VERSION + (commit.empty() ? "" : " (commit " + commit + ")");
+}
+
+// Installed, the design data and pictures are in share/fivebanners beside
+// bin/; in a build tree beside the program; otherwise in the sources.
+std::filesystem::path GameDataFolder()
+{
+	platform::InstallLayout layout(platform::InstallLayout::ExecutableFolder(), FB_INSTALLED_DATA, FB_SOURCE_DIR);
+	return layout.Find("content").value_or(FB_SOURCE_DIR);
+}
+
 int Start(int argc, char **argv)
 {
 	// From the first line: a signal while the content loads ends the run as
 	// one during play does, instead of killing it with nothing written.
 	platform::QuitSignals signals;
-	CLI::App app{"Five Banners"};
+	CLI::App app{"Five Banners: conquer the realm's properties, one day at a time."};
+	app.set_version_flag("--version", VersionLine(), "Print the game's name, version and commit, and exit");
+	// The player's options come first in --help, under this heading; those
+	// of scripted runs, tests and design work follow under their own.
+	const std::string designGroup = "Design data", scriptedGroup = "Scripted runs and tests";
 	std::optional<std::uint64_t> seed;
 	std::string dataFolder;
-	std::string contentFolder = FB_CONTENT_DIR;
+	std::string contentFolder = (GameDataFolder() / "content").string();
 	std::string scene;
 	platform::LaunchOptions launch;
 	bool validateContent = false;
 	std::filesystem::path dumpFile;
 	std::vector<std::string> fireEvents;
 	int autoAnswer = 0;
-	app.add_option("--seed", seed, "Seed of the random generator, for a repeatable run")
-		->check(platform::Launcher::WholeNumber());
-	app.add_option("--data-dir", dataFolder, "Folder for settings and the saved game (default: FIVEBANNERS_DATA_DIR, "
-		"then the desktop's preference folder)");
-	app.add_option("--content", contentFolder, "Folder of the game's design data")->check(CLI::ExistingDirectory);
-	app.add_option("--scene", scene, "Scene to open first, by name: MainMenu (the default) or SampleScene, the game "
-		"scene with a new game");
-	app.add_flag("--validate-content", validateContent, "Check the design data and pictures, report every problem, "
-		"and exit (non-zero when there are problems)");
-	app.add_option("--dump-state", dumpFile, "When the run ends, write the game state to this file as JSON (-: the standard "
-		"output)");
 	bool continueGame = false, saveOnExit = false, autosave = false;
+	std::string autoplay, kingdom;
+	AutoPlaySettings autoplaySettings;
+	bool quickBattles = false;
+	bool noTutorial = false;
+	std::optional<int> speed;
+
 	app.add_flag("--continue", continueGame, "Open the game scene on the saved game, as the main menu's continue "
 		"does");
+	app.add_option("--kingdom", kingdom, "Play this kingdom in a new game instead of the one drawn at random "
+		"(Blue, Red, Purple, Green or Orange)")
+		->check(CLI::IsMember({"Blue", "Red", "Purple", "Green", "Orange"}));
+	std::string language = "pt";
+	app.add_option("--language", language, "The language the run starts in: pt (Portuguese, as the game starts) "
+		"or en (English), as the options' language toggle would set it")->check(CLI::IsMember({"pt", "en"}));
+	app.add_flag("--no-tutorial", noTutorial, "Offer no tutorial when the game scene starts, so that a scripted run "
+		"never waits on its prompt (--autoplay implies it)");
+	app.add_option("--data-dir", dataFolder, "Folder for settings, the saved game and the log (default: "
+		"FIVEBANNERS_DATA_DIR, then the desktop's data folder for the game)");
+	platform::Launcher::AddOptions(app, launch, scriptedGroup);
+	app.get_option("--assets")->description("Folder of the game's pictures (default: the one beside the design "
+		"data's)")->group(designGroup);
+
+	app.add_option("--content", contentFolder, "Folder of the game's design data (default: the installed game's)")
+		->check(CLI::ExistingDirectory)->group(designGroup);
+	app.add_flag("--validate-content", validateContent, "Check the design data and pictures, report every problem, "
+		"and exit (non-zero when there are problems)")->group(designGroup);
+
+	app.add_option("--seed", seed, "Seed of the random generator, for a repeatable run")
+		->check(platform::Launcher::WholeNumber())->group(scriptedGroup);
+	app.add_option("--scene", scene, "Scene to open first, by name: MainMenu (the default) or SampleScene, the game "
+		"scene with a new game")->group(scriptedGroup);
+	app.add_option("--dump-state", dumpFile, "When the run ends, write the game state to this file as JSON (-: the standard "
+		"output)")->group(scriptedGroup);
 	app.add_flag("--save-on-exit", saveOnExit, "When the run ends, save the game as the pause menu does (before "
-		"--dump-state)");
+		"--dump-state)")->group(scriptedGroup);
 	app.add_flag("--autosave", autosave, "Save the game in progress without being asked, as a plain run does (at each "
 		"day end, when the window is minimised and when the run ends), also with --autoplay, --frames, --headless or "
-		"--input-script, which otherwise save only when told");
+		"--input-script, which otherwise save only when told")->group(scriptedGroup);
 	app.add_option("--fire-event", fireEvents, "Start this event of the catalogue when the game scene starts, "
-		"as a happening's answer would (NAME:INTENSITY, intensity light, medium or heavy; repeatable)");
+		"as a happening's answer would (NAME:INTENSITY, intensity light, medium or heavy; repeatable)")
+		->group(scriptedGroup);
 	app.add_option("--auto-answer", autoAnswer, "Choose answer N (1 = the first) of every happening a second after "
 		"its window opens, as a tap would, so that unattended runs never wait for a finger")
-		->check(CLI::Range(1, 10));
+		->check(CLI::Range(1, 10))->group(scriptedGroup);
 	std::string autoConfirm;
 	app.add_option("--auto-confirm", autoConfirm, "Answer every confirmation window (giving up a castle the kingdom "
 		"cannot lose, a new game over a saved one) a second after it opens, as a tap would: yes goes ahead, no "
 		"cancels. --auto-answer alone answers them no")
-		->check(CLI::IsMember({"yes", "no"}));
-	std::string autoplay, kingdom;
-	AutoPlaySettings autoplaySettings;
-	bool quickBattles = false;
-	app.add_option("--kingdom", kingdom, "Play this kingdom in a new game instead of the one drawn at random "
-		"(Blue, Red, Purple, Green or Orange)")
-		->check(CLI::IsMember({"Blue", "Red", "Purple", "Green", "Orange"}));
+		->check(CLI::IsMember({"yes", "no"}))->group(scriptedGroup);
 	app.add_option("--autoplay", autoplay, "The computer plays the player's kingdom: idle (does nothing, answers "
 		"happenings with the first answer), greedy (grows production, attacks the weakest neighbour it can "
 		"beat) or turtle (fills its castles, attacks late)")
-		->check(CLI::IsMember({"idle", "greedy", "turtle"}));
+		->check(CLI::IsMember({"idle", "greedy", "turtle"}))->group(scriptedGroup);
 	app.add_option("--autoplay-days", autoplaySettings.maxDays, "With --autoplay: end the run undecided after "
-		"this many days (0: play to the end)")->check(CLI::NonNegativeNumber);
+		"this many days (0: play to the end)")->check(CLI::NonNegativeNumber)->group(scriptedGroup);
 	app.add_option("--autoplay-save-every", autoplaySettings.saveEveryDays, "With --autoplay: save the game every "
-		"this many days, as the pause menu's save does (0: never)")->check(CLI::NonNegativeNumber);
+		"this many days, as the pause menu's save does (0: never)")->check(CLI::NonNegativeNumber)
+		->group(scriptedGroup);
 	app.add_option("--autoplay-record", autoplaySettings.recordFile, "With --autoplay: write the game's record "
-		"(territory day by day, the outcome and its cause) to this file as JSON when the run ends");
+		"(territory day by day, the outcome and its cause) to this file as JSON when the run ends")
+		->group(scriptedGroup);
 	app.add_flag("--quick-battles", quickBattles, "Fight battles without the camera's flight and the battle "
-		"window, for fast unattended runs");
-	std::optional<int> speed;
+		"window, for fast unattended runs")->group(scriptedGroup);
 	app.add_option("--speed", speed, "Play the game scene at this speed (1, 2 or 3) for this run, in place of the "
-		"one kept in the settings, which it does not change")->check(CLI::Range(1, 3));
-	std::string language = "pt";
-	app.add_option("--language", language, "The language the run starts in: pt (Portuguese, as the game starts) "
-		"or en (English), as the options' language toggle would set it")->check(CLI::IsMember({"pt", "en"}));
-	bool noTutorial = false;
-	app.add_flag("--no-tutorial", noTutorial, "Offer no tutorial when the game scene starts, so that a scripted run "
-		"never waits on its prompt (--autoplay implies it)");
-	platform::Launcher::AddOptions(app, launch);
+		"one kept in the settings, which it does not change")->check(CLI::Range(1, 3))->group(scriptedGroup);
 	CLI11_PARSE(app, argc, argv);
 
 	if(launch.assetsFolder.empty())
 		launch.assetsFolder = GameContent::AssetsBeside(contentFolder);
+	launch.iconFile = launch.assetsFolder / "icon/fivebanners.svg";
 	if(validateContent)
 		return ContentValidator::Run(contentFolder, launch.assetsFolder);
 	AppLinks::Resolve(contentFolder);
@@ -168,7 +200,8 @@ int Start(int argc, char **argv)
 		gameOptions.autoplay = autoplaySettings;
 	}
 	platform::Engine engine(options);
-	platform::Log::Plain("Random seed " + std::to_string(options.seed) + "; data folder " + options.dataFolder.string());
+	platform::Log::Plain("Random seed " + std::to_string(options.seed) + "; data folder " + options.dataFolder.string()
+		+ "; design data " + contentFolder);
 
 	// Without a sound device (or without a window) the game carries on silently.
 	engine.Audio().Open(content->audioProject,

@@ -128,29 +128,33 @@ CLI::Validator Launcher::WholeNumber()
 	}, "N");
 }
 
-void Launcher::AddOptions(CLI::App &app, LaunchOptions &options)
+void Launcher::AddOptions(CLI::App &app, LaunchOptions &options, const std::string &scriptedGroup)
 {
-	app.add_flag("--headless", options.headless, "No window: the same frames run and nothing is drawn");
-	app.add_option("--frames", options.loop.frames, "Stop after this many frames (0: run until closed)")
-		->check(WholeNumber());
-	app.add_flag("--fast", options.loop.fast, "Run frames back to back instead of at 60 per second");
-	app.add_option("--fixed-dt", options.fixedDelta, "Every frame lasts this many seconds, for repeatable runs")
-		->check(PositiveSeconds());
-	app.add_option("--input-script", options.loop.inputScript,
-		"Touches and releases at set frames or times (reference pixels: the screen is 720 wide in portrait, "
-		"1280 high in landscape)")->check(PlayableScript());
-	app.add_option("--screenshot", options.screenshots, "FRAME:FILE.png: write what the window shows after that "
-		"frame (may repeat; needs the window)")->check(ScreenshotSpec());
-	app.add_option("--start-times", options.loop.startTimes, "Write the time (CLOCK_MONOTONIC seconds) of the first "
-		"frame shown and of the first with every picture whole to this file, and stop at the latter (for measuring "
-		"the start)");
-	app.add_option("--font", options.fontFile, "Font file for texts (default: FIVEBANNERS_FONT, then DejaVu Sans)")
-		->envname("FIVEBANNERS_FONT")->check(UsableFont());
-	app.add_option("--assets", options.assetsFolder, "Folder of the game's pictures");
 	auto *window = app.add_option("--window", options.windowSize, "Window size in pixels, WIDTHxHEIGHT (default "
 		"720x1280, shrunk to fit the screen); the scenes keep it")->check(WindowSize());
+	app.add_option("--font", options.fontFile, "Font file for texts (default: FIVEBANNERS_FONT, then DejaVu Sans)")
+		->envname("FIVEBANNERS_FONT")->check(UsableFont());
+
+	app.add_flag("--headless", options.headless, "No window: the same frames run and nothing is drawn")
+		->group(scriptedGroup);
+	app.add_option("--frames", options.loop.frames, "Stop after this many frames (0: run until closed)")
+		->check(WholeNumber())->group(scriptedGroup);
+	app.add_flag("--fast", options.loop.fast, "Run frames back to back instead of at 60 per second")
+		->group(scriptedGroup);
+	app.add_option("--fixed-dt", options.fixedDelta, "Every frame lasts this many seconds, for repeatable runs")
+		->check(PositiveSeconds())->group(scriptedGroup);
+	app.add_option("--input-script", options.loop.inputScript,
+		"Touches and releases at set frames or times (reference pixels: the screen is 720 wide in portrait, "
+		"1280 high in landscape)")->check(PlayableScript())->group(scriptedGroup);
+	app.add_option("--screenshot", options.screenshots, "FRAME:FILE.png: write what the window shows after that "
+		"frame (may repeat; needs the window)")->check(ScreenshotSpec())->group(scriptedGroup);
+	app.add_option("--start-times", options.loop.startTimes, "Write the time (CLOCK_MONOTONIC seconds) of the first "
+		"frame shown and of the first with every picture whole to this file, and stop at the latter (for measuring "
+		"the start)")->group(scriptedGroup);
+	app.add_option("--assets", options.assetsFolder, "Folder of the game's pictures")->group(scriptedGroup);
 	app.add_option("--safe-area", options.safeArea, "LEFT,TOP,RIGHT,BOTTOM: window pixels that a phone's notch "
-		"and bars would cover, instead of what the system reports (for tests)")->check(SafeArea());
+		"and bars would cover, instead of what the system reports (for tests)")->check(SafeArea())
+		->group(scriptedGroup);
 	app.parse_complete_callback([&options, window] {
 		options.windowSizeGiven = window->count() > 0;
 		for(const auto &argument : options.screenshots) {
@@ -185,6 +189,7 @@ int Launcher::Run(Engine &engine, LaunchOptions options, const RunEnd &end)
 	SdlBackendOptions window;
 	window.assetsFolder = options.assetsFolder;
 	window.fontFile = options.fontFile;
+	window.iconFile = options.iconFile;
 	// Both were checked as the command line was read.
 	if(auto size = ParseWindowSize(options.windowSize))
 		std::tie(window.width, window.height) = *size;

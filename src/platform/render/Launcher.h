@@ -19,6 +19,7 @@ struct LaunchOptions {
 	std::vector<std::string> screenshots; // FRAME:FILE.png, parsed by Run
 	std::filesystem::path assetsFolder;
 	std::filesystem::path fontFile;
+	std::filesystem::path iconFile; // the window's icon, an SVG picture
 	std::string windowSize = "720x1280";
 	bool windowSizeGiven = false; // --window was on the command line: the scenes keep its size
 	std::string safeArea; // LEFT,TOP,RIGHT,BOTTOM window pixels; empty: what the system says
@@ -35,7 +36,10 @@ public:
 	// of a frame it never reaches, a font that is not there, a script line it
 	// cannot play) is refused before it starts, with the reason. Takes the
 	// app's parse-complete callback for the checks that look at two options.
-	static void AddOptions(CLI::App &app, LaunchOptions &options);
+	// The window's size and the font are the player's, in the app's first
+	// group; the rest are for scripted runs and tests, under `scriptedGroup`.
+	static void AddOptions(CLI::App &app, LaunchOptions &options,
+		const std::string &scriptedGroup = "Scripted runs and tests");
 
 	// A whole number from 0 up, for counts and seeds: CLI11 itself reads
 	// "-5" into an unsigned option as a huge number.

@@ -66,6 +66,7 @@ SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
 		return;
 	}
 	SDL_SetWindowMinimumSize(window, 180, 320);
+	SetIcon();
 	renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
 	if(!renderer) {
 		Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software.");
@@ -105,6 +106,24 @@ SdlBackend::~SdlBackend()
 		IMG_Quit();
 		SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 	}
+}
+
+void SdlBackend::SetIcon()
+{
+	if(options.iconFile.empty())
+		return;
+	// Large enough for a task switcher; the system scales it down for a title bar.
+	constexpr int size = 128;
+	SDL_RWops *file = SDL_RWFromFile(options.iconFile.c_str(), "rb");
+	SDL_Surface *icon = file ? IMG_LoadSizedSVG_RW(file, size, size) : nullptr;
+	if(file)
+		SDL_RWclose(file);
+	if(!icon) {
+		Log::Warning("The window's icon " + options.iconFile.string() + " cannot be drawn: " + IMG_GetError());
+		return;
+	}
+	SDL_SetWindowIcon(window, icon);
+	SDL_FreeSurface(icon);
 }
 
 std::size_t SdlBackend::PictureBytes() const

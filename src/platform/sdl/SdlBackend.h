@@ -30,6 +30,7 @@ struct SdlBackendOptions {
 	int height = 1280;
 	std::filesystem::path assetsFolder;
 	std::filesystem::path fontFile; // empty: look for one (see FontLocator)
+	std::filesystem::path iconFile; // an SVG picture; empty: the system's own icon
 	bool hidden = false;
 	// Stands in for what the system would report, in window pixels (tests).
 	std::optional<Insets> safeArea;
@@ -132,6 +133,8 @@ private:
 	// In a page: the window takes the page's size, at the device's pixel
 	// ratio, whenever either changes.
 	void FollowPage();
+	// Gives the window the icon of the options, drawn from its SVG.
+	void SetIcon();
 
 	SdlBackendOptions options;
 	SDL_Window *window = nullptr;

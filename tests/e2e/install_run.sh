@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The game installed to a throw-away prefix and started from another folder:
+# it finds its design data and pictures beside its own install, checks
+# them, and plays a few headless days; --version names it; the menu entry,
+# the software centre's description and the icons are where the desktop
+# looks, and its validators pass them.
+set -euo pipefail
+
+build=$1 source=$2 work=$3
+source "$(dirname "$0")/common.sh"
+e2e_begin "$work" no-window
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" > install.log 2>&1 || { cat install.log; exit 1; }
+game=$prefix/bin/fivebanners
+
+# Started from a folder that holds nothing of the game.
+mkdir elsewhere && cd elsewhere
+"$game" --validate-content > validate.log 2>&1 || { echo "the installed game's content check failed"; cat validate.log; exit 1; }
+"$game" --headless --fast --fixed-dt 1 --quick-battles --seed 3 --autoplay greedy --autoplay-days 4 \
+  --data-dir "$work/data" > play.log 2>&1 || { echo "the installed game did not play"; cat play.log; exit 1; }
+grep -q "undecided on day 5" play.log || { echo "the installed game did not play its four days"; cat play.log; exit 1; }
+# Its design data are the installed ones, not the source tree's.
+grep -F -q "; design data $prefix/share/fivebanners/content" play.log ||
+  { echo "the installed game did not read its installed design data"; head -n 3 play.log; exit 1; }
+
+version=$("$game" --version)
+expected="Five Banners $(sed -n 's/^project(FiveBanners VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")"
+case "$version" in
+  "$expected"|"$expected (commit "*")") ;;
+  *) echo "--version printed '$version', not '$expected'"; exit 1 ;;
+esac
+
+share=$prefix/share
+for size in 16 22 24 32 48 64 128 256 512; do
+  icon=$share/icons/hicolor/${size}x${size}/apps/fivebanners.png
+  [ -s "$icon" ] || { echo "no icon at $size px"; exit 1; }
+  [ "$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3 * 256 + $4, $7 * 256 + $8}')" = "$size $size" ] ||
+    { echo "the $size px icon is not $size px square"; exit 1; }
+done
+[ -s "$share/icons/hicolor/scalable/apps/fivebanners.svg" ] || { echo "no scalable icon"; exit 1; }
+
+metainfo=$share/metainfo/org.fivebanners.fivebanners.metainfo.xml
+grep -q "<release version=\"${expected#Five Banners }\"" "$metainfo" || { echo "the metainfo has no release of this version"; exit 1; }
+# Each screenshot it names by file is kept in docs/screenshots.
+for shot in $(grep -o '/screenshots/[^<]*' "$metainfo" | sed 's#/screenshots/##'); do
+  [ -s "$source/docs/screenshots/$shot" ] || { echo "the metainfo names docs/screenshots/$shot, which is missing"; exit 1; }
+done
+if ! command -v desktop-file-validate > /dev/null || ! command -v appstreamcli > /dev/null; then
+  echo "SKIPPED: desktop-file-validate or appstreamcli is missing (Debian packages desktop-file-utils, appstream)"
+  exit 77
+fi
+desktop-file-validate "$share/applications/fivebanners.desktop"
+appstreamcli validate --no-net "$metainfo" > appstream.log 2>&1 || { cat appstream.log; exit 1; }
+echo "PASS: installed to $prefix and played from another folder"
