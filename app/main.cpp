@@ -4,6 +4,7 @@
 #include "core/Kingdom.h"
 #include "i18n/TranslationManager.h"
 #include "platform/Engine.h"
+#include "platform/DataFolderMove.h"
 #include "platform/Files.h"
 #include "platform/InstallLayout.h"
 #include "platform/Log.h"
@@ -193,6 +194,10 @@ int Start(int argc, char **argv)
 
 	platform::EngineOptions options;
 	options.dataFolder = platform::Files::ResolveDataFolder(dataFolder);
+	// From here the log is kept in the data folder too, so that moving an
+	// older version's files over is in it as well.
+	platform::Log::AlsoToFile(options.dataFolder / "fivebanners.log");
+	platform::DataFolderMove::FromOldFolder(platform::Files::FormerDataFolder(options.dataFolder), options.dataFolder);
 	options.seed = seed.value_or(platform::Random::ClockSeed());
 	if(!autoplay.empty()) {
 		autoplaySettings.strategy = *StrategyFromName(autoplay);

@@ -17,6 +17,12 @@
 namespace platform {
 namespace {
 
+// The desktop's data folder for the game, and the name that older versions
+// gave both the maker's folder and the game's inside it.
+constexpr const char *DesktopFolderName = "fivebanners";
+constexpr const char *FormerFolderName = "FiveBanners";
+
+
 std::string KindOf(mode_t mode)
 {
 	if(S_ISDIR(mode))
@@ -272,6 +278,22 @@ bool Files::WriteAtomically(const std::filesystem::path &path, std::string_view 
 	return true;
 }
 
+std::filesystem::path Files::FormerDataFolder(const std::filesystem::path &folder)
+{
+	if constexpr(WebPage::InPage)
+		return {};
+	// Asked without making it: SDL creates the folder it names.
+	char *preference = SDL_GetPrefPath("", DesktopFolderName);
+	if(!preference)
+		return {};
+	std::filesystem::path today = preference;
+	SDL_free(preference);
+	std::error_code error;
+	if(!std::filesystem::equivalent(today, folder, error))
+		return {};
+	return today.parent_path().parent_path() / FormerFolderName / FormerFolderName;
+}
+
 std::filesystem::path Files::ResolveDataFolder(const std::string &overrideFolder)
 {
 	std::filesystem::path chosen;
@@ -281,7 +303,7 @@ std::filesystem::path Files::ResolveDataFolder(const std::string &overrideFolder
 		chosen = fromEnvironment;
 	else if(WebPage::InPage)
 		chosen = WebPage::DataFolder;
-	else if(char *preference = SDL_GetPrefPath("FiveBanners", "FiveBanners")) {
+	else if(char *preference = SDL_GetPrefPath("", DesktopFolderName)) {
 		chosen = preference;
 		SDL_free(preference);
 	}

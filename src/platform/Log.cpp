@@ -1,5 +1,8 @@
 #include "platform/Log.h"
 
+#include "platform/web/WebPage.h"
+
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -35,7 +38,48 @@ std::mutex &CaptureLock()
 }
 
 
+std::shared_ptr<spdlog::sinks::sink> &FileSink()
+{
+	static std::shared_ptr<spdlog::sinks::sink> sink;
+	return sink;
+}
+
 } // namespace
+
+bool Log::AlsoToFile(const std::filesystem::path &file)
+{
+	if constexpr(WebPage::InPage)
+		return false;
+	StopFile();
+	// Opening turns the last run's file into the one before. A run that
+	// writes more than the cap starts a fresh file, so the log never fills
+	// the disk.
+	constexpr std::size_t cap = 16 << 20;
+	try {
+		auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), cap, 1, true);
+		sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+		Logger().sinks().push_back(sink);
+		FileSink() = sink;
+	}
+	catch(const spdlog::spdlog_ex &error) {
+		Warning("The log cannot be written to " + file.string() + ": " + error.what());
+		return false;
+	}
+	// Each line reaches the file at once: the run may end in a crash.
+	Logger().flush_on(spdlog::level::trace);
+	return true;
+}
+
+void Log::StopFile()
+{
+	auto &sink = FileSink();
+	if(!sink)
+		return;
+	auto &sinks = Logger().sinks();
+	sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+	sink->flush();
+	sink.reset();
+}
 
 void Log::Capture(Level level, std::string_view line)
 {

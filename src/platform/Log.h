@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +18,15 @@ public:
 	static void Plain(std::string_view line);
 	static void Warning(std::string_view line);
 	static void Error(std::string_view line);
+
+	// From now on every line goes to this file too, besides standard error,
+	// so that a player can send it with a report. The file of the run before
+	// is kept beside it as <name>.1.log; older ones go. False, with a
+	// warning, when the file cannot be written (the run goes on), and in a
+	// web page, whose data folder is the browser's storage.
+	static bool AlsoToFile(const std::filesystem::path &file);
+	// Lines go to standard error alone again (tests).
+	static void StopFile();
 
 	// A number as a person writes it: 8, 0.25, 1e+30 (not 8.000000); a
 	// float as short as it reads back, so 0.1f is 0.1.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game installed to a throw-away prefix and started from another folder:
 # it finds its design data and pictures beside its own install, checks
-# them, and plays a few headless days; --version names it; the menu entry,
+# them, and plays a few headless days, with its log in the data folder; a
+# save where versions before kept it moves over once; --version names it; the menu entry,
 # the software centre's description and the icons are where the desktop
 # looks, and its validators pass them.
 set -euo pipefail
@@ -22,6 +23,30 @@ grep -q "undecided on day 5" play.log || { echo "the installed game did not play
 # Its design data are the installed ones, not the source tree's.
 grep -F -q "; design data $prefix/share/fivebanners/content" play.log ||
   { echo "the installed game did not read its installed design data"; head -n 3 play.log; exit 1; }
+
+[ -s "$work/data/fivebanners.log" ] && grep -q "design data" "$work/data/fivebanners.log" ||
+  { echo "the run left no log in its data folder"; exit 1; }
+
+# A player's saved game and its backup, where versions before kept them
+# (the name twice), move to the one data folder once and continue there;
+# the log file keeps this run and the one before.
+export XDG_DATA_HOME=$work/xdg
+unset FIVEBANNERS_DATA_DIR
+old=$XDG_DATA_HOME/FiveBanners/FiveBanners new=$XDG_DATA_HOME/fivebanners
+"$game" --headless --fast --fixed-dt 1 --quick-battles --seed 3 --autoplay greedy --autoplay-days 4 \
+  --autoplay-save-every 2 --data-dir "$old" > old.log 2>&1 || { cat old.log; exit 1; }
+[ -s "$old/SaveData.orv" ] && [ -s "$old/SaveData.orv.bak" ] || { echo "the old run kept no save and backup"; ls -la "$old"; exit 1; }
+rm -f "$old"/fivebanners*.log
+sums=$(cd "$old" && sha256sum SaveData.orv SaveData.orv.bak)
+"$game" --headless --fast --fixed-dt 1 --frames 30 --continue --no-tutorial --dump-state moved.json > moved.log 2>&1 || { cat moved.log; exit 1; }
+[ "$(cd "$new" && sha256sum SaveData.orv SaveData.orv.bak)" = "$sums" ] || { echo "the save or its backup did not move whole"; ls -la "$new"; exit 1; }
+[ ! -e "$XDG_DATA_HOME/FiveBanners" ] || { echo "the old data folder is still there"; ls -laR "$XDG_DATA_HOME/FiveBanners"; exit 1; }
+grep -q "Moved SaveData.orv.bak from the old data folder" "$new/fivebanners.log" || { cat moved.log; exit 1; }
+python3 -c 'import json, sys; sys.exit(json.load(open("moved.json"))["day"] < 3)' ||
+  { echo "the moved save was not continued"; cat moved.log; exit 1; }
+"$game" --headless --fast --frames 2 > again.log 2>&1
+grep -q "Moved" again.log && { echo "the second start moved files again"; exit 1; }
+grep -q "Moved SaveData.orv" "$new/fivebanners.1.log" || { echo "the run before's log is not kept"; ls -la "$new"; exit 1; }
 
 version=$("$game" --version)
 expected="Five Banners $(sed -n 's/^project(FiveBanners VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")"
