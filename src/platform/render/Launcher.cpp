@@ -196,15 +196,22 @@ int Launcher::Run(Engine &engine, LaunchOptions options, const RunEnd &end)
 	if(!options.safeArea.empty())
 		window.safeArea = ParseSafeArea(options.safeArea);
 	auto backend = std::make_shared<SdlBackend>(window);
-	// A page's window always has the page's size (the backend follows it).
-	Display::KeepSize(options.windowSizeGiven || WebPage::InPage);
 	if(!backend->Ready()) {
 		Log::Error("No window could be opened; use --headless to run without one.");
 		return 2;
 	}
+	// A window the player placed (or put in full screen) in a run before
+	// opens so again, and the scenes' requests for a resolution keep it; a
+	// size on the command line wins, and leaves the settings alone. A page's
+	// window always has the page's size (the backend follows it).
+	bool placed = !options.windowSizeGiven && !WebPage::InPage && backend->RestorePlace(engine.Settings());
+	Display::KeepSize(options.windowSizeGiven || WebPage::InPage || placed);
 	// Owns what the frames draw with: in a page they run once this call is
 	// long gone (see WebPage::RunFrames).
-	auto finish = [&engine, backend, end](int status) {
+	const bool rememberPlace = !options.windowSizeGiven && !WebPage::InPage;
+	auto finish = [&engine, backend, end, rememberPlace](int status) {
+		if(rememberPlace)
+			backend->RememberPlace(engine.Settings());
 		Log::Plain("Frames run " + std::to_string(engine.FrameCount()) + ", drawn "
 			+ std::to_string(backend->DrawnFrames()) + " (the rest showed nothing new).");
 		return end ? end(status) : status;

@@ -83,11 +83,12 @@ bool Display::RequestResolution(int width, int height, FullScreenMode mode, int 
 	}
 	switch(mode) {
 	case FullScreenMode::Windowed: {
-		SDL_SetWindowFullscreen(attached, 0);
+		// Full screen too is the player's to leave (F11), not a scene's.
 		if(keepSize) {
 			Log::Plain("The window keeps the size it was given; the resolution " + asked + " is not applied.");
 			return true;
 		}
+		SDL_SetWindowFullscreen(attached, 0);
 		Size fitted = FitInside(wanted, UsableArea(attached));
 		if(fitted != wanted)
 			Log::Plain("The resolution " + asked + " does not fit on the screen; the window opens at "

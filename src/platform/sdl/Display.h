@@ -25,15 +25,16 @@ public:
 	// `refreshRate` (0: the display's own). A window that would not fit in
 	// the display's usable area (a phone's portrait size on a desktop) is
 	// shrunk to fit, keeping its proportions. The screen fills whatever
-	// results. While the size is kept (KeepSize), only the mode changes.
+	// results. While the size is kept (KeepSize), a windowed request changes
+	// nothing (not even a full screen the player chose), the others only the mode.
 	static bool RequestResolution(int width, int height, FullScreenMode mode, int refreshRate = 0);
 
 	// The largest size of the proportions of `wanted` that fits inside
 	// `bounds`; `wanted` itself when it fits already. Never below 1x1.
 	static Size FitInside(Size wanted, Size bounds);
 
-	// Set when the command line fixed the window's size, which a scene's
-	// request must not undo.
+	// Set when the command line fixed the window's size, or the player placed
+	// the window or chose full screen, which a scene's request must not undo.
 	static void KeepSize(bool keep);
 
 	// The window requests go to; set by the window backend while it lives.

@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlPictureTiles.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
+#include "platform/sdl/WindowPlacement.h"
 #include "platform/web/WebPage.h"
 
 #include <SDL.h>
@@ -124,6 +125,36 @@ void SdlBackend::SetIcon()
 	}
 	SDL_SetWindowIcon(window, icon);
 	SDL_FreeSurface(icon);
+}
+
+bool SdlBackend::RestorePlace(Settings &settings)
+{
+	return window && WindowPlacement(settings).Restore(window);
+}
+
+void SdlBackend::RememberPlace(Settings &settings)
+{
+	if(window)
+		WindowPlacement(settings).Remember(window);
+}
+
+void SdlBackend::ToggleFullScreen(Settings &settings)
+{
+	if(!window || WebPage::InPage)
+		return;
+	WindowPlacement placement(settings);
+	bool toFullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0;
+	if(toFullScreen)
+		placement.Remember(window);
+	if(SDL_SetWindowFullscreen(window, toFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+		Log::Warning(std::string("Cannot switch the window ") + (toFullScreen ? "to full screen: " : "back: ")
+			+ SDL_GetError());
+		return;
+	}
+	placement.SetFullScreen(toFullScreen);
+	// The player's choice outlives the scenes' requests for a resolution.
+	Display::KeepSize(true);
+	Log::Plain(toFullScreen ? "Full screen (F11 or Alt+Enter leaves it)." : "Windowed.");
 }
 
 std::size_t SdlBackend::PictureBytes() const
@@ -260,6 +291,11 @@ bool SdlBackend::PumpEvents(Engine &engine)
 			break;
 		}
 		case SDL_KEYDOWN:
+			if(!event.key.repeat && (event.key.keysym.sym == SDLK_F11
+					|| (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
+				ToggleFullScreen(engine.Settings());
+				break;
+			}
 			// Escape on a desktop, the back key on a phone: one meaning.
 			if(!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK
 					|| event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))

@@ -20,6 +20,8 @@ struct SDL_Window;
 
 namespace platform {
 
+class Settings;
+
 class SdlPictureTiles;
 class SdlTextCache;
 class SdlTextureCache;
@@ -68,6 +70,11 @@ public:
 	// False when SDL or the window could not start (logged).
 	bool Ready() const { return renderer != nullptr; }
 	std::string RendererName() const;
+
+	// Puts the window where the last run left it (WindowPlacement); true
+	// when the settings held a place. Remembers where it is now.
+	bool RestorePlace(Settings &settings);
+	void RememberPlace(Settings &settings);
 
 	bool PumpEvents(Engine &engine) override;
 	void Present(Engine &engine) override;
@@ -135,6 +142,9 @@ private:
 	void FollowPage();
 	// Gives the window the icon of the options, drawn from its SVG.
 	void SetIcon();
+	// F11 and Alt+Enter: full screen or back, kept in the settings; the
+	// windowed place is noted first, to come back to.
+	void ToggleFullScreen(Settings &settings);
 
 	SdlBackendOptions options;
 	SDL_Window *window = nullptr;

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The window as the player leaves it, kept between runs in the settings: a
+# window moved and resized opens there again (the menu's request for its
+# resolution leaves it be), F11 puts it in full screen and the next run
+# opens so, and Alt+Enter brings it back to the window. Xvfb has no window
+# manager to make a full-screen window fill the screen, so the full screen
+# is judged by the game's log and settings.
+set -euo pipefail
+
+game=$1 work=$2
+source "$(dirname "$0")/common.sh"
+e2e_begin "$work"
+setting() { python3 -c 'import json, sys; print(int(json.load(open(sys.argv[1])).get(sys.argv[2], -1)))' data/settings.json "$1"; }
+
+# run NAME ACTIONS: the game in a window under Xvfb, with xdotool ACTIONS on
+# its window (WINDOW in them) a second after it shows.
+run() {
+  cat > "$1.sh" <<INSIDE
+source "\$E2E_COMMON"
+"$game" --data-dir data --frames 300 > $1.log 2>&1 &
+game=\$!
+WINDOW=\$(e2e_window "Five Banners")
+sleep 1
+$2
+xdotool getwindowgeometry "\$WINDOW" > $1.geometry
+wait "\$game"
+INSIDE
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1400x1100x24" bash "$1.sh" || { cat "$1.log"; exit 1; }
+}
+
+run moved 'xdotool windowsize "$WINDOW" 500 900 windowmove "$WINDOW" 40 30; sleep 0.5'
+[ "$(setting window.x),$(setting window.y) $(setting window.width)x$(setting window.height)" = "40,30 500x900" ] ||
+  { echo "the moved window's place was not kept:"; cat data/settings.json; exit 1; }
+
+run again 'xdotool key --window "$WINDOW" F11; sleep 0.5'
+grep -q "The window opens at 500x900 at 40,30, where the last run left it." again.log || { cat again.log; exit 1; }
+grep -q "Position: 40,30" again.geometry && grep -q "Geometry: 500x900" again.geometry ||
+  { echo "the window did not open where it was left:"; cat again.geometry; exit 1; }
+grep -q "^.*Full screen (F11 or Alt+Enter leaves it)." again.log || { cat again.log; exit 1; }
+[ "$(setting window.fullScreen)" = 1 ] || { echo "F11's full screen is not in the settings"; cat data/settings.json; exit 1; }
+
+run back 'xdotool key --window "$WINDOW" alt+Return; sleep 0.5'
+grep -q "The window opens in full screen, as the last run left it" back.log || { cat back.log; exit 1; }
+grep -q "Windowed." back.log || { cat back.log; exit 1; }
+[ "$(setting window.fullScreen)" = 0 ] || { echo "Alt+Enter's window is not in the settings"; cat data/settings.json; exit 1; }
+echo "PASS: the window opens as it was left, and F11 and Alt+Enter switch full screen"
