@@ -20,8 +20,11 @@ xprop -id "$id" -notype 32c _NET_WM_ICON > icon.xprop
 kill "$game" 2> /dev/null || true
 wait "$game" 2> /dev/null || true
 INSIDE
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x800x24" bash inside.sh "$game" ||
-  { echo "the window did not show"; cat run.log; exit 1; }
+# Parallel xvfb-runs may pick the same display and lose it: try again then.
+for attempt in 1 2 3; do
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x800x24" bash inside.sh "$game" && break
+  grep -q "No display could be reached" run.log && [ "$attempt" -lt 3 ] || { echo "the window did not show"; cat run.log; exit 1; }
+done
 python3 - icon.xprop <<'CHECK'
 import sys
 values = [int(v) for v in open(sys.argv[1]).read().split("=", 1)[1].replace("\n", " ").split(",") if v.strip()]

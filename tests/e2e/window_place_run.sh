@@ -25,7 +25,11 @@ $2
 xdotool getwindowgeometry "\$WINDOW" > $1.geometry
 wait "\$game"
 INSIDE
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1400x1100x24" bash "$1.sh" || { cat "$1.log"; exit 1; }
+  # Parallel xvfb-runs may pick the same display and lose it: try again then.
+  for attempt in 1 2 3; do
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1400x1100x24" bash "$1.sh" && return
+    grep -q "No display could be reached" "$1.log" && [ "$attempt" -lt 3 ] || { cat "$1.log"; exit 1; }
+  done
 }
 
 run moved 'xdotool windowsize "$WINDOW" 500 900 windowmove "$WINDOW" 40 30; sleep 0.5'
