@@ -24,6 +24,10 @@ grep -q "undecided on day 5" play.log || { echo "the installed game did not play
 grep -F -q "; design data $prefix/share/fivebanners/content" play.log ||
   { echo "the installed game did not read its installed design data"; head -n 3 play.log; exit 1; }
 
+# The menu's privacy-policy control finds the page installed beside the design data.
+[ -s "$prefix/share/fivebanners/docs/privacy-policy.html" ] || { echo "the privacy policy's page is not installed"; exit 1; }
+grep -q "privacy policy's page is not where" play.log && { echo "the installed game did not find its privacy policy's page"; exit 1; }
+
 [ -s "$work/data/fivebanners.log" ] && grep -q "design data" "$work/data/fivebanners.log" ||
   { echo "the run left no log in its data folder"; exit 1; }
 
