@@ -13,17 +13,21 @@ e2e_begin "$work"
 setting() { python3 -c 'import json, sys; print(int(json.load(open(sys.argv[1])).get(sys.argv[2], -1)))' data/settings.json "$1"; }
 
 # run NAME ACTIONS: the game in a window under Xvfb, with xdotool ACTIONS on
-# its window (WINDOW in them) a second after it shows.
+# its window (WINDOW in them) half a second after it is drawn; then a
+# termination request ends the run as a close would, keeping the place.
 run() {
   cat > "$1.sh" <<INSIDE
 source "\$E2E_COMMON"
-"$game" --data-dir data --frames 300 > $1.log 2>&1 &
+"$game" --data-dir data --frames 1200 > $1.log 2>&1 &
 game=\$!
-WINDOW=\$(e2e_window "Five Banners")
-sleep 1
+WINDOW=\$(e2e_window "Five Banners" $1.log)
+sleep 0.5
 $2
 xdotool getwindowgeometry "\$WINDOW" > $1.geometry
-wait "\$game"
+kill -TERM "\$game"
+status=0
+wait "\$game" || status=\$?
+[ "\$status" = 143 ]
 INSIDE
   # Parallel xvfb-runs may pick the same display and lose it: try again then.
   for attempt in 1 2 3; do
