@@ -1,8 +1,17 @@
 #include "scenes/ConfirmationWindowBuilder.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
+
+using enum WidgetNeed;
+
+const WidgetTable<ConfirmationWindow> ConfirmationWindowBuilder::Widgets = {
+	{"title", &ConfirmationWindow::title, Required},
+	{"message", &ConfirmationWindow::message, Required},
+	{"confirmLabel", &ConfirmationWindow::confirmLabel, Required},
+	{"confirmButton", &ConfirmationWindow::confirmButton, OnTap<&ConfirmationWindow::Confirm>, Required},
+	{"cancelButton", &ConfirmationWindow::cancelButton, OnTap<&ConfirmationWindow::Cancel>, Required},
+};
 
 ConfirmationWindow &ConfirmationWindowBuilder::Build(platform::GameObject &canvas, const UiLayout &layout,
 	const TextCatalog &texts)
@@ -24,18 +33,6 @@ ConfirmationWindow &ConfirmationWindowBuilder::Build(platform::GameObject &canva
 	window.texts = texts;
 	if(auto time = layout.Setting("fadeTime"))
 		window.fadeTime = *time;
-	window.title = UiLayout::FindWidget<platform::Text>(root, "title");
-	window.message = UiLayout::FindWidget<platform::Text>(root, "message");
-	window.confirmLabel = UiLayout::FindWidget<platform::Text>(root, "confirmLabel");
-	window.confirmButton = UiLayout::FindWidget<platform::Button>(root, "confirmButton");
-	window.cancelButton = UiLayout::FindWidget<platform::Button>(root, "cancelButton");
-	if(auto *confirm = window.confirmButton.Get())
-		confirm->onClick.Subscribe<&ConfirmationWindow::Confirm>(&window);
-	if(auto *cancel = window.cancelButton.Get())
-		cancel->onClick.Subscribe<&ConfirmationWindow::Cancel>(&window);
-	for(const char *name : Widgets)
-		if(!UiLayout::Find(root, name))
-			platform::Log::Warning(std::string("confirmation.json: there is no widget named '") + name
-				+ "'; the confirmation window goes without it.");
+	Widgets.Bind(window, root);
 	return window;
 }

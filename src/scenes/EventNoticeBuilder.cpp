@@ -2,6 +2,11 @@
 
 #include "platform/Engine.h"
 
+const WidgetTable<EventNotice> EventNoticeBuilder::Widgets = {
+	{"panel", &EventNotice::panel, WidgetNeed::Required},
+	{"message", &EventNotice::label, WidgetNeed::Required},
+};
+
 EventNotice &EventNoticeBuilder::Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts)
 {
 	auto &holder = canvas.engine().CreateObject("EventNotice", &canvas);
@@ -9,8 +14,7 @@ EventNotice &EventNoticeBuilder::Build(platform::GameObject &canvas, const UiLay
 	auto &notice = holder.AddComponent<EventNotice>();
 	if(auto seconds = layout.Setting("seconds"))
 		notice.seconds = *seconds;
-	notice.label = UiLayout::FindWidget<platform::Text>(holder, "message");
-	notice.panel = UiLayout::Find(holder, "panel");
+	Widgets.Bind(notice, holder);
 	if(notice.panel)
 		notice.panel->SetActive(false);
 	return notice;

@@ -1,7 +1,13 @@
 #include "scenes/GameContent.h"
+#include "scenes/EventNoticeBuilder.h"
+#include "scenes/GameFinishedScreens.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/OptionsScreenBuilder.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/PropertyWindowTemplate.h"
 #include "scenes/SaveNoticeBuilder.h"
 #include "scenes/TopBar.h"
+#include "scenes/TutorialBuilder.h"
 
 #include "scenes/AudioEntries.h"
 #include "scenes/EventCatalogue.h"
@@ -185,18 +191,16 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	}
 	TopBar::Labels.Check(content.topBar, "ui/top-bar.json", "root", report);
 	TopBar::DayBar.Check(content.topBar, "ui/top-bar.json", "root", report);
+	TopBar::FlagWidgets.Check(content.topBar, "ui/top-bar.json", "root", report);
 	PropertyWindowTemplate::Widgets.Check(content.propertyWindow, "ui/property-window.json", "root", report);
 	content.tutorial.CheckSections(content.sections.sections.size(), report);
-	RequireWidgets(content.tutorial.prompt, TutorialDesign::File, "prompt.root", {"startButton", "closeButton"}, report);
-	for(auto [layout, path] : {std::pair{&content.tutorial.page, "page.root"},
-			std::pair{&content.tutorial.sectionPage, "sectionPage.root"}})
-		RequireWidgets(*layout, TutorialDesign::File, path, {"title", "body", "nextButton", "nextLabel", "closeButton"},
-			report);
-	RequireWidgets(content.tutorial.page, TutorialDesign::File, "page.root", {"picture"}, report);
-	RequireWidgets(content.pauseMenu.button, PauseMenuDesign::File, "button.root", {"pauseButton", "speedButton",
-		"speedLabel"}, report);
-	RequireWidgets(content.pauseMenu.menu, PauseMenuDesign::File, "menu.root", {"resumeButton", "saveButton",
-		"optionsButton", "mainMenuButton"}, report);
+	TutorialBuilder::PromptWidgets.Check(content.tutorial.prompt, TutorialDesign::File, "prompt.root", report);
+	TutorialBuilder::PageWidgets.Check(content.tutorial.page, TutorialDesign::File, "page.root", report);
+	TutorialBuilder::PagePartWidgets.Check(content.tutorial.page, TutorialDesign::File, "page.root", report);
+	TutorialBuilder::PageWidgets.Check(content.tutorial.sectionPage, TutorialDesign::File, "sectionPage.root", report);
+	PauseMenuBuilder::ButtonWidgets.Check(content.pauseMenu.button, PauseMenuDesign::File, "button.root", report);
+	PauseMenuBuilder::SpeedWidgets.Check(content.pauseMenu.button, PauseMenuDesign::File, "button.root", report);
+	PauseMenuBuilder::MenuWidgets.Check(content.pauseMenu.menu, PauseMenuDesign::File, "menu.root", report);
 	RequireWidgets(content.sections.layout, "ui/sections.json", "layout", {"page", "listPage", "Tabs", "tabIcon",
 		"Edit bar", "Edit switch"}, report);
 	std::vector<std::string> battleWidgets{"Attacker", "Defender", "Swords", "Sword1", "Sword2"};
@@ -215,27 +219,38 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 		auto found = content.layouts.find(file);
 		return found != content.layouts.end() ? &found->second : nullptr;
 	};
-	if(const auto *menu = layout("main-menu.json"))
-		RequireWidgets(*menu, "ui/main-menu.json", "root", {"titleGroup", "continueButton", "newGameButton",
-			"optionsButton", "creditsButton", "privacyButton"}, report);
-	if(const auto *options = layout("options.json"))
-		RequireWidgets(*options, "ui/options.json", "root", {"sheet", "bottomRod", "backButton", "sfxSlider", "sfxFill",
-			"sfxHandle", "sfxMute", "gameplayMusicSlider", "gameplayMusicFill", "gameplayMusicHandle", "gameplayMusicMute",
-			"menuMusicSlider", "menuMusicFill", "menuMusicHandle", "menuMusicMute", "languageRow", "languageToggle",
-			"languageBackground", "languageCheckmark", "privacyButton"}, report);
+	if(const auto *menu = layout(MainMenuScene::MenuFile)) {
+		MainMenuScene::MenuWidgets.Check(*menu, "ui/main-menu.json", "root", report);
+		MainMenuScene::MenuPartWidgets.Check(*menu, "ui/main-menu.json", "root", report);
+		OptionsScreenBuilder::PrivacyWidgets.Check(*menu, "ui/main-menu.json", "root", report);
+	}
+	if(const auto *loading = layout(MainMenuScene::LoadingFile))
+		MainMenuScene::LoadingWidgets.Check(*loading, "ui/loading.json", "root", report);
+	if(const auto *options = layout(OptionsScreenBuilder::Layout)) {
+		OptionsScreenBuilder::Widgets.Check(*options, "ui/options.json", "root", report);
+		OptionsScreenBuilder::PrivacyWidgets.Check(*options, "ui/options.json", "root", report);
+		for(const auto &[prefix, control] : OptionsScreenBuilder::Volumes)
+			OptionsScreenBuilder::VolumeWidgets(prefix).Check(*options, "ui/options.json", "root", report);
+	}
 	if(const auto *notice = layout("event-notice.json"))
-		RequireWidgets(*notice, "ui/event-notice.json", "root", {"panel", "message"}, report);
+		EventNoticeBuilder::Widgets.Check(*notice, "ui/event-notice.json", "root", report);
+	if(const auto *finished = layout("game-finished.json")) {
+		GameFinishedScreens::Widgets.Check(*finished, "ui/game-finished.json", "root", report);
+		GameFinishedScreens::PartWidgets.Check(*finished, "ui/game-finished.json", "root", report);
+	}
 	if(const auto *income = layout("floating-income.json"))
 		RequireWidgets(*income, "ui/floating-income.json", "root", {"goldIcon", "buildingIcon", "foodIcon"}, report);
-	if(const auto *banner = layout(KingdomBannerBuilder::File))
-		RequireWidgets(*banner, "ui/kingdom-banner.json", "root", {"band", "lead", "kingdomName", "flagCloth", "flagEmblem"}, report);
+	if(const auto *banner = layout(KingdomBannerBuilder::File)) {
+		KingdomBannerBuilder::Widgets.Check(*banner, "ui/kingdom-banner.json", "root", report);
+		KingdomBannerBuilder::FlagWidgets.Check(*banner, "ui/kingdom-banner.json", "root", report);
+	}
 	if(const auto *notice = layout("save-notice.json"))
 		SaveNoticeBuilder::Widgets.Check(*notice, "ui/save-notice.json", "root", report);
 	if(const auto *confirmation = layout(ConfirmationWindowBuilder::File))
-		for(const char *name : ConfirmationWindowBuilder::Widgets)
-			RequireWidgets(*confirmation, "ui/confirmation.json", "root", {name}, report);
-	if(const auto *credits = layout("credits.json"))
-		RequireWidgets(*credits, "ui/credits.json", "root", {"sheet", "bottomRod", "backButton", "creditsViewport",
-			"creditsContent"}, report);
+		ConfirmationWindowBuilder::Widgets.Check(*confirmation, "ui/confirmation.json", "root", report);
+	if(const auto *credits = layout(MainMenuScene::CreditsFile)) {
+		MainMenuScene::CreditsWidgets.Check(*credits, "ui/credits.json", "root", report);
+		MainMenuScene::CreditsPartWidgets.Check(*credits, "ui/credits.json", "root", report);
+	}
 	return content;
 }

@@ -5,20 +5,23 @@
 #include "i18n/TranslationManager.h"
 #include "ui/UiLayout.h"
 
-#include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
 
-namespace {
+using enum WidgetNeed;
 
-template <class Widget>
-Widget *Named(platform::GameObject &root, const char *name)
-{
-	auto *widget = UiLayout::FindWidget<Widget>(root, name);
-	if(!widget)
-		platform::Log::Warning(std::string("game-finished.json: there is no fitting widget named '") + name
-			+ "'; the end screen goes without it.");
-	return widget;
-}
+const WidgetTable<GameFinishedMenu> GameFinishedScreens::Widgets = {
+	{"backToMenuButton", &GameFinishedMenu::backToMenuButton, Required},
+	{"reason", &GameFinishedMenu::reason, Required},
+	{"figures", &GameFinishedMenu::figures, Required},
+};
+
+const WidgetTable<GameFinishedScreens::Parts> GameFinishedScreens::PartWidgets = {
+	{"title", &Parts::title, Required},
+	{"victoryBanner", &Parts::victoryBanner, Required},
+	{"defeatBanner", &Parts::defeatBanner, Required},
+};
+
+namespace {
 
 GameFinishedMenu &BuildScreen(platform::Engine &engine, platform::GameObject &canvas, const UiLayout &layout,
 	const TextCatalog &texts, bool victory, const GameFinishedScreens::Settings &settings)
@@ -29,15 +32,15 @@ GameFinishedMenu &BuildScreen(platform::Engine &engine, platform::GameObject &ca
 		root.AddComponent<platform::RectTransform>().Stretch();
 	if(!root.GetComponent<platform::CanvasGroup>())
 		root.AddComponent<platform::CanvasGroup>();
-	if(auto *other = UiLayout::Find(root, victory ? "defeatBanner" : "victoryBanner"))
+	GameFinishedScreens::Parts parts;
+	GameFinishedScreens::PartWidgets.Bind(parts, root);
+	if(auto *other = (victory ? parts.defeatBanner : parts.victoryBanner).Get())
 		other->SetActive(false);
 
 	auto &menu = root.AddComponent<GameFinishedMenu>();
 	menu.gameOverPanel = root.GetComponent<platform::CanvasGroup>();
-	menu.backToMenuButton = Named<platform::Button>(root, "backToMenuButton");
-	menu.reason = Named<platform::Text>(root, "reason");
-	menu.figures = Named<platform::Text>(root, "figures");
-	if(auto *title = Named<platform::Text>(root, "title"))
+	GameFinishedScreens::Widgets.Bind(menu, root);
+	if(auto *title = parts.title.Get())
 		title->text = texts.Get(victory ? "end.title.victory" : "end.title.defeat", TranslationManager::GameLanguage());
 	menu.texts = texts;
 	menu.menuScene = settings.menuScene;

@@ -12,6 +12,19 @@ constexpr const char *LeadKey = "banner.youAre";
 
 } // namespace
 
+using enum WidgetNeed;
+
+const WidgetTable<KingdomBanner> KingdomBannerBuilder::Widgets = {
+	{"band", &KingdomBanner::band, Required},
+	{"lead", &KingdomBanner::leadLabel, Required},
+	{"kingdomName", &KingdomBanner::nameLabel, Required},
+};
+
+const WidgetTable<KingdomFlag> KingdomBannerBuilder::FlagWidgets = {
+	{"flagCloth", &KingdomFlag::cloth, Required},
+	{"flagEmblem", &KingdomFlag::emblem, Required},
+};
+
 std::vector<std::string> KingdomBannerBuilder::TextKeys()
 {
 	std::vector<std::string> keys = KingdomNames::Keys();
@@ -19,14 +32,12 @@ std::vector<std::string> KingdomBannerBuilder::TextKeys()
 	return keys;
 }
 
-void KingdomBannerBuilder::BindFlag(platform::GameObject &root, const char *cloth, const char *emblem)
+void KingdomBannerBuilder::BindFlag(platform::GameObject &root, const WidgetTable<KingdomFlag> &widgets)
 {
-	auto *clothImage = UiLayout::FindWidget<platform::Image>(root, cloth);
-	if(!clothImage)
+	auto *cloth = UiLayout::FindWidget<platform::Image>(root, widgets.Rows().front().name);
+	if(!cloth)
 		return;
-	auto &flag = clothImage->gameObject().AddComponent<KingdomFlag>();
-	flag.cloth = clothImage;
-	flag.emblem = UiLayout::FindWidget<platform::Image>(root, emblem);
+	widgets.Bind(cloth->gameObject().AddComponent<KingdomFlag>(), root);
 }
 
 KingdomBanner &KingdomBannerBuilder::Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts)
@@ -45,12 +56,10 @@ KingdomBanner &KingdomBannerBuilder::Build(platform::GameObject &canvas, const U
 	banner.group->alpha = 0;
 	banner.group->interactable = false;
 	banner.group->blocksRaycasts = false;
-	banner.leadLabel = UiLayout::FindWidget<platform::Text>(root, "lead");
-	banner.nameLabel = UiLayout::FindWidget<platform::Text>(root, "kingdomName");
-	banner.band = UiLayout::FindWidget<platform::Image>(root, "band");
+	Widgets.Bind(banner, root);
 	if(const auto *lead = texts.Find(LeadKey))
 		banner.lead = *lead;
 	banner.names = KingdomNames::From(texts);
-	BindFlag(root, "flagCloth", "flagEmblem");
+	BindFlag(root, FlagWidgets);
 	return banner;
 }

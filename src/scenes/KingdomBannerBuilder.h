@@ -2,7 +2,9 @@
 
 #include "i18n/TextCatalog.h"
 #include "ui/KingdomBanner.h"
+#include "ui/KingdomFlag.h"
 #include "ui/UiLayout.h"
+#include "ui/WidgetTable.h"
 
 #include "platform/GameObject.h"
 
@@ -17,11 +19,14 @@
 class KingdomBannerBuilder {
 public:
 	static constexpr const char *File = "kingdom-banner.json";
+	// The banner's widgets and its flag's; the content check walks them too.
+	static const WidgetTable<KingdomBanner> Widgets;
+	static const WidgetTable<KingdomFlag> FlagWidgets;
 	// The text keys the banner reads by name, for the content check.
 	static std::vector<std::string> TextKeys();
 
 	static KingdomBanner &Build(platform::GameObject &canvas, const UiLayout &layout, const TextCatalog &texts);
-	// Puts a KingdomFlag on `cloth`'s object with `emblem` below it; none
-	// when the layout lacks the cloth.
-	static void BindFlag(platform::GameObject &root, const char *cloth, const char *emblem);
+	// Puts a KingdomFlag on the cloth, the object of the table's first row,
+	// and binds the table to it; none when the layout lacks the cloth.
+	static void BindFlag(platform::GameObject &root, const WidgetTable<KingdomFlag> &widgets);
 };

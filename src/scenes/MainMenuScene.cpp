@@ -13,7 +13,6 @@
 #include "ui/URLOpener.h"
 #include "ui/UiStates.h"
 
-#include "platform/Log.h"
 #include "platform/GameObject.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationPlayer.h"
@@ -26,6 +25,33 @@
 
 #include <algorithm>
 
+using enum WidgetNeed;
+
+const WidgetTable<MainMenu> MainMenuScene::MenuWidgets = {
+	{"newGameButton", OnTap<&MainMenu::NewGame>, Required},
+	{"optionsButton", OnTap<&MainMenu::Options>, Required},
+	{"creditsButton", OnTap<&MainMenu::Credits>, Required},
+};
+
+const WidgetTable<MainMenuScene::MenuParts> MainMenuScene::MenuPartWidgets = {
+	{"titleGroup", &MenuParts::titleGroup, Required},
+	{"continueButton", &MenuParts::continueButton, Required},
+};
+
+const WidgetTable<MainMenu> MainMenuScene::CreditsWidgets = {
+	{"backButton", OnTap<&MainMenu::CloseCreditsAnimation>, Required},
+};
+
+const WidgetTable<MainMenuScene::CreditsParts> MainMenuScene::CreditsPartWidgets = {
+	{"sheet", &CreditsParts::sheet, Required},
+	{"creditsViewport", &CreditsParts::viewport, Required},
+	{"creditsContent", &CreditsParts::content, Required},
+};
+
+const WidgetTable<MainMenuScene::LoadingParts> MainMenuScene::LoadingWidgets = {
+	{"emblem", &LoadingParts::emblem, Required},
+};
+
 namespace {
 
 const UiLayout &LayoutOf(const GameContent &content, const std::string &file)
@@ -33,15 +59,6 @@ const UiLayout &LayoutOf(const GameContent &content, const std::string &file)
 	static const UiLayout none;
 	auto found = content.layouts.find(file);
 	return found != content.layouts.end() ? found->second : none;
-}
-
-template <class Widget>
-Widget *Named(platform::GameObject &root, const std::string &file, const std::string &name)
-{
-	auto *widget = UiLayout::FindWidget<Widget>(root, name);
-	if(!widget)
-		platform::Log::Warning(file + ": there is no fitting widget named '" + name + "'; the menu goes without it.");
-	return widget;
 }
 
 // A root object with its own canvas, filled by a layout.
@@ -67,8 +84,7 @@ platform::CanvasGroup &GroupOf(platform::GameObject &object)
 
 platform::CanvasGroup *BuildCredits(platform::GameObject &parent, const GameContent &content, MainMenu &menu)
 {
-	const char *file = "credits.json";
-	const auto &layout = LayoutOf(content, file);
+	const auto &layout = LayoutOf(content, MainMenuScene::CreditsFile);
 	auto &root = parent.engine().CreateObject("CreditsScreen", &parent);
 	layout.Build(root, content.texts);
 	if(!root.GetComponent<platform::RectTransform>())
@@ -77,16 +93,17 @@ platform::CanvasGroup *BuildCredits(platform::GameObject &parent, const GameCont
 	auto &credits = root.AddComponent<CreditsMenu>();
 	credits.mainMenu = &menu;
 	auto &player = root.AddComponent<platform::AnimationPlayer>();
-	if(auto *sheet = UiLayout::Find(root, "sheet"))
+	MainMenuScene::CreditsParts parts;
+	MainMenuScene::CreditsPartWidgets.Bind(parts, root);
+	if(auto *sheet = parts.sheet.Get())
 		sheet->AddComponent<platform::RectMask>();
 	layout.clips.AddTo(player, root);
 	player.BindAction<&CreditsMenu::GoBack>("GoBack", &credits);
-	if(auto *back = Named<platform::Button>(root, file, "backButton"))
-		back->onClick.Subscribe<&MainMenu::CloseCreditsAnimation>(&menu);
+	MainMenuScene::CreditsWidgets.Bind(menu, root);
 
 	// The rows are the layout's list; the viewport scrolls it.
-	auto *viewport = UiLayout::Find(root, "creditsViewport");
-	auto *list = Named<platform::RectTransform>(root, file, "creditsContent");
+	auto *viewport = parts.viewport.Get();
+	auto *list = parts.content.Get();
 	if(viewport && list) {
 		viewport->AddComponent<platform::RectMask>();
 		viewport->AddComponent<platform::ScrollRect>().content = list;
@@ -104,14 +121,13 @@ void MainMenuScene::Build(platform::Engine &engine, const GameContent &content)
 
 	CanvasFrom(engine, "MenuBackdropCanvas", 0, false, LayoutOf(content, "menu-backdrop.json"), content.texts);
 
-	const char *file = "main-menu.json";
-	auto &menuCanvas = CanvasFrom(engine, "MainMenuCanvas", 10, true, LayoutOf(content, file), content.texts);
+	auto &menuCanvas = CanvasFrom(engine, "MainMenuCanvas", 10, true, LayoutOf(content, MenuFile), content.texts);
 	auto &root = *menuCanvas.Children().front();
 	auto &menu = root.AddComponent<MainMenu>();
-	if(auto *title = UiLayout::Find(root, "titleGroup"))
+	MenuParts parts;
+	MenuPartWidgets.Bind(parts, root);
+	if(auto *title = parts.titleGroup.Get())
 		menu.groups[0] = &GroupOf(*title);
-	else
-		Named<platform::CanvasGroup>(root, file, "titleGroup");
 
 	auto options = OptionsScreenBuilder::Build(root, content, OptionsMenu::state::menu);
 	options.menu->mainMenu = &menu;
@@ -122,7 +138,7 @@ void MainMenuScene::Build(platform::Engine &engine, const GameContent &content)
 		options.language->onValueChanged.Subscribe<&MainMenu::ChangeLanguage>(&menu);
 	menu.groups[2] = BuildCredits(root, content, menu);
 
-	if(auto *button = Named<platform::Button>(root, file, "continueButton")) {
+	if(auto *button = parts.continueButton.Get()) {
 		button->onClick.Subscribe<&MainMenu::Continue>(&menu);
 		// Without a saved game there is nothing to continue: the button says
 		// so by its look, and Continue does nothing anyway.
@@ -131,26 +147,21 @@ void MainMenuScene::Build(platform::Engine &engine, const GameContent &content)
 			UiStates::Show(button->gameObject(), "disabled");
 		}
 	}
-	if(auto *button = Named<platform::Button>(root, file, "newGameButton"))
-		button->onClick.Subscribe<&MainMenu::NewGame>(&menu);
-	if(auto *button = Named<platform::Button>(root, file, "optionsButton"))
-		button->onClick.Subscribe<&MainMenu::Options>(&menu);
-	if(auto *button = Named<platform::Button>(root, file, "creditsButton"))
-		button->onClick.Subscribe<&MainMenu::Credits>(&menu);
-	auto &opener = root.AddComponent<URLOpener>();
-	if(auto *button = Named<platform::Button>(root, file, "privacyButton"))
-		button->onClick.Subscribe<&URLOpener::OpenPrivacyPolicy>(&opener);
+	MenuWidgets.Bind(menu, root);
+	OptionsScreenBuilder::PrivacyWidgets.Bind(root.AddComponent<URLOpener>(), root);
 
 	auto &transition = CanvasFrom(engine, "TransitionCanvas", 50, false, LayoutOf(content, "menu-transition.json"),
 		content.texts);
 	menu.transitionPanel = &GroupOf(*transition.Children().front());
 
-	const auto &loadingLayout = LayoutOf(content, "loading.json");
+	const auto &loadingLayout = LayoutOf(content, LoadingFile);
 	auto &loadingCanvas = CanvasFrom(engine, "LoadingCanvas", 100, false, loadingLayout, content.texts);
 	auto &loading = loadingCanvas.AddComponent<LoadingPanel>();
 	loading.group = &GroupOf(*loadingCanvas.Children().front());
 	menu.loadingPanel = &loading;
-	if(auto *emblem = UiLayout::Find(loadingCanvas, "emblem")) {
+	LoadingParts loadingParts;
+	LoadingWidgets.Bind(loadingParts, loadingCanvas);
+	if(auto *emblem = loadingParts.emblem.Get()) {
 		// The emblem breathes while the game loads, so the screen is seen to be alive.
 		platform::AnimationClip breathe;
 		breathe.loop = true;

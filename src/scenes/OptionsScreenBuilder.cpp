@@ -7,40 +7,53 @@
 #include "ui/URLOpener.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
-namespace {
+using enum WidgetNeed;
 
-template <class Widget>
-Widget *Named(platform::GameObject &root, const std::string &name)
+const WidgetTable<OptionsScreenBuilder::Parts> OptionsScreenBuilder::Widgets = {
+	{"sheet", &Parts::sheet, Required},
+	{"backButton", &Parts::backButton, Required},
+	{LanguageRow, WidgetKind::Object, Required},
+	{"languageToggle", &Parts::languageToggle, Required},
+	{"languageBackground", &Parts::languageBackground, Required},
+	{"languageCheckmark", &Parts::languageCheckmark, Required},
+};
+
+const WidgetTable<URLOpener> OptionsScreenBuilder::PrivacyWidgets = {
+	{"privacyButton", OnTap<&URLOpener::OpenPrivacyPolicy>, Required},
+};
+
+WidgetTable<OptionsScreenBuilder::Volume> OptionsScreenBuilder::VolumeWidgets(const std::string &prefix)
 {
-	auto *widget = UiLayout::FindWidget<Widget>(root, name);
-	if(!widget)
-		platform::Log::Warning(std::string(OptionsScreenBuilder::Layout) + ": there is no fitting widget named '" + name
-			+ "'; the options screen goes without it.");
-	return widget;
+	return WidgetTable<Volume>(std::vector<WidgetTable<Volume>::Row>{
+		{prefix + "Slider", &Volume::track, Required},
+		{prefix + "Fill", &Volume::fill, Required},
+		{prefix + "Handle", &Volume::handle, Required},
+		{prefix + "Mute", &Volume::mute, Required},
+	});
 }
 
-// One volume row: "<prefix>Slider" with its "<prefix>Fill" and
-// "<prefix>Handle", and the "<prefix>Mute" button.
+namespace {
+
+// One volume row: its track with the fill and the handle, and its mute button.
 void BuildVolume(platform::GameObject &root, const std::string &prefix, VolumeSlider::kind control)
 {
-	auto *track = UiLayout::Find(root, prefix + "Slider");
-	if(!track) {
-		Named<platform::RectTransform>(root, prefix + "Slider");
+	OptionsScreenBuilder::Volume parts;
+	OptionsScreenBuilder::VolumeWidgets(prefix).Bind(parts, root);
+	auto *track = parts.track.Get();
+	if(!track)
 		return;
-	}
 	auto &slider = track->AddComponent<platform::Slider>();
-	slider.fill = Named<platform::Image>(root, prefix + "Fill");
-	slider.handle = Named<platform::RectTransform>(root, prefix + "Handle");
+	slider.fill = parts.fill;
+	slider.handle = parts.handle;
 	auto &volume = track->AddComponent<VolumeSlider>();
 	volume.slider = &slider;
 	volume.control = control;
-	if(auto *mute = Named<platform::Button>(root, prefix + "Mute")) {
+	if(auto *mute = parts.mute.Get()) {
 		mute->onClick.Subscribe<&VolumeSlider::OnButtonClick>(&volume);
 		mute->gameObject().AddComponent<MuteIcon>().slider = &slider;
 	}
@@ -59,7 +72,7 @@ OptionsScreenBuilder::Screen OptionsScreenBuilder::Build(platform::GameObject &p
 	UiLayout withoutLanguage;
 	if(scene == OptionsMenu::state::gameplay) {
 		withoutLanguage = shipped;
-		LayoutFold::Remove(withoutLanguage, "languageRow");
+		LayoutFold::Remove(withoutLanguage, LanguageRow);
 	}
 	const UiLayout &layout = scene == OptionsMenu::state::gameplay ? withoutLanguage : shipped;
 
@@ -78,28 +91,26 @@ OptionsScreenBuilder::Screen OptionsScreenBuilder::Build(platform::GameObject &p
 	screen.menu = &root.AddComponent<OptionsMenu>();
 	screen.menu->scene = scene;
 	screen.player = &root.AddComponent<platform::AnimationPlayer>();
+	Parts parts;
+	Widgets.Bind(parts, root);
 	// The sheet is the unrolled part of the parchment: what lies outside it is rolled up.
-	if(auto *sheet = UiLayout::Find(root, "sheet"))
+	if(auto *sheet = parts.sheet.Get())
 		sheet->AddComponent<platform::RectMask>();
 	layout.clips.AddTo(*screen.player, root);
 	screen.player->BindAction<&OptionsMenu::GoBack>("GoBack", screen.menu);
 
-	BuildVolume(root, "sfx", VolumeSlider::kind::SFX);
-	BuildVolume(root, "gameplayMusic", VolumeSlider::kind::GameplayMusic);
-	BuildVolume(root, "menuMusic", VolumeSlider::kind::MenuMusic);
-	screen.backButton = Named<platform::Button>(root, "backButton");
-
-	auto &opener = root.AddComponent<URLOpener>();
-	if(auto *privacy = Named<platform::Button>(root, "privacyButton"))
-		privacy->onClick.Subscribe<&URLOpener::OpenPrivacyPolicy>(&opener);
+	for(const auto &[prefix, control] : Volumes)
+		BuildVolume(root, prefix, control);
+	screen.backButton = parts.backButton.Get();
+	PrivacyWidgets.Bind(root.AddComponent<URLOpener>(), root);
 
 	if(scene == OptionsMenu::state::gameplay)
 		return screen;
-	if(auto *button = UiLayout::Find(root, "languageToggle")) {
+	if(auto *button = parts.languageToggle.Get()) {
 		auto &toggle = button->AddComponent<platform::Toggle>();
 		auto &look = button->AddComponent<ToggleLanguage>();
-		look.background = Named<platform::Image>(root, "languageBackground");
-		look.checkmark = Named<platform::Image>(root, "languageCheckmark");
+		look.background = parts.languageBackground;
+		look.checkmark = parts.languageCheckmark;
 		// The layout draws the switch as it looks in Portuguese, the language
 		// a run starts in: the checkmark's picture is Portuguese's, the
 		// background's English's.
@@ -111,7 +122,5 @@ OptionsScreenBuilder::Screen OptionsScreenBuilder::Build(platform::GameObject &p
 			look.english = look.background->picture;
 		screen.language = &toggle;
 	}
-	else
-		Named<platform::Toggle>(root, "languageToggle");
 	return screen;
 }

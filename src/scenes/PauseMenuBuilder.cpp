@@ -7,18 +7,24 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
-namespace {
+using enum WidgetNeed;
 
-template <auto Handler>
-platform::GameObject *Bind(platform::GameObject &root, const char *name, PauseMenu &menu)
-{
-	auto *object = UiLayout::Find(root, name);
-	if(auto *button = object ? object->GetComponent<platform::Button>() : nullptr)
-		button->onClick.Subscribe<Handler>(&menu);
-	return object;
-}
+const WidgetTable<PauseMenu> PauseMenuBuilder::ButtonWidgets = {
+	{"pauseButton", &PauseMenu::pauseButton, OnTap<&PauseMenu::Pause>, Required},
+};
 
-} // namespace
+const WidgetTable<GameSpeedButton> PauseMenuBuilder::SpeedWidgets = {
+	{SpeedButton, &GameSpeedButton::button, Required},
+	{"speedLabel", &GameSpeedButton::label, Required},
+};
+
+// In the order the menu shows them.
+const WidgetTable<PauseMenu> PauseMenuBuilder::MenuWidgets = {
+	{"resumeButton", OnTap<&PauseMenu::Resume>, Required},
+	{"saveButton", OnTap<&PauseMenu::SaveGame>, Required},
+	{"optionsButton", &PauseMenu::optionsButton, OnTap<&PauseMenu::OpenOptions>, Required},
+	{"mainMenuButton", OnTap<&PauseMenu::ReturnToMainMenu>, Required},
+};
 
 platform::GameObject &PauseMenuBuilder::BuildButton(platform::GameObject &canvas, const PauseMenuDesign &design,
 	const TextCatalog &texts)
@@ -32,11 +38,10 @@ GameSpeed &PauseMenuBuilder::BuildSpeedControl(platform::GameObject &buttonRoot,
 {
 	auto &speed = buttonRoot.engine().CreateObject("GameSpeed").AddComponent<GameSpeed>();
 	speed.runSpeed = runSpeed;
-	if(auto *object = UiLayout::Find(buttonRoot, "speedButton")) {
+	if(auto *object = UiLayout::Find(buttonRoot, SpeedButton)) {
 		auto &control = object->AddComponent<GameSpeedButton>();
 		control.speed = &speed;
-		control.button = object->GetComponent<platform::Button>();
-		control.label = UiLayout::FindWidget<platform::Text>(*object, "speedLabel");
+		SpeedWidgets.Bind(control, buttonRoot);
 	}
 	return speed;
 }
@@ -58,17 +63,13 @@ PauseMenu &PauseMenuBuilder::Build(platform::GameObject &canvas, platform::GameO
 	menu.pausedImage = design.pausedImage;
 	menu.unpausedImage = design.unpausedImage;
 
-	if(auto *pause = Bind<&PauseMenu::Pause>(buttonRoot, "pauseButton", menu)) {
-		menu.pauseButton = pause->GetComponent<platform::Image>();
-		if(menu.pauseButton)
-			menu.pauseButton->picture = design.unpausedImage;
-	}
+	ButtonWidgets.Bind(menu, buttonRoot);
+	if(menu.pauseButton)
+		menu.pauseButton->picture = design.unpausedImage;
 	// The menu's own buttons, hidden while the options are open over it.
-	menu.optionsButton = Bind<&PauseMenu::OpenOptions>(root, "optionsButton", menu);
-	for(auto *object : {Bind<&PauseMenu::Resume>(root, "resumeButton", menu),
-			Bind<&PauseMenu::SaveGame>(root, "saveButton", menu), menu.optionsButton.Get(),
-			Bind<&PauseMenu::ReturnToMainMenu>(root, "mainMenuButton", menu)})
-		if(object)
+	MenuWidgets.Bind(menu, root);
+	for(const auto &row : MenuWidgets.Rows())
+		if(auto *object = row.bound(menu, root))
 			menu.buttons.emplace_back(object);
 	return menu;
 }

@@ -26,8 +26,8 @@ const WidgetTable<PropertyWindow> PropertyWindowTemplate::Widgets = {
 	{"highestLevel", &PropertyWindow::highestLevel, Required},
 	{"titleBand", &PropertyWindow::titleBand, Required},
 	{"levelBadge", &PropertyWindow::levelBadge, Required},
-	{"upgradeButton", &PropertyWindow::upgradeButton, Required},
-	{"giveUpButton", &PropertyWindow::giveUpButton, Required},
+	{"upgradeButton", &PropertyWindow::upgradeButton, OnTap<&PropertyWindow::UpgradeProperty>, Required},
+	{"giveUpButton", &PropertyWindow::giveUpButton, OnTap<&PropertyWindow::GiveUpProperty>, Required},
 	{"ownerEmblem", &PropertyWindow::ownerEmblem, Required},
 	{"ownerName", &PropertyWindow::ownerName, Required},
 	{"garrison", &PropertyWindow::garrison, Required},
@@ -57,9 +57,5 @@ platform::Template PropertyWindowTemplate::Make(const UiLayout &layout, const Te
 			window.shortColor = *colour;
 		Widgets.Bind(window, root);
 		window.kingdomNames = names;
-		if(auto *upgrade = window.upgradeButton.Get())
-			upgrade->onClick.Subscribe<&PropertyWindow::UpgradeProperty>(&window);
-		if(auto *giveUp = window.giveUpButton.Get())
-			giveUp->onClick.Subscribe<&PropertyWindow::GiveUpProperty>(&window);
 	}};
 }

@@ -14,8 +14,8 @@
 // property instantiates it under the registry's canvasParent.
 //
 // The root becomes the window (it needs a rectangle and a group); the
-// widgets of Widgets are bound to the window's fields by name, and the
-// buttons "upgradeButton" and "giveUpButton" to its actions. The content
+// widgets of Widgets are bound to the window's fields and its buttons to
+// its actions by name. The content
 // check walks the same table and reports a widget the layout lacks; the
 // window goes without it.
 class PropertyWindowTemplate {

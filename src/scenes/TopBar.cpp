@@ -24,6 +24,11 @@ const WidgetTable<HudInfoManager> TopBar::Labels = {
 	{"nextAli", &HudInfoManager::nextAli, Required},
 };
 
+const WidgetTable<KingdomFlag> TopBar::FlagWidgets = {
+	{"playerFlag", &KingdomFlag::cloth, Required},
+	{"playerEmblem", &KingdomFlag::emblem, Required},
+};
+
 const WidgetTable<TopBar::Parts> TopBar::DayBar = {
 	{"passedTime", &TopBar::Parts::dayBar, Required},
 };
@@ -46,6 +51,6 @@ TopBar::Parts TopBar::Build(platform::GameObject &canvas, const UiLayout &layout
 
 	Labels.Bind(*parts.hud, root);
 	DayBar.Bind(parts, root);
-	KingdomBannerBuilder::BindFlag(root, "playerFlag", "playerEmblem");
+	KingdomBannerBuilder::BindFlag(root, FlagWidgets);
 	return parts;
 }

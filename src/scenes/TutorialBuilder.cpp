@@ -7,6 +7,26 @@
 
 #include <string>
 
+using enum WidgetNeed;
+
+const WidgetTable<Tutorial> TutorialBuilder::PromptWidgets = {
+	{"startButton", OnTap<&Tutorial::StartTutorial, &Tutorial::HidePrompt>, Required},
+	{"closeButton", OnTap<&Tutorial::OnCloseTutorialButtonClicked>, Required},
+};
+
+const WidgetTable<Tutorial> TutorialBuilder::PageWidgets = {
+	{"title", WidgetKind::Text, Required},
+	{"body", WidgetKind::Text, Required},
+	{"nextButton", OnTap<&Tutorial::OnNextButtonClicked>, Required},
+	{"nextLabel", WidgetKind::Text, Required},
+	{"closeButton", OnTap<&Tutorial::OnCloseTutorialButtonClicked>, Required},
+};
+
+const WidgetTable<TutorialBuilder::PageParts> TutorialBuilder::PagePartWidgets = {
+	{"marker", &PageParts::marker, Optional},
+	{"picture", &PageParts::picture, Required},
+};
+
 namespace {
 
 UiLayout::Node *FindNode(UiLayout::Node &node, const std::string &name)
@@ -39,15 +59,8 @@ UiLayout PageLayout(const TutorialDesign &design, const TutorialDesign::Page &pa
 	return layout;
 }
 
-template <auto Handler>
-void Bind(platform::GameObject &screen, const char *name, Tutorial &tutorial)
-{
-	if(auto *button = UiLayout::FindWidget<platform::Button>(screen, name))
-		button->onClick.Subscribe<Handler>(&tutorial);
-}
-
 platform::GameObject &MakeScreen(platform::GameObject &root, const std::string &name, const UiLayout &layout,
-	const TextCatalog &texts, Tutorial &tutorial)
+	const TextCatalog &texts, Tutorial &tutorial, const WidgetTable<Tutorial> &widgets)
 {
 	auto &object = root.engine().CreateObject(name, &root);
 	layout.Build(object, texts);
@@ -61,7 +74,7 @@ platform::GameObject &MakeScreen(platform::GameObject &root, const std::string &
 	// meant for the game screen.
 	object.SetActive(false);
 	tutorial.screens.push_back({&object, group, std::nullopt, {}, false, {}});
-	Bind<&Tutorial::OnCloseTutorialButtonClicked>(object, "closeButton", tutorial);
+	widgets.Bind(tutorial, object);
 	return object;
 }
 
@@ -77,25 +90,23 @@ Tutorial &TutorialBuilder::Build(platform::GameObject &canvasHUD, const Tutorial
 	tutorial.fadeDuration = design.fadeDuration;
 	tutorial.sectionStepWait = design.sectionStepWait;
 
-	auto &prompt = MakeScreen(root, "TutorialPrompt", design.prompt, texts, tutorial);
-	Bind<&Tutorial::StartTutorial>(prompt, "startButton", tutorial);
-	Bind<&Tutorial::HidePrompt>(prompt, "startButton", tutorial);
+	MakeScreen(root, "TutorialPrompt", design.prompt, texts, tutorial, PromptWidgets);
 	for(std::size_t i = 0; i < design.pages.size(); ++i) {
 		const auto &page = design.pages[i];
 		auto layout = PageLayout(design, page, i + 1, i + 1 == design.pages.size());
-		auto &screen = MakeScreen(root, "TutorialPage" + std::to_string(i + 1), layout, texts, tutorial);
+		auto &screen = MakeScreen(root, "TutorialPage" + std::to_string(i + 1), layout, texts, tutorial, PageWidgets);
 		auto &made = tutorial.screens.back();
 		made.section = page.section;
 		made.pointWidget = page.pointWidget;
 		made.pointCastle = page.pointCastle;
-		if(auto *marker = UiLayout::FindWidget<platform::RectTransform>(screen, "marker")) {
+		PageParts parts;
+		PagePartWidgets.Bind(parts, screen);
+		if(auto *marker = parts.marker.Get()) {
 			made.marker = marker;
 			marker->gameObject().SetActive(false);
 		}
-		Bind<&Tutorial::OnNextButtonClicked>(screen, "nextButton", tutorial);
-		if(page.picture.empty())
-			if(auto *picture = UiLayout::Find(screen, "picture"))
-				picture->SetActive(false);
+		if(auto *picture = parts.picture.Get(); picture && page.picture.empty())
+			picture->SetActive(false);
 	}
 	return tutorial;
 }

@@ -11,6 +11,8 @@ const char *KindName(WidgetKind kind)
 		return "a picture";
 	case WidgetKind::Button:
 		return "a button";
+	case WidgetKind::Rect:
+		return "a rectangle";
 	case WidgetKind::Object:
 		break;
 	}
@@ -26,6 +28,8 @@ bool Carries(const UiLayout::Node &node, WidgetKind kind)
 		return node.image.has_value();
 	case WidgetKind::Button:
 		return node.button;
+	case WidgetKind::Rect:
+		return node.hasRect;
 	case WidgetKind::Object:
 		break;
 	}
@@ -34,17 +38,20 @@ bool Carries(const UiLayout::Node &node, WidgetKind kind)
 
 } // namespace
 
-void CheckWidget(const UiLayout &layout, const char *name, WidgetKind kind, WidgetNeed need,
+void CheckWidget(const UiLayout &layout, const std::string &name, WidgetKind kind, bool tapped, WidgetNeed need,
 	const std::string &file, const std::string &rootPath, platform::DesignReport &report)
 {
 	const auto *node = layout.FindNode(name);
 	if(!node) {
 		if(need == WidgetNeed::Required)
-			report.Add(file, rootPath, std::string("there is no widget named '") + name
+			report.Add(file, rootPath, "there is no widget named '" + name
 				+ "', which the screen needs; it goes without it");
 		return;
 	}
-	if(!Carries(*node, kind))
-		report.Add(file, rootPath, std::string("the widget '") + name + "' is not " + KindName(kind)
-			+ ", which the screen needs it to be; it goes without it");
+	for(WidgetKind needed : {kind, tapped ? WidgetKind::Button : kind})
+		if(!Carries(*node, needed)) {
+			report.Add(file, rootPath, "the widget '" + name + "' is not " + KindName(needed)
+				+ ", which the screen needs it to be; it goes without it");
+			return;
+		}
 }

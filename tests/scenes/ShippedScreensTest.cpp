@@ -36,12 +36,13 @@ protected:
 	~ShippedScreens() override { platform::Viewport::SetCurrent(platform::Viewport{}); }
 
 	template <class Screen>
-	static void ExpectBoundOnScreen(const WidgetTable<Screen> &table, const Screen &screen, const std::string &where)
+	static void ExpectBoundOnScreen(const WidgetTable<Screen> &table, const Screen &screen, platform::GameObject &root,
+		const std::string &where)
 	{
 		const platform::Rect bounds = platform::Viewport::Current().Screen();
 		constexpr float slack = 0.5f;
 		for(const auto &row : table.Rows()) {
-			auto *object = row.bound(screen);
+			auto *object = row.bound(screen, root);
 			if(row.need == WidgetNeed::Required) {
 				EXPECT_NE(object, nullptr) << where << ": " << row.name << " is not bound";
 			}
@@ -76,7 +77,7 @@ TEST_F(ShippedScreens, ThePropertyWindowOfAHeldAndOfAForeignProperty)
 			auto *window = PropertyWindow::ShowFor(*property);
 			ASSERT_NE(window, nullptr);
 			Frames(30);
-			ExpectBoundOnScreen(PropertyWindowTemplate::Widgets, *window,
+			ExpectBoundOnScreen(PropertyWindowTemplate::Widgets, *window, window->gameObject(),
 				"the window of " + property->gameObject().Name() + " at " + shape.name);
 			window->Close();
 			Frames(30);
@@ -93,7 +94,7 @@ TEST_F(ShippedScreens, TheTopBar)
 	for(const ScreenShape &shape : ScreenShapes) {
 		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
 		Frames(1);
-		ExpectBoundOnScreen(TopBar::Labels, *hud, std::string("the top bar at ") + shape.name);
+		ExpectBoundOnScreen(TopBar::Labels, *hud, hud->gameObject(), std::string("the top bar at ") + shape.name);
 	}
 }
 
@@ -107,7 +108,7 @@ TEST_F(ShippedScreens, TheSaveNotice)
 		Frames(30);
 		auto *notice = engine->FindObjectOfType<SaveNotice>();
 		ASSERT_NE(notice, nullptr);
-		ExpectBoundOnScreen(SaveNoticeBuilder::Widgets, *notice, std::string("the save notice at ") + shape.name);
+		ExpectBoundOnScreen(SaveNoticeBuilder::Widgets, *notice, notice->gameObject(), std::string("the save notice at ") + shape.name);
 	}
 }
 
