@@ -13,6 +13,24 @@
 #include <algorithm>
 #include <cmath>
 
+// A pan moves the camera by the finger's movement times MovementSpeed times a
+// tenth of the view's half-height. The screen is 1280 reference pixels tall
+// and shows twice the half-height, so 10/640 (0.015625) makes the map follow
+// the finger at every zoom. The least zoom stays below the most, or a pinch
+// would have nowhere to go; the wheel's factor below 1, or a wheel step
+// would zoom the wrong way.
+const platform::SettingsTable<CameraMovement> CameraMovement::DesignSettings = {
+	{
+		{"MovementSpeed", &CameraMovement::MovementSpeed, 0, 10},
+		{"ZoomSpeed", &CameraMovement::ZoomSpeed, 0, 10},
+		{"zoomAnimationTax", &CameraMovement::zoomAnimationTax, 0, 10},
+		{"MinDist", &CameraMovement::MinDist, 0.1f, 1000},
+		{"MaxDist", &CameraMovement::MaxDist, 0.1f, 1000},
+		{"WheelZoomFactor", &CameraMovement::WheelZoomFactor, 0.1f, 0.99f},
+	},
+	{{"MinDist", "MaxDist", "is above MaxDist; both keep their defaults", true}},
+};
+
 CameraMovement *CameraMovement::OnMainCamera()
 {
 	auto *main = platform::Camera::Main();

@@ -5,6 +5,7 @@
 #include "platform/Object.h"
 #include "platform/Sequence.h"
 #include "platform/Tween.h"
+#include "platform/design/SettingsTable.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/OverlapListener.h"
 #include "platform/render/Camera.h"
@@ -54,6 +55,7 @@ public:
 	// Each notch of the wheel away from the user multiplies the half-height
 	// by this (zooms in); each notch toward the user divides it. Pinch limits apply.
 	float WheelZoomFactor = 0.85f;
+	static const platform::SettingsTable<CameraMovement> DesignSettings;
 	platform::Ref<platform::BoxCollider2D> worldCollider;
 
 private:

@@ -11,6 +11,11 @@
 
 #include <cmath>
 
+// A share of the food forecast: more than all of it would be a typo.
+const platform::SettingsTable<GameManager> GameManager::DesignSettings = {
+	{"foodInfluenceOverPopulationCoefficient", &GameManager::foodInfluenceOverPopulationCoefficient, 0, 1},
+};
+
 void GameManager::Start()
 {
 	Population = 10;

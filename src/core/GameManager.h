@@ -3,6 +3,7 @@
 #include "core/GameEnd.h"
 #include "core/GameFinishedScreen.h"
 #include "platform/Singleton.h"
+#include "platform/design/SettingsTable.h"
 #include "core/UpgradeInformations.h"
 
 #include "platform/GameObject.h"
@@ -68,6 +69,7 @@ public:
 
 	std::int32_t Population = 10;
 	float foodInfluenceOverPopulationCoefficient = 0.1f;
+	static const platform::SettingsTable<GameManager> DesignSettings;
 	float Happiness = 100;
 	bool CanBattle = true;
 	std::int32_t PopulationNextEventModifier = 0;

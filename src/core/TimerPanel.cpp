@@ -7,6 +7,16 @@
 
 #include "platform/Engine.h"
 
+// The day's start is within the day: a later start would end the first day at once.
+const platform::SettingsTable<TimerPanel> TimerPanel::DesignSettings = {
+	{
+		{"time", &TimerPanel::time, 0, 3600},
+		{"dayLength", &TimerPanel::dayLength, 0.1, 3600},
+		{"currentDay", &TimerPanel::currentDay, 1, 100000},
+	},
+	{{"time", "dayLength", "is longer than the day; 0 is used"}},
+};
+
 void TimerPanel::SetPause(bool isPaused)
 {
 	paused = isPaused;

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Hook.h"
 #include "platform/Object.h"
+#include "platform/design/SettingsTable.h"
 #include "platform/ui/Image.h"
 
 #include <vector>
@@ -54,10 +55,12 @@ public:
 	bool BattlesPlaying() const;
 	bool Held() const;
 
-	// Design-time settings of the scene object.
+	// Design-time settings of the scene object: a new game starts on day 1
+	// at the day's start, and a day lasts half a minute.
 	float time = 0;
-	float dayLength = 0;
-	int currentDay = 0;
+	float dayLength = 30;
+	int currentDay = 1;
+	static const platform::SettingsTable<TimerPanel> DesignSettings;
 	platform::Ref<platform::Image> passedTime;
 
 private:

@@ -13,6 +13,12 @@
 
 #include <algorithm>
 
+const platform::SettingsTable<DefeatConditionManager> DefeatConditionManager::DesignSettings = {
+	{"GameOverMoney", &DefeatConditionManager::GameOverMoney, -100000, 0},
+	{"GameOverHappiness", &DefeatConditionManager::GameOverHappiness, 0, 100},
+	{"GameOverPopulation", &DefeatConditionManager::GameOverPopulation, 0, 10000},
+};
+
 void DefeatConditionManager::Start()
 {
 	TimerPanel::OnAfterDayEnd.Subscribe<&DefeatConditionManager::TimerPanel_OnAfterDayEnd>(this);

@@ -4,6 +4,7 @@
 #include "core/GameEnd.h"
 
 #include "platform/Singleton.h"
+#include "platform/design/SettingsTable.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +43,7 @@ public:
 	std::int32_t GameOverMoney = 0;
 	std::int32_t GameOverHappiness = 0;
 	std::int32_t GameOverPopulation = 0;
+	static const platform::SettingsTable<DefeatConditionManager> DesignSettings;
 
 private:
 	// The first main property of the player's starting kingdom that is no longer held.

@@ -9,6 +9,12 @@
 
 #include <algorithm>
 
+const platform::SettingsTable<HappinessManager> HappinessManager::DesignSettings = {
+	{"happinessLostByLosingBattle", &HappinessManager::happinessLostByLosingBattle, 0, 100},
+	{"happinessGainedByWinningBattle", &HappinessManager::happinessGainedByWinningBattle, 0, 100},
+	{"numberOfTurnsBattlesAffectHappiness", &HappinessManager::numberOfTurnsBattlesAffectHappiness, 0, 1000},
+};
+
 void HappinessManager::Start()
 {
 	TimerPanel::OnAfterDayEnd.Subscribe<&HappinessManager::TimerPanel_OnAfterDayEnd>(this);

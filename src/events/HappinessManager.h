@@ -4,6 +4,7 @@
 
 #include "platform/Object.h"
 #include "platform/Singleton.h"
+#include "platform/design/SettingsTable.h"
 
 #include <cstdint>
 #include <vector>
@@ -42,6 +43,7 @@ public:
 	float happinessLostByLosingBattle = 5;
 	float happinessGainedByWinningBattle = 5;
 	std::int32_t numberOfTurnsBattlesAffectHappiness = 5;
+	static const platform::SettingsTable<HappinessManager> DesignSettings;
 
 private:
 	std::int32_t Won() const;

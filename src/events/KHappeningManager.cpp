@@ -10,6 +10,15 @@
 
 #include <algorithm>
 
+const platform::SettingsTable<KHappeningManager> KHappeningManager::DesignSettings = {
+	{"HappenningChance", &KHappeningManager::HappenningChance, 0, 1},
+	{"ChanceMuitoComum", &KHappeningManager::ChanceMuitoComum, 0, 1},
+	{"ChanceComum", &KHappeningManager::ChanceComum, 0, 1},
+	{"ChanceNormal", &KHappeningManager::ChanceNormal, 0, 1},
+	{"ChanceRaro", &KHappeningManager::ChanceRaro, 0, 1},
+	{"ChanceMuitoRaro", &KHappeningManager::ChanceMuitoRaro, 0, 1},
+};
+
 void KHappeningManager::Start()
 {
 	TimerPanel::OnBattleEnded.Subscribe<&KHappeningManager::OnBattlesEnded>(this);

@@ -3,6 +3,7 @@
 #include "events/KHappening.h"
 
 #include "platform/Singleton.h"
+#include "platform/design/SettingsTable.h"
 
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ public:
 	float ChanceNormal = 0.2f;
 	float ChanceRaro = 0.07f;
 	float ChanceMuitoRaro = 0.03f; // not read: the very rare tier takes what the others leave
+	static const platform::SettingsTable<KHappeningManager> DesignSettings;
 
 	Catalogue KHappenings;
 	std::vector<std::shared_ptr<const KHappening>> KHappeningsHistory;

@@ -5,7 +5,7 @@
 #include "events/KHappeningManager.h"
 #include "i18n/TextCatalog.h"
 #include "scenes/BattleWindowDesign.h"
-#include "scenes/GameSceneDesign.h"
+#include "scenes/GameSceneSettings.h"
 #include "scenes/HistoryMoments.h"
 #include "scenes/PauseMenuDesign.h"
 #include "scenes/RealmDesign.h"
@@ -32,7 +32,7 @@
 struct GameContent {
 	// Where the content was read from.
 	std::filesystem::path folder;
-	GameSceneDesign scene;
+	GameSceneSettings scene;
 	RealmDesign realm;
 	TroopsDesign troops;
 	SectionsDesign sections;

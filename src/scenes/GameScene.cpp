@@ -61,7 +61,7 @@ constexpr int OverlaySortingOrder = 60;
 
 void GameScene::Build(platform::Engine &engine, const GameContent &content, const GameSceneOptions &options)
 {
-	const auto &design = content.scene;
+	const auto &scene = content.scene;
 
 	// Start order, which is the order of each hook's handlers, is set by the
 	// ranks of StartOrder.h (docs/day-pipeline.md); creation order decides
@@ -69,13 +69,11 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	auto &cameraObject = engine.CreateObject("Main Camera");
 	cameraObject.transform.localPosition = {0, 0, -10};
 	auto &camera = cameraObject.AddComponent<platform::Camera>();
-	camera.orthographicSize = design.orthographicSize;
+	scene.Apply(camera);
 
 	auto &clockObject = engine.CreateObject("TimerPanel");
 	auto &clock = clockObject.AddComponent<TimerPanel>();
-	clock.time = design.time;
-	clock.dayLength = design.dayLength;
-	clock.currentDay = design.currentDay;
+	scene.Apply(clock);
 
 	engine.CreateObject("DayLog").AddComponent<DayLog>();
 
@@ -88,7 +86,7 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	// failed load answered with a new game (SaveLoading).
 	game.continueSavedGame = !SaveSystem::newGame;
 	game.saveGameHandler = [] { return SaveSystem::SaveGame(); };
-	game.foodInfluenceOverPopulationCoefficient = design.foodInfluenceOverPopulationCoefficient;
+	scene.Apply(game);
 	game.CanvasBattle = &engine.CreateObject("CanvasBattle");
 
 	auto &events = engine.CreateObject("KEventManager").AddComponent<KEventManager>();
@@ -96,24 +94,15 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 
 	auto &happenings = engine.CreateObject("KHappeningManager").AddComponent<KHappeningManager>();
 	happenings.KHappenings = content.happenings;
-	happenings.HappenningChance = design.HappenningChance;
-	happenings.ChanceMuitoComum = design.ChanceMuitoComum;
-	happenings.ChanceComum = design.ChanceComum;
-	happenings.ChanceNormal = design.ChanceNormal;
-	happenings.ChanceRaro = design.ChanceRaro;
-	happenings.ChanceMuitoRaro = design.ChanceMuitoRaro;
+	scene.Apply(happenings);
 	HappeningWindowTemplates::Install(game, content);
 	HappeningWindow::autoAnswer = options.autoAnswer;
 
 	auto &happiness = engine.CreateObject("HappinessManager").AddComponent<HappinessManager>();
-	happiness.happinessLostByLosingBattle = design.happinessLostByLosingBattle;
-	happiness.happinessGainedByWinningBattle = design.happinessGainedByWinningBattle;
-	happiness.numberOfTurnsBattlesAffectHappiness = design.numberOfTurnsBattlesAffectHappiness;
+	scene.Apply(happiness);
 
 	auto &defeat = engine.CreateObject("DefeatConditionManager").AddComponent<DefeatConditionManager>();
-	defeat.GameOverMoney = design.GameOverMoney;
-	defeat.GameOverHappiness = design.GameOverHappiness;
-	defeat.GameOverPopulation = design.GameOverPopulation;
+	scene.Apply(defeat);
 	for(const auto &fired : options.firedEvents)
 		if(!events.FireEvent(fired.name, fired.intensity))
 			platform::Log::Error("No event named '" + fired.name + "' to start.");
@@ -122,18 +111,8 @@ void GameScene::Build(platform::Engine &engine, const GameContent &content, cons
 	auto built = RealmBuilder::Build(engine, content.realm, game);
 	FloatingIncomeBuilder::Build(engine, content.Layout("floating-income.json"));
 	WarfareBuilder::Build(engine, content.troops, content.realm, built, game, cameraObject);
-	if(auto *movement = cameraObject.GetComponent<CameraMovement>()) {
-		// A pan moves the camera by the finger's movement times MovementSpeed
-		// times a tenth of the view's half-height. The screen is 1280
-		// reference pixels tall and shows twice the half-height, so 10/640
-		// (0.015625) makes the map follow the finger at every zoom.
-		movement->MovementSpeed = design.MovementSpeed;
-		movement->ZoomSpeed = design.ZoomSpeed;
-		movement->zoomAnimationTax = design.zoomAnimationTax;
-		movement->MinDist = design.MinDist;
-		movement->MaxDist = design.MaxDist;
-		movement->WheelZoomFactor = design.WheelZoomFactor;
-	}
+	if(auto *movement = cameraObject.GetComponent<CameraMovement>())
+		scene.Apply(*movement);
 
 	// The game screen: the strip of sections with its tab bar, the soldier
 	// panel that shows the battle canvas and the arrows, and the battle window.

@@ -194,7 +194,7 @@ TEST_F(ReturningToTheMenu, EachHandlerRunsOncePerDayEndInTheNextGame)
 	Frames(1, 0.5f);
 	journal.clear();
 	Frames(1, 0.5f);
-	EXPECT_EQ(journal, (std::vector<std::string>{"before 0", "day end 1", "after 1", "battle time 1"}));
+	EXPECT_EQ(journal, (std::vector<std::string>{"before 1", "day end 2", "after 2", "battle time 2"}));
 	EXPECT_FALSE(TimerPanel::paused) << "the way back cleared the pause";
 }
 

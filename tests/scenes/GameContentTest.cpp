@@ -1,5 +1,11 @@
 #include "scenes/GameContent.h"
 
+#include "core/GameManager.h"
+#include "core/TimerPanel.h"
+
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -204,9 +210,19 @@ TEST_F(BadContent, ARefusedValueKeepsItsDefault)
 	Change("warfare/troops.json", "[-10, -1, 1, 10]", "[-2147483648, -1, 1, 2147483647]");
 	Change("warfare/troops.json", "\"#fff5d8\"", "\"#zzzzzz\"");
 	auto content = GameContent::Load(folder, Assets);
-	EXPECT_EQ(content.scene.currentDay, 1);
-	EXPECT_FLOAT_EQ(content.scene.foodInfluenceOverPopulationCoefficient, 0.1f);
-	EXPECT_FLOAT_EQ(content.scene.orthographicSize, 7);
+	platform::Engine engine(platform::EngineOptions{root / "data", 1});
+	auto &managers = engine.CreateObject("Managers");
+	auto &clock = managers.AddComponent<TimerPanel>();
+	auto &game = managers.AddComponent<GameManager>();
+	auto &camera = managers.AddComponent<platform::Camera>();
+	for(auto *component : std::initializer_list<platform::Component *>{&clock, &game, &camera})
+		component->SetEnabled(false);
+	content.scene.Apply(clock);
+	content.scene.Apply(game);
+	content.scene.Apply(camera);
+	EXPECT_EQ(clock.currentDay, 1);
+	EXPECT_FLOAT_EQ(game.foodInfluenceOverPopulationCoefficient, 0.1f);
+	EXPECT_FLOAT_EQ(camera.orthographicSize, 7);
 	EXPECT_EQ(content.troops.steps, (std::vector<std::int32_t>{-1, 1}));
 	EXPECT_EQ(content.troops.arrow.numberColor, ArrowTemplate::Look{}.numberColor);
 	EXPECT_EQ(content.report.Problems().size(), 5u) << Listed(content.report);

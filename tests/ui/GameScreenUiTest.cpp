@@ -36,7 +36,7 @@ TEST_F(GameScreenUiTest, InstallWiresTheTopBarTheWindowsAndTheMapSurface)
 
 	auto *hud = engine->FindObjectOfType<HudInfoManager>();
 	ASSERT_NE(hud, nullptr);
-	EXPECT_EQ(hud->currentDate->text, "Dia 0");
+	EXPECT_EQ(hud->currentDate->text, "Dia 1");
 	ASSERT_TRUE(clock.passedTime);
 	EXPECT_EQ(clock.passedTime->gameObject().Parent(), &hud->gameObject());
 	EXPECT_NE(engine->FindObjectOfType<WorldMapController>(), nullptr);

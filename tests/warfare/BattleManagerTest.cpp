@@ -315,11 +315,11 @@ TEST_F(BattleTest, NoDayEndsWhileTheBattlesPlay)
 	ScriptDice({6, 1, 6, 6, 1, 6, 6, 1, 6});
 
 	Frames(121);
-	ASSERT_EQ(clock.GetCurrentDay(), 1);
+	ASSERT_EQ(clock.GetCurrentDay(), 2);
 	ASSERT_TRUE(battles->Fighting());
 	TimerPanel::SetPause(false);
 	Frames(3 * 60);
-	EXPECT_EQ(clock.GetCurrentDay(), 1);
+	EXPECT_EQ(clock.GetCurrentDay(), 2);
 	EXPECT_FLOAT_EQ(clock.GetTime(), 0);
 	battles->BeginBattles();
 
@@ -331,7 +331,7 @@ TEST_F(BattleTest, NoDayEndsWhileTheBattlesPlay)
 	EXPECT_TRUE(camp.dominated);
 	// Once the battles are over the day runs again.
 	Frames(70);
-	EXPECT_EQ(clock.GetCurrentDay(), 2);
+	EXPECT_EQ(clock.GetCurrentDay(), 3);
 }
 
 } // namespace

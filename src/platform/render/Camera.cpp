@@ -6,6 +6,10 @@
 
 namespace platform {
 
+const SettingsTable<Camera> Camera::DesignSettings = {
+	{"orthographicSize", &Camera::orthographicSize, 0.5f, 1000},
+};
+
 Camera *Camera::Main()
 {
 	return Engine::HasCurrent() ? Engine::Current().FindObjectOfType<Camera>() : nullptr;

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Watched.h"
+#include "platform/design/SettingsTable.h"
 
 namespace platform {
 
@@ -16,6 +17,7 @@ class Camera : public Component {
 public:
 	Watched<float> orthographicSize{5};
 	Watched<Color> backgroundColor{Color{0.1f, 0.12f, 0.16f, 1}};
+	static const SettingsTable<Camera> DesignSettings;
 
 	static Camera *Main();
 
