@@ -70,8 +70,17 @@ done
 
 metainfo=$share/metainfo/org.fivebanners.fivebanners.metainfo.xml
 grep -q "<release version=\"${expected#Five Banners }\"" "$metainfo" || { echo "the metainfo has no release of this version"; exit 1; }
-# Each screenshot it names by file is kept in docs/screenshots.
-for shot in $(grep -o '/screenshots/[^<]*' "$metainfo" | sed 's#/screenshots/##'); do
+# A build for oneself names no published page; a release's metainfo links
+# its page and names the screenshots under it, each kept in docs/screenshots.
+grep -q "<url\|<screenshot" "$metainfo" && { echo "the metainfo names a page that this build has not published"; exit 1; }
+release=$work/release.metainfo.xml
+cmake -DMETAINFO_TEMPLATE="$source/dist/org.fivebanners.fivebanners.metainfo.xml.in" -DMETAINFO_OUTPUT="$release" \
+  -DFB_HOMEPAGE_URL=https://fivebanners.example -DPROJECT_VERSION="${expected#Five Banners }" -DFB_RELEASE_DATE=2027-01-04 \
+  -P "$source/dist/Metainfo.cmake"
+grep -q '<url type="homepage">https://fivebanners.example</url>' "$release" || { echo "a release's metainfo has no homepage"; exit 1; }
+shots=$(grep -o 'https://fivebanners.example/screenshots/[^<]*' "$release" | sed 's#.*/screenshots/##')
+[ -n "$shots" ] || { echo "a release's metainfo names no screenshots"; exit 1; }
+for shot in $shots; do
   [ -s "$source/docs/screenshots/$shot" ] || { echo "the metainfo names docs/screenshots/$shot, which is missing"; exit 1; }
 done
 if ! command -v desktop-file-validate > /dev/null || ! command -v appstreamcli > /dev/null; then
@@ -79,5 +88,7 @@ if ! command -v desktop-file-validate > /dev/null || ! command -v appstreamcli >
   exit 77
 fi
 desktop-file-validate "$share/applications/fivebanners.desktop"
-appstreamcli validate --no-net "$metainfo" > appstream.log 2>&1 || { cat appstream.log; exit 1; }
+for file in "$metainfo" "$release"; do
+  appstreamcli validate --no-net --pedantic "$file" > appstream.log 2>&1 || { echo "$file:"; cat appstream.log; exit 1; }
+done
 echo "PASS: installed to $prefix and played from another folder"
