@@ -2,9 +2,10 @@
 # The window as the player leaves it, kept between runs in the settings: a
 # window moved and resized opens there again (the menu's request for its
 # resolution leaves it be), F11 puts it in full screen and the next run
-# opens so, and Alt+Enter brings it back to the window. Xvfb has no window
-# manager to make a full-screen window fill the screen, so the full screen
-# is judged by the game's log and settings.
+# opens so, and Alt+Enter brings it back to the window. Bare Xvfb has no
+# window manager to make a full-screen window fill the screen, so there the
+# full screen is judged by the game's log and settings; a last run under a
+# window manager (openbox) sees it fill the screen and come back.
 set -euo pipefail
 
 game=$1 work=$2
@@ -12,12 +13,14 @@ source "$(dirname "$0")/common.sh"
 e2e_begin "$work"
 setting() { python3 -c 'import json, sys; print(int(json.load(open(sys.argv[1])).get(sys.argv[2], -1)))' data/settings.json "$1"; }
 
-# run NAME ACTIONS: the game in a window under Xvfb, with xdotool ACTIONS on
-# its window (WINDOW in them) half a second after it is drawn; then a
-# termination request ends the run as a close would, keeping the place.
+# run NAME ACTIONS [WM]: the game in a window under Xvfb (with that window
+# manager), with xdotool ACTIONS on its window (WINDOW in them) half a
+# second after it is drawn; then a termination request ends the run as a
+# close would, keeping the place.
 run() {
   cat > "$1.sh" <<INSIDE
 source "\$E2E_COMMON"
+${3:+$3 > $1.wm.log 2>&1 &}
 "$game" --data-dir data --frames 1200 > $1.log 2>&1 &
 game=\$!
 WINDOW=\$(e2e_window "Five Banners" $1.log)
@@ -51,4 +54,18 @@ run back 'xdotool key --window "$WINDOW" alt+Return; sleep 0.5'
 grep -q "The window opens in full screen, as the last run left it" back.log || { cat back.log; exit 1; }
 grep -q "Windowed." back.log || { cat back.log; exit 1; }
 [ "$(setting window.fullScreen)" = 0 ] || { echo "Alt+Enter's window is not in the settings"; cat data/settings.json; exit 1; }
+
+if ! command -v openbox > /dev/null; then
+  echo "SKIPPED: the full screen under a window manager, openbox is not installed (Debian package openbox)"; exit 77
+fi
+# size WIDTHxHEIGHT FILE: waits up to five seconds for the window to take that size, and notes its geometry.
+size='for _ in $(seq 50); do xdotool getwindowgeometry "$WINDOW" > "$2"; grep -q "Geometry: $1" "$2" && break; sleep 0.1; done'
+run managed "size() { $size; }; xdotool key --window \"\$WINDOW\" F11; size 1400x1100 full.geometry;
+  xdotool key --window \"\$WINDOW\" alt+Return; size 500x900 windowed.geometry" openbox
+grep -q "Geometry: 1400x1100" full.geometry || { echo "F11's full screen did not fill the screen:"; cat full.geometry; exit 1; }
+grep -q "Geometry: 500x900" windowed.geometry || { echo "Alt+Enter did not bring the window back:"; cat windowed.geometry; exit 1; }
+[ "$(setting window.fullScreen)" = 0 ] || { echo "the managed run left full screen in the settings"; cat data/settings.json; exit 1; }
+# The frame stands where it opened: its title bar does not push the next run's window down.
+[ "$(setting window.x),$(setting window.y)" = "40,30" ] ||
+  { echo "the window manager's frame moved the kept place:"; cat data/settings.json; exit 1; }
 echo "PASS: the window opens as it was left, and F11 and Alt+Enter switch full screen"

@@ -120,6 +120,14 @@ void WindowPlacement::Remember(SDL_Window *window)
 	Place place;
 	SDL_GetWindowPosition(window, &place.x, &place.y);
 	SDL_GetWindowSize(window, &place.width, &place.height);
+	// A window manager puts the frame where the window is asked to be, and
+	// its title bar and borders push the window's own area in: the place
+	// kept is the frame's, or each run would open a title bar lower.
+	int top = 0, left = 0;
+	if(SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+		place.x -= left;
+		place.y -= top;
+	}
 	if(Windowed() != place)
 		SetWindowed(place);
 }
