@@ -60,8 +60,11 @@ if ! command -v openbox > /dev/null; then
 fi
 # size WIDTHxHEIGHT FILE: waits up to five seconds for the window to take that size, and notes its geometry.
 size='for _ in $(seq 50); do xdotool getwindowgeometry "$WINDOW" > "$2"; grep -q "Geometry: $1" "$2" && break; sleep 0.1; done'
-run managed "size() { $size; }; xdotool key --window \"\$WINDOW\" F11; size 1400x1100 full.geometry;
-  xdotool key --window \"\$WINDOW\" alt+Return; size 500x900 windowed.geometry" openbox
+# framed: waits up to five seconds for the window manager to give the window its frame back, and a
+# few frames more for the game to hear of it (the place kept is the frame's).
+framed='for _ in $(seq 50); do xprop -id "$WINDOW" _NET_FRAME_EXTENTS | grep -q "= [0-9, ]*[1-9]" && break; sleep 0.1; done; sleep 0.3'
+run managed "size() { $size; }; framed() { $framed; }; xdotool key --window \"\$WINDOW\" F11; size 1400x1100 full.geometry;
+  xdotool key --window \"\$WINDOW\" alt+Return; size 500x900 windowed.geometry; framed" openbox
 grep -q "Geometry: 1400x1100" full.geometry || { echo "F11's full screen did not fill the screen:"; cat full.geometry; exit 1; }
 grep -q "Geometry: 500x900" windowed.geometry || { echo "Alt+Enter did not bring the window back:"; cat windowed.geometry; exit 1; }
 [ "$(setting window.fullScreen)" = 0 ] || { echo "the managed run left full screen in the settings"; cat data/settings.json; exit 1; }
