@@ -1,17 +1,20 @@
+#include "LaunchCommandLine.h"
+
 #include "autoplay/AutoPlayStrategy.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/GameManager.h"
 #include "core/Kingdom.h"
 #include "i18n/TranslationManager.h"
-#include "platform/Engine.h"
 #include "platform/DataFolderMove.h"
-#include "platform/Files.h"
+#include "platform/Engine.h"
 #include "platform/InstallLayout.h"
 #include "platform/Log.h"
 #include "platform/QuitSignals.h"
 #include "platform/Random.h"
-#include "platform/render/Launcher.h"
+#include "platform/mixer/MixerAudioBackend.h"
+#include "platform/sdl/DesktopFolders.h"
 #include "platform/sdl/ErrorWindow.h"
+#include "platform/sdl/Launcher.h"
 #include "platform/web/WebPage.h"
 #include "save/SaveSystem.h"
 #include "scenes/ContentValidator.h"
@@ -45,7 +48,7 @@ std::string VersionLine()
 // bin/; in a build tree beside the program; otherwise in the sources.
 std::filesystem::path GameDataFolder()
 {
-	platform::InstallLayout layout(platform::InstallLayout::ExecutableFolder(), FB_INSTALLED_DATA, FB_SOURCE_DIR);
+	platform::InstallLayout layout(platform::DesktopFolders::ProgramFolder(), FB_INSTALLED_DATA, FB_SOURCE_DIR);
 	return layout.Find("content").value_or(FB_SOURCE_DIR);
 }
 
@@ -87,7 +90,7 @@ int Start(int argc, char **argv)
 		"never waits on its prompt (--autoplay implies it)");
 	app.add_option("--data-dir", dataFolder, "Folder for settings, the saved game and the log (default: "
 		"FIVEBANNERS_DATA_DIR, then the desktop's data folder for the game)");
-	platform::Launcher::AddOptions(app, launch, scriptedGroup);
+	LaunchCommandLine::AddOptions(app, launch, scriptedGroup);
 	app.get_option("--assets")->description("Folder of the game's pictures (default: the one beside the design "
 		"data's)")->group(designGroup);
 
@@ -97,7 +100,7 @@ int Start(int argc, char **argv)
 		"and exit (non-zero when there are problems)")->group(designGroup);
 
 	app.add_option("--seed", seed, "Seed of the random generator, for a repeatable run")
-		->check(platform::Launcher::WholeNumber())->group(scriptedGroup);
+		->check(LaunchCommandLine::WholeNumber())->group(scriptedGroup);
 	app.add_option("--scene", scene, "Scene to open first, by name: MainMenu (the default) or SampleScene, the game "
 		"scene with a new game")->group(scriptedGroup);
 	app.add_option("--dump-state", dumpFile, "When the run ends, write the game state to this file as JSON (-: the standard "
@@ -193,11 +196,12 @@ int Start(int argc, char **argv)
 	}
 
 	platform::EngineOptions options;
-	options.dataFolder = platform::Files::ResolveDataFolder(dataFolder);
+	options.dataFolder = platform::DesktopFolders::DataFolder(dataFolder);
 	// From here the log is kept in the data folder too, so that moving an
 	// older version's files over is in it as well.
 	platform::Log::AlsoToFile(options.dataFolder / "fivebanners.log");
-	platform::DataFolderMove::FromOldFolder(platform::Files::FormerDataFolder(options.dataFolder), options.dataFolder);
+	platform::DataFolderMove::FromOldFolder(platform::DesktopFolders::FormerDataFolder(options.dataFolder),
+		options.dataFolder);
 	options.seed = seed.value_or(platform::Random::ClockSeed());
 	if(!autoplay.empty()) {
 		autoplaySettings.strategy = *StrategyFromName(autoplay);
@@ -209,8 +213,10 @@ int Start(int argc, char **argv)
 		+ "; design data " + contentFolder);
 
 	// Without a sound device (or without a window) the game carries on silently.
-	engine.Audio().Open(content->audioProject,
-		launch.headless ? platform::AudioSystem::Output::Silent : platform::AudioSystem::Output::Device);
+	platform::AudioSystem::DeviceOpener soundDevice;
+	if(!launch.headless)
+		soundDevice = platform::MixerAudioBackend::Open;
+	engine.Audio().Open(content->audioProject, soundDevice);
 
 	SaveSystem::newGame = !continueGame;
 	// A save never stalls a frame: it is written on a worker thread.

@@ -22,7 +22,7 @@ GameWindow::GameWindow(int width, int height)
 	auto folder = std::filesystem::temp_directory_path() / "fivebanners-bench-game";
 	std::filesystem::create_directories(folder);
 	engine = std::make_unique<platform::Engine>(platform::EngineOptions{folder, 1});
-	engine->Audio().Open(content->audioProject, platform::AudioSystem::Output::Silent);
+	engine->Audio().Open(content->audioProject);
 	SaveSystem::newGame = true;
 	RegisterScenes(*engine, content);
 	engine->LoadScene(GameScene::Name);

@@ -67,7 +67,7 @@ public:
 		auto design = std::make_shared<GameContent>(GameContent::Load(content, FB_ASSETS_DIR));
 		readSeconds = Seconds(start);
 		engine = std::make_unique<platform::Engine>(platform::EngineOptions{folder, 3});
-		engine->Audio().Open(design->audioProject, platform::AudioSystem::Output::Silent);
+		engine->Audio().Open(design->audioProject);
 		SaveSystem::newGame = true;
 		GameSceneOptions options;
 		options.quickBattles = true;

@@ -1,5 +1,5 @@
 # Helpers that every library of the game uses, so warnings, sanitizers and the
-# "only the platform sees SDL" rule are set in one place.
+# "only the SDL backend and the mixer see SDL" rule are set in one place.
 
 set(FB_WARNINGS -Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion
                 -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
@@ -29,10 +29,16 @@ function(fb_apply_options target)
 endfunction()
 
 # fb_library(name DEPS...): one static library per folder of src/, made of
-# every .cpp below that folder.
+# every .cpp below that folder but those of a folder below it with a
+# CMakeLists.txt, which is a library of its own.
 function(fb_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list ${own_lists})
+    get_filename_component(folder ${list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
@@ -40,18 +46,19 @@ function(fb_library name)
   set_property(GLOBAL APPEND PROPERTY FB_GAME_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
-# Game code reaches SDL only through src/platform; fail the configure step
-# when any other folder includes an SDL header.
+# The game and the engine's core reach SDL only through the engine's SDL
+# backend and its mixer; fail the configure step when any other folder
+# includes an SDL header.
 function(fb_check_sdl_confined)
   file(GLOB_RECURSE sources ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp
                             ${PROJECT_SOURCE_DIR}/app/*.cpp)
   foreach(file ${sources})
-    if(file MATCHES "/src/platform/")
+    if(file MATCHES "/src/platform/(sdl|mixer)/")
       continue()
     endif()
     file(STRINGS ${file} hits REGEX "#[ \t]*include[ \t]*[<\"]SDL")
     if(hits)
-      message(FATAL_ERROR "${file} includes an SDL header; only src/platform may.")
+      message(FATAL_ERROR "${file} includes an SDL header; only src/platform/sdl and src/platform/mixer may.")
     endif()
   endforeach()
 endfunction()

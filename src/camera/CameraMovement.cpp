@@ -1,6 +1,5 @@
 #include "camera/CameraMovement.h"
 
-#include "audio/AudioPlayer.h"
 #include "camera/MapSelection.h"
 
 #include "platform/Engine.h"
@@ -158,7 +157,6 @@ platform::Sequence CameraMovement::FollowPosition(platform::Vector2 position)
 
 platform::Sequence CameraMovement::Zoom(bool toggle)
 {
-	AudioPlayer::Instance().Play("whoosh");
 	canControl = false;
 	platform::TweenHandle tween;
 	if(auto *camera = cam.Get()) {

@@ -14,8 +14,9 @@
 // zooms about the pointer, and every frame the view is kept inside the
 // world's box. Other code flies the camera to a
 // point (FollowPosition) or zooms it by a fixed factor (Zoom) as timed
-// sequences; while one runs, or while the camera's own box overlaps another,
-// touches are ignored.
+// sequences, and plays what sound goes with them (the camera knows nothing
+// of the game's sounds); while one runs, or while the camera's own box
+// overlaps another, touches are ignored.
 //
 // Touches move the camera only while the finger is on the map itself: the
 // scene's MapSelection says so when there is one; without it, a touch whose

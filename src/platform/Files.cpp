@@ -3,25 +3,16 @@
 #include "platform/Log.h"
 #include "platform/web/WebPage.h"
 
-#include <SDL.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
 namespace platform {
 namespace {
-
-// The desktop's data folder for the game, and the name that older versions
-// gave both the maker's folder and the game's inside it.
-constexpr const char *DesktopFolderName = "fivebanners";
-constexpr const char *FormerFolderName = "FiveBanners";
-
 
 std::string KindOf(mode_t mode)
 {
@@ -276,45 +267,6 @@ bool Files::WriteAtomically(const std::filesystem::path &path, std::string_view 
 			+ Reason(errno) + "); a power cut now could still lose it.");
 	WebPage::Persist();
 	return true;
-}
-
-std::filesystem::path Files::FormerDataFolder(const std::filesystem::path &folder)
-{
-	if constexpr(WebPage::InPage)
-		return {};
-	// Asked without making it: SDL creates the folder it names.
-	char *preference = SDL_GetPrefPath("", DesktopFolderName);
-	if(!preference)
-		return {};
-	std::filesystem::path today = preference;
-	SDL_free(preference);
-	std::error_code error;
-	if(!std::filesystem::equivalent(today, folder, error))
-		return {};
-	return today.parent_path().parent_path() / FormerFolderName / FormerFolderName;
-}
-
-std::filesystem::path Files::ResolveDataFolder(const std::string &overrideFolder)
-{
-	std::filesystem::path chosen;
-	if(!overrideFolder.empty())
-		chosen = overrideFolder;
-	else if(const char *fromEnvironment = std::getenv("FIVEBANNERS_DATA_DIR"); fromEnvironment && *fromEnvironment)
-		chosen = fromEnvironment;
-	else if(WebPage::InPage)
-		chosen = WebPage::DataFolder;
-	else if(char *preference = SDL_GetPrefPath("", DesktopFolderName)) {
-		chosen = preference;
-		SDL_free(preference);
-	}
-	else
-		chosen = std::filesystem::current_path() / "userdata";
-
-	std::error_code error;
-	std::filesystem::create_directories(chosen, error);
-	if(error)
-		Log::Error("Could not create the data folder " + chosen.string() + ": " + error.message());
-	return chosen;
 }
 
 } // namespace platform

@@ -34,16 +34,6 @@ public:
 	// regular file, is larger than `maxBytes` or cannot be read.
 	std::optional<std::string> Read(std::string_view name, std::size_t maxBytes = 16 << 20) const;
 
-	// The data folder: the override when one is given, otherwise the
-	// FIVEBANNERS_DATA_DIR environment variable, otherwise the desktop's
-	// data folder for the game (~/.local/share/fivebanners). Created when
-	// missing.
-	static std::filesystem::path ResolveDataFolder(const std::string &overrideFolder);
-	// Where versions before kept the desktop's data folder (the game's name
-	// twice: ~/.local/share/FiveBanners/FiveBanners), when `folder` is the
-	// desktop's data folder of today; empty for any other folder.
-	static std::filesystem::path FormerDataFolder(const std::filesystem::path &folder);
-
 	// Reads a file only when it is a regular file of at most `maxBytes`: a
 	// FIFO would block the start for ever, a device may never end, and a
 	// huge file would be read for nothing. Nothing is opened that is not a

@@ -1,7 +1,5 @@
 #include "platform/InstallLayout.h"
 
-#include <SDL.h>
-
 #include <system_error>
 
 namespace platform {
@@ -34,18 +32,6 @@ std::optional<fs::path> InstallLayout::Find(const fs::path &marker) const
 			return candidate;
 	}
 	return std::nullopt;
-}
-
-fs::path InstallLayout::ExecutableFolder()
-{
-	char *base = SDL_GetBasePath();
-	if(!base) {
-		std::error_code error;
-		return fs::current_path(error);
-	}
-	fs::path folder = base;
-	SDL_free(base);
-	return folder;
 }
 
 } // namespace platform

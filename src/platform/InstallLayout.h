@@ -17,6 +17,7 @@ class InstallLayout {
 public:
 	// `installedData`: the data folder relative to the executable's folder
 	// ("../share/fivebanners"); `sourceTree`: the source folder, or empty.
+	// The executable's folder is the desktop's to say (sdl/DesktopFolders).
 	InstallLayout(std::filesystem::path executableFolder, std::filesystem::path installedData,
 		std::filesystem::path sourceTree);
 
@@ -25,10 +26,6 @@ public:
 	// The first candidate holding the folder `marker` ("content"); none when
 	// no candidate has it.
 	std::optional<std::filesystem::path> Find(const std::filesystem::path &marker) const;
-
-	// The folder of the running program, by the system's own account (the
-	// current folder when it cannot tell).
-	static std::filesystem::path ExecutableFolder();
 
 private:
 	std::filesystem::path executableFolder;

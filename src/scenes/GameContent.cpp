@@ -20,7 +20,7 @@
 #include "scenes/ConfirmationWindowBuilder.h"
 #include "ui/Questions.h"
 
-#include "platform/audio/synth/SoundRecipe.h"
+#include "platform/mixer/synth/SoundRecipe.h"
 #include "platform/design/DesignNode.h"
 #include "platform/design/DesignReferences.h"
 #include "platform/render/PictureSize.h"

@@ -1,5 +1,6 @@
 #include "warfare/BattleManager.h"
 
+#include "audio/AudioPlayer.h"
 #include "camera/CameraMovement.h"
 #include "core/SoldierType.h"
 #include "core/TimerPanel.h"
@@ -146,8 +147,10 @@ platform::Sequence BattleManager::IndividualBattle(platform::Ref<Property> prope
 	platform::Ref<CameraMovement> camera = playPresentation ? CameraMovement::OnMainCamera() : nullptr;
 	if(camera)
 		co_await camera->StartSequence(camera->FollowPosition(property->gameObject().WorldPosition().XY()));
-	if(camera)
+	if(camera) {
+		AudioPlayer::Instance().Play("whoosh");
 		co_await camera->StartSequence(camera->Zoom(true));
+	}
 	if(!property)
 		co_return;
 
@@ -166,8 +169,10 @@ platform::Sequence BattleManager::IndividualBattle(platform::Ref<Property> prope
 
 	if(window)
 		co_await window->CurrentBattle();
-	if(camera)
+	if(camera) {
+		AudioPlayer::Instance().Play("whoosh");
 		co_await camera->StartSequence(camera->Zoom(false));
+	}
 
 	if(property) {
 		property->UpdateSoldierInfo();

@@ -1,8 +1,8 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/mixer/MixerAudioBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(MixerOutputTest, AStoppedSoundFadesOutOnTheRealMixer)
 	{
 		platform::Random random(1);
 		platform::AudioSystem audio(random);
-		audio.Open(folder / "project.json");
+		audio.Open(folder / "project.json", platform::MixerAudioBackend::Open);
 		if(audio.Journal()) {
 			unsetenv("SDL_AUDIODRIVER");
 			unsetenv("FIVEBANNERS_CACHE_DIR");
@@ -104,7 +104,7 @@ TEST(MixerOutputTest, WithoutADeviceTheGameCarriesOnSilentlyAndSaysWhyOnce)
 	platform::LogCapture log;
 	platform::Random random(1);
 	platform::AudioSystem audio(random);
-	audio.Open(std::filesystem::path(FB_CONTENT_DIR) / "audio" / "project.json");
+	audio.Open(std::filesystem::path(FB_CONTENT_DIR) / "audio" / "project.json", platform::MixerAudioBackend::Open);
 	unsetenv("SDL_AUDIODRIVER");
 	ASSERT_NE(audio.Journal(), nullptr);
 	ASSERT_EQ(log.Lines().size(), 1u);

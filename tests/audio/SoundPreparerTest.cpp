@@ -1,4 +1,4 @@
-#include "platform/audio/SoundPreparer.h"
+#include "platform/mixer/SoundPreparer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/Log.h"
-#include "platform/audio/synth/Synthesizer.h"
-#include "platform/audio/synth/Wav.h"
+#include "platform/mixer/synth/Synthesizer.h"
+#include "platform/mixer/synth/Wav.h"
 
 #include "platform/design/DesignNode.h"
 

@@ -1,8 +1,9 @@
 #include "DemoScene.h"
+#include "LaunchCommandLine.h"
 
 #include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/render/Launcher.h"
+#include "platform/sdl/DesktopFolders.h"
+#include "platform/sdl/Launcher.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,11 +16,11 @@ int main(int argc, char **argv)
 	platform::LaunchOptions launch;
 	launch.assetsFolder = FB_DEMO_ASSETS_DIR;
 	app.add_option("--data-dir", dataFolder, "Folder for settings");
-	platform::Launcher::AddOptions(app, launch);
+	LaunchCommandLine::AddOptions(app, launch);
 	CLI11_PARSE(app, argc, argv);
 
 	platform::EngineOptions options;
-	options.dataFolder = platform::Files::ResolveDataFolder(dataFolder);
+	options.dataFolder = platform::DesktopFolders::DataFolder(dataFolder);
 	options.seed = 1;
 	platform::Engine engine(options);
 	engine.AddScene(DemoScene::Name, DemoScene::Build);

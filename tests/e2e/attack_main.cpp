@@ -10,12 +10,14 @@
 #include "warfare/BattleManager.h"
 
 #include "platform/Engine.h"
-#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Sequence.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Launcher.h"
+#include "platform/sdl/DesktopFolders.h"
+#include "platform/sdl/Launcher.h"
 #include "platform/ui/Text.h"
+
+#include "LaunchCommandLine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -119,11 +121,11 @@ int main(int argc, char **argv)
 	app.add_option("--data-dir", dataFolder, "Folder for settings and the saved game");
 	app.add_option("--seed", seed, "Seed of the random generator");
 	app.add_option("--content", contentFolder, "Folder of the game's design data")->check(CLI::ExistingDirectory);
-	platform::Launcher::AddOptions(app, launch);
+	LaunchCommandLine::AddOptions(app, launch);
 	CLI11_PARSE(app, argc, argv);
 
 	platform::EngineOptions options;
-	options.dataFolder = platform::Files::ResolveDataFolder(dataFolder);
+	options.dataFolder = platform::DesktopFolders::DataFolder(dataFolder);
 	options.seed = seed;
 	platform::Engine engine(options);
 	StartOrder::Apply(engine);

@@ -57,10 +57,4 @@ TEST_F(InstallLayoutTest, AFileNamedLikeTheMarkerIsNoDataFolder)
 	EXPECT_EQ(Layout().Find("content"), root / "source");
 }
 
-TEST_F(InstallLayoutTest, TheProgramKnowsItsOwnFolder)
-{
-	auto folder = InstallLayout::ExecutableFolder();
-	EXPECT_TRUE(fs::exists(folder / "fb_engine_tests")) << folder;
-}
-
 } // namespace

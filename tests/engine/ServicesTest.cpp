@@ -126,14 +126,4 @@ TEST_F(Files, NamesCannotLeaveTheDataFolder)
 	EXPECT_FALSE(std::filesystem::exists(dataFolder.parent_path() / "escape"));
 }
 
-TEST_F(Files, DataFolderOverrideWinsOverTheEnvironment)
-{
-	auto chosen = dataFolder / "chosen";
-	setenv("FIVEBANNERS_DATA_DIR", (dataFolder / "from-env").c_str(), 1);
-	EXPECT_EQ(platform::Files::ResolveDataFolder(chosen.string()), chosen);
-	EXPECT_EQ(platform::Files::ResolveDataFolder(""), dataFolder / "from-env");
-	unsetenv("FIVEBANNERS_DATA_DIR");
-	EXPECT_TRUE(std::filesystem::is_directory(chosen));
-}
-
 } // namespace

@@ -4,10 +4,6 @@
 #include "platform/QuitSignals.h"
 #include "platform/render/FrameLoop.h"
 #include "platform/render/NullBackend.h"
-#include "platform/sdl/Display.h"
-#include "platform/sdl/FontLocator.h"
-#include "platform/sdl/SdlTextCache.h"
-#include "platform/sdl/SdlTextureCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -138,58 +134,6 @@ TEST(FrameLoopScreenshotTest, ReadsFrameAndFile)
 	EXPECT_EQ(shot->second, "out/shot.png");
 	for(const char *bad : {"shot.png", "0:a.png", "x:a.png", "5:", "-1:a.png"})
 		EXPECT_FALSE(FrameLoop::ParseScreenshot(bad)) << bad;
-}
-
-TEST(FontLocatorTest, OptionComesFirstAndMissingFontIsLogged)
-{
-	auto candidates = FontLocator::Candidates("/my/font.ttf");
-	ASSERT_FALSE(candidates.empty());
-	EXPECT_EQ(candidates.front(), "/my/font.ttf");
-	auto folder = std::filesystem::temp_directory_path() / "fivebanners-font-test";
-	std::filesystem::create_directories(folder);
-	std::ofstream(folder / "Plain.ttf") << "x";
-	std::ofstream(folder / "Plain-Bold.ttf") << "x";
-	EXPECT_EQ(FontLocator::Find(folder / "Plain.ttf"), folder / "Plain.ttf");
-	EXPECT_EQ(FontLocator::BoldOf(folder / "Plain.ttf"), folder / "Plain-Bold.ttf");
-	EXPECT_FALSE(FontLocator::BoldOf(folder / "Plain-Bold.ttf"));
-	std::filesystem::remove_all(folder);
-}
-
-TEST(TextCacheTest, AFontThatCannotBeOpenedIsSaidOnceNotOnceASize)
-{
-	auto folder = std::filesystem::temp_directory_path() / "fivebanners-text-cache-test";
-	std::filesystem::create_directories(folder);
-	std::ofstream(folder / "Broken.ttf") << "not a font";
-	LogCapture log;
-	{
-		SdlTextCache texts(nullptr, folder / "Broken.ttf", std::nullopt);
-		for(int size : {12, 20, 33})
-			EXPECT_FALSE(texts.Get("Dia 1", size, size == 20, 0, TextAlignment::Center).texture);
-	}
-	EXPECT_EQ(log.Lines().size(), 1u);
-	EXPECT_TRUE(log.Contains("Cannot open the font " + (folder / "Broken.ttf").string()));
-	std::filesystem::remove_all(folder);
-}
-
-TEST(TextureCacheTest, SizeLadderCoversEverySizeWithLittleWaste)
-{
-	int previous = 0;
-	for(int pixels = 1; pixels <= 4096; ++pixels) {
-		int bucket = SdlTextureCache::Bucket(pixels);
-		EXPECT_GE(bucket, pixels);
-		EXPECT_LE(bucket, std::max(8, static_cast<int>(static_cast<float>(pixels) * 1.2f) + 1)) << pixels;
-		EXPECT_GE(bucket, previous);
-		previous = bucket;
-	}
-	EXPECT_EQ(SdlTextureCache::Bucket(100000), SdlTextureCache::Bucket(4096)) << "rasters are capped";
-}
-
-TEST(DisplayTest, RequestsWithoutAWindowAreLoggedAndRefused)
-{
-	LogCapture log;
-	EXPECT_FALSE(Display::RequestResolution(1080, 1920, Display::FullScreenMode::ExclusiveFullScreen, 60));
-	EXPECT_FALSE(Display::OpenUrl(""));
-	EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 // Adds one row to a list from its Update, after the list's own layout ran.

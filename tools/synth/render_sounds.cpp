@@ -2,8 +2,8 @@
 // (sox file.wav -n stat) without starting the game.
 //
 //   fb_synth OUT_FOLDER RECIPE.json...
-#include "platform/audio/synth/Synthesizer.h"
-#include "platform/audio/synth/Wav.h"
+#include "platform/mixer/synth/Synthesizer.h"
+#include "platform/mixer/synth/Wav.h"
 #include "platform/Files.h"
 
 #include <cstdio>

@@ -2,7 +2,6 @@
 
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
 
 #include <algorithm>
@@ -17,20 +16,20 @@ AudioSystem::AudioSystem(Random &random)
 
 AudioSystem::~AudioSystem() = default;
 
-void AudioSystem::Open(const std::filesystem::path &projectFile, Output output)
+void AudioSystem::Open(const std::filesystem::path &projectFile, const DeviceOpener &device)
 {
-	Open(AudioProject::Load(projectFile), output);
+	Open(AudioProject::Load(projectFile), device);
 }
 
-void AudioSystem::Open(AudioProject newProject, Output output)
+void AudioSystem::Open(AudioProject newProject, const DeviceOpener &openDevice)
 {
 	SetProject(std::move(newProject));
-	if(output == Output::Silent) {
+	if(!openDevice) {
 		SetBackend(std::make_unique<NullAudioBackend>());
 		return;
 	}
 	std::string problem;
-	if(auto device = MixerAudioBackend::Open(problem))
+	if(auto device = openDevice(problem))
 		SetBackend(std::move(device));
 	else {
 		Log::Warning("No sound: the audio device could not be opened (" + problem + "); the game carries on silently.");

@@ -5,6 +5,7 @@
 #include "platform/audio/EventInstance.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,7 +20,8 @@ class Random;
 // The event-based sound of the game: event instances by path, named float
 // parameters, buses that stop what plays under them and volume-control groups
 // that scale everything in them. It starts silent, on the null backend with
-// an empty project; Open loads the project and takes the sound device.
+// an empty project; Open loads the project and takes the sound device that
+// the program opens for it (the engine itself has none: see mixer/).
 //
 // The device makes the sounds ahead on a worker thread. A one-shot started
 // before its sound is ready is skipped (a click heard late is worse than
@@ -28,18 +30,19 @@ class Random;
 // stopping it in the meantime keeps it silent.
 class AudioSystem {
 public:
-	enum class Output { Device, Silent };
+	// Opens the sound device, or gives none and says why in `problem`.
+	using DeviceOpener = std::function<std::unique_ptr<AudioBackend>(std::string &problem)>;
 
 	explicit AudioSystem(Random &random);
 	~AudioSystem();
 	AudioSystem(const AudioSystem &) = delete;
 	AudioSystem &operator=(const AudioSystem &) = delete;
 
-	// Loads the project and, for Output::Device, opens the sound device. With
-	// no device the game carries on silently on the null backend, and the log
-	// says once why.
-	void Open(const std::filesystem::path &projectFile, Output output = Output::Device);
-	void Open(AudioProject project, Output output = Output::Device);
+	// Loads the project and opens the sound device with `device`; without
+	// one it stays silent. With no device to open the game carries on
+	// silently on the null backend, and the log says once why.
+	void Open(const std::filesystem::path &projectFile, const DeviceOpener &device = {});
+	void Open(AudioProject project, const DeviceOpener &device = {});
 	// Replaces the project; instances of the old one stop being valid.
 	void SetProject(AudioProject project);
 	// Once a frame: starts the music whose sound has become ready.

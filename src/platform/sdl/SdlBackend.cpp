@@ -464,7 +464,7 @@ Insets SdlBackend::SafeArea() const
 		return *options.safeArea;
 	if constexpr(WebPage::InPage) {
 		// The page's CSS pixels are the window's points.
-		Insets page = WebPage::SafeArea();
+		WebPage::Edges page = WebPage::SafeArea();
 		return {page.left * pointScaleX, page.top * pointScaleY, page.right * pointScaleX, page.bottom * pointScaleY};
 	}
 	// SDL 2 tells a window's safe area only as the display's usable bounds

@@ -103,7 +103,7 @@ void WebPage::WatchVisibility(std::function<void(bool hidden)> told)
 	});
 }
 
-Insets WebPage::SafeArea()
+WebPage::Edges WebPage::SafeArea()
 {
 	auto side = [](int which) {
 		return static_cast<float>(EM_ASM_DOUBLE({ return Module.safeAreaInset ? Module.safeAreaInset($0) : 0; }, which));
@@ -146,7 +146,7 @@ void WebPage::WatchVisibility(std::function<void(bool)>)
 {
 }
 
-Insets WebPage::SafeArea()
+WebPage::Edges WebPage::SafeArea()
 {
 	return {};
 }

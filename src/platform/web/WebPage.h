@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/render/Viewport.h"
-
 #include <functional>
 
 namespace platform {
 
 // The page a web build runs in. Elsewhere each call does what a desktop
-// needs of it, which is mostly nothing.
+// needs of it, which is mostly nothing. Below the whole engine, which asks
+// it, it uses none of it.
 class WebPage {
 public:
 #ifdef __EMSCRIPTEN__
@@ -47,7 +46,10 @@ public:
 	// What the page's CSS reports as covered by a phone's notch, rounded
 	// corners and bars (env(safe-area-inset-*)), in CSS pixels; nothing
 	// elsewhere.
-	static Insets SafeArea();
+	struct Edges {
+		float left = 0, top = 0, right = 0, bottom = 0;
+	};
+	static Edges SafeArea();
 
 	// The page's size in CSS pixels and how many of the device's pixels
 	// make one; nothing elsewhere.

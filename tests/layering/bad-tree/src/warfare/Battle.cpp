@@ -1,4 +1,4 @@
-// Reaches the engine through the core it declares.
+// Reaches the engine through the core it declares, and does not declare it.
 #include "warfare/Battle.h"
 #include "platform/Scene.h"
 #include "core/GameManager.h"

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/render/FrameLoop.h"
-
-#include <CLI/CLI.hpp>
+#include "platform/render/Viewport.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -26,25 +28,11 @@ struct LaunchOptions {
 	float fixedDelta = 0;
 };
 
-// The window-and-loop options every executable of the game shares (the game
-// and the test scene), and the run that follows them: a window unless
-// --headless, the frame loop, screenshots and scripted input.
+// The run every executable of the game shares (the game and the test scene):
+// a window unless headless, the frame loop, screenshots and scripted input.
+// The program fills its options from its command line (app/LaunchCommandLine).
 class Launcher {
 public:
-	// Adds the options, each checked as the command line is read: a run that
-	// could not keep what it was asked (a count that is not one, a screenshot
-	// of a frame it never reaches, a font that is not there, a script line it
-	// cannot play) is refused before it starts, with the reason. Takes the
-	// app's parse-complete callback for the checks that look at two options.
-	// The window's size and the font are the player's, in the app's first
-	// group; the rest are for scripted runs and tests, under `scriptedGroup`.
-	static void AddOptions(CLI::App &app, LaunchOptions &options,
-		const std::string &scriptedGroup = "Scripted runs and tests");
-
-	// A whole number from 0 up, for counts and seeds: CLI11 itself reads
-	// "-5" into an unsigned option as a huge number.
-	static CLI::Validator WholeNumber();
-
 	// What the program does once the frames are over (save, write the
 	// state), given the loop's exit status and giving the program's.
 	using RunEnd = std::function<int(int status)>;
@@ -55,6 +43,11 @@ public:
 	// not open, 130 and 143 after those signals). In a web page it never
 	// returns: the page runs the frames, and then `end`.
 	static int Run(Engine &engine, LaunchOptions options, const RunEnd &end = {});
+
+	// WIDTHxHEIGHT and LEFT,TOP,RIGHT,BOTTOM in whole pixels up to 16384 (a
+	// size of at least 1); none when the text is not one.
+	static std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
+	static std::optional<Insets> ParseSafeArea(std::string_view text);
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
-#include "platform/audio/synth/Synthesizer.h"
+#include "platform/mixer/synth/Synthesizer.h"
 
-#include "platform/audio/synth/Filter.h"
-#include "platform/audio/synth/Reverb.h"
+#include "platform/mixer/synth/Filter.h"
+#include "platform/mixer/synth/Reverb.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/audio/synth/Wav.h"
+#include "platform/mixer/synth/Wav.h"
 
 #include <algorithm>
 #include <cmath>

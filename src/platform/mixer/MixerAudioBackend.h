@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/audio/AudioBackend.h"
-#include "platform/audio/SoundCache.h"
-#include "platform/audio/SoundPreparer.h"
+#include "platform/mixer/SoundCache.h"
+#include "platform/mixer/SoundPreparer.h"
 
 #include <map>
 #include <memory>

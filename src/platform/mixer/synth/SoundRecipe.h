@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/synth/SoundVoice.h"
+#include "platform/mixer/synth/SoundVoice.h"
 #include "platform/design/DesignNode.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/synth/SoundRecipe.h"
+#include "platform/mixer/synth/SoundRecipe.h"
 
 #include <atomic>
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "platform/audio/SoundCache.h"
+#include "platform/mixer/SoundCache.h"
 
 #include "platform/Files.h"
-#include "platform/audio/synth/SoundRecipe.h"
-#include "platform/audio/synth/Synthesizer.h"
-#include "platform/audio/synth/Wav.h"
+#include "platform/mixer/synth/SoundRecipe.h"
+#include "platform/mixer/synth/Synthesizer.h"
+#include "platform/mixer/synth/Wav.h"
 #include "platform/web/WebPage.h"
 
 #include <unistd.h>

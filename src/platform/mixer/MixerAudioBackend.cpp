@@ -1,7 +1,7 @@
-#include "platform/audio/MixerAudioBackend.h"
+#include "platform/mixer/MixerAudioBackend.h"
 
 #include "platform/Log.h"
-#include "platform/audio/synth/Synthesizer.h"
+#include "platform/mixer/synth/Synthesizer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,6 +1,6 @@
-#include "platform/audio/synth/SoundRecipe.h"
+#include "platform/mixer/synth/SoundRecipe.h"
 
-#include "platform/audio/synth/Synthesizer.h"
+#include "platform/mixer/synth/Synthesizer.h"
 
 #include <cmath>
 #include <sstream>

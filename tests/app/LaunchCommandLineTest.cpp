@@ -1,4 +1,4 @@
-#include "platform/render/Launcher.h"
+#include "LaunchCommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-using platform::Launcher;
 using platform::LaunchOptions;
 
 namespace {
@@ -18,8 +17,8 @@ std::string Refusal(std::vector<std::string> arguments, LaunchOptions *parsed = 
 	CLI::App app;
 	LaunchOptions options;
 	std::optional<std::uint64_t> seed;
-	app.add_option("--seed", seed)->check(Launcher::WholeNumber());
-	Launcher::AddOptions(app, options);
+	app.add_option("--seed", seed)->check(LaunchCommandLine::WholeNumber());
+	LaunchCommandLine::AddOptions(app, options);
 	std::reverse(arguments.begin(), arguments.end());
 	try {
 		app.parse(arguments);

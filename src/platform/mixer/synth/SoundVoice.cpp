@@ -1,4 +1,4 @@
-#include "platform/audio/synth/SoundVoice.h"
+#include "platform/mixer/synth/SoundVoice.h"
 
 #include <algorithm>
 

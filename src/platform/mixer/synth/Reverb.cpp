@@ -1,4 +1,4 @@
-#include "platform/audio/synth/Reverb.h"
+#include "platform/mixer/synth/Reverb.h"
 
 #include <algorithm>
 

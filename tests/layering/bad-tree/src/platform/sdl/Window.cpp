@@ -1,0 +1,2 @@
+#include "platform/sdl/Window.h"
+#include "ui/Notice.h"
