@@ -13,28 +13,50 @@
 
 #include <string>
 
-namespace {
+using enum WidgetNeed;
 
-template <class Widget>
-Widget *Named(platform::GameObject &root, const std::string &name)
+const WidgetTable<BattleWindow> BattleWindowBuilder::Widgets = {
+	{"Attacker", &BattleWindow::player, Required},
+	{"Defender", &BattleWindow::enemy, Required},
+	{"placeName", &BattleWindow::placeText, Required},
+	{"resultWords", &BattleWindow::resultText, Required},
+	{"Sword1", &BattleWindow::sword1, Required},
+	{"Sword2", &BattleWindow::sword2, Required},
+};
+
+const WidgetTable<BattleWindowBuilder::Parts> BattleWindowBuilder::PartWidgets = {
+	{"Backdrop", &Parts::backdrop, Required},
+	{"Swords", &Parts::swords, Required},
+};
+
+WidgetTable<BattleWindowBuilder::SideParts> BattleWindowBuilder::SideWidgets(const std::string &prefix)
 {
-	return UiLayout::FindWidget<Widget>(root, name);
+	return WidgetTable<SideParts>(std::vector<WidgetTable<SideParts>::Row>{
+		{prefix + "Light", &SideParts::light, Required},
+		{prefix + "Flag", &SideParts::flag, Required},
+		{prefix + "Knight", &SideParts::knight, Required},
+		{prefix + "Colours", &SideParts::colours, Required},
+		{prefix + "Trim", &SideParts::trim, Required},
+		{prefix + "Emblem", &SideParts::emblem, Required},
+		{prefix + "Number", &SideParts::number, Required},
+	});
 }
 
-// One side's parts, named by its prefix ("attacker" or "defender"): the
-// figure, its light, the knight's three pictures, the flag, the emblem and
-// the number on the plaque.
+namespace {
+
+// One side's parts: the figure's light, the knight's pictures with the flag
+// and the emblem, and the number on the plaque, which it gives back.
 platform::Text *BindSide(platform::GameObject &root, const std::string &prefix, BattleWindow::Side &side,
 	BattleWindow &window)
 {
-	side.light = Named<platform::Image>(root, prefix + "Light");
-	side.colours = Named<platform::Image>(root, prefix + "Colours");
-	side.emblem = Named<platform::Image>(root, prefix + "Emblem");
-	auto *flag = Named<platform::Image>(root, prefix + "Flag");
-	side.art = {flag, Named<platform::Image>(root, prefix + "Knight"), side.colours.Get(),
-		Named<platform::Image>(root, prefix + "Trim"), side.emblem.Get()};
-	window.scoreFlags.push_back(flag);
-	return Named<platform::Text>(root, prefix + "Number");
+	BattleWindowBuilder::SideParts parts;
+	BattleWindowBuilder::SideWidgets(prefix).Bind(parts, root);
+	side.light = parts.light;
+	side.colours = parts.colours;
+	side.emblem = parts.emblem;
+	side.art = {parts.flag, parts.knight, parts.colours, parts.trim, parts.emblem};
+	window.scoreFlags.push_back(parts.flag);
+	return parts.number.Get();
 }
 
 } // namespace
@@ -61,12 +83,11 @@ BattleWindow &BattleWindowBuilder::Build(platform::Engine &engine, const BattleW
 	window.lightAlpha = design.lightAlpha;
 
 	// The attacker on the left facing right, the defender mirrored.
-	window.player = UiLayout::Find(root, "Attacker");
-	window.enemy = UiLayout::Find(root, "Defender");
-	window.playerBattlePointsText = BindSide(root, "attacker", window.attackerSide, window);
-	window.enemyBattlePointsText = BindSide(root, "defender", window.defenderSide, window);
-	window.placeText = Named<platform::Text>(root, "placeName");
-	window.resultText = Named<platform::Text>(root, "resultWords");
+	Widgets.Bind(window, root);
+	window.playerBattlePointsText = BindSide(root, Sides[0], window.attackerSide, window);
+	window.enemyBattlePointsText = BindSide(root, Sides[1], window.defenderSide, window);
+	Parts parts;
+	PartWidgets.Bind(parts, root);
 	auto words = [&texts](BattleWindow::Words &field, const char *key) {
 		if(const auto *entry = texts.Find(key))
 			field = {entry->portuguese, entry->english};
@@ -75,7 +96,7 @@ BattleWindow &BattleWindowBuilder::Build(platform::Engine &engine, const BattleW
 	words(window.defeat, "battle.defeat");
 	words(window.defended, "battle.defended");
 	words(window.lost, "battle.lost");
-	if(auto *backdrop = UiLayout::Find(root, "Backdrop")) {
+	if(auto *backdrop = parts.backdrop.Get()) {
 		auto *hurry = backdrop->GetComponent<platform::Button>();
 		if(!hurry)
 			hurry = &backdrop->AddComponent<platform::Button>();
@@ -83,10 +104,7 @@ BattleWindow &BattleWindowBuilder::Build(platform::Engine &engine, const BattleW
 		hurry->pressedColor = platform::Color{1, 1, 1, 1};
 		hurry->onClick.Subscribe<&BattleWindow::Hurry>(&window);
 	}
-	window.sword1 = Named<platform::Image>(root, "Sword1");
-	window.sword2 = Named<platform::Image>(root, "Sword2");
-
-	if(auto *swords = UiLayout::Find(root, "Swords")) {
+	if(auto *swords = parts.swords.Get()) {
 		auto &animator = swords->AddComponent<platform::AnimationPlayer>();
 		auto &sounds = swords->AddComponent<SwordSFX>();
 		animator.BindAction<&SwordSFX::PlaySwordSound>("PlaySwordSound", &sounds);

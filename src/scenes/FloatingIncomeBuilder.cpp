@@ -1,6 +1,14 @@
 #include "scenes/FloatingIncomeBuilder.h"
 
 #include "ui/SoldierPanel.h"
+#include "ui/WidgetTable.h"
+
+void FloatingIncomeBuilder::Check(const UiLayout &design, const std::string &file, platform::DesignReport &report)
+{
+	for(const char *resource : Resources)
+		CheckWidget(design, std::string(resource) + "Icon", WidgetKind::Image, false, WidgetNeed::Required, file, "root",
+			report);
+}
 
 FloatingIncome &FloatingIncomeBuilder::Build(platform::Engine &engine, const UiLayout &design)
 {
@@ -10,11 +18,10 @@ FloatingIncome &FloatingIncomeBuilder::Build(platform::Engine &engine, const UiL
 			std::pair{&income.iconSize, "iconSize"}})
 		if(auto value = design.Setting(name))
 			*field = *value;
-	const char *resources[] = {"gold", "building", "food"};
-	for(std::size_t i = 0; i < 3; ++i) {
-		if(auto colour = design.ColorSetting(std::string(resources[i]) + "Color"))
+	for(std::size_t i = 0; i < std::size(Resources); ++i) {
+		if(auto colour = design.ColorSetting(std::string(Resources[i]) + "Color"))
 			income.colours[i] = *colour;
-		if(const auto *icon = design.FindNode(std::string(resources[i]) + "Icon"); icon && icon->image)
+		if(const auto *icon = design.FindNode(std::string(Resources[i]) + "Icon"); icon && icon->image)
 			income.icons[i] = icon->image->picture;
 	}
 	if(auto colour = design.ColorSetting("lossColor"))

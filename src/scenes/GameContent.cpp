@@ -1,11 +1,17 @@
 #include "scenes/GameContent.h"
+#include "scenes/BattleWindowBuilder.h"
 #include "scenes/EventNoticeBuilder.h"
+#include "scenes/FloatingIncomeBuilder.h"
 #include "scenes/GameFinishedScreens.h"
+#include "scenes/HappeningWindowTemplates.h"
+#include "scenes/ListSectionsBuilder.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/OptionsScreenBuilder.h"
 #include "scenes/PauseMenuBuilder.h"
 #include "scenes/PropertyWindowTemplate.h"
 #include "scenes/SaveNoticeBuilder.h"
+#include "scenes/SectionsBuilder.h"
+#include "scenes/SendTroopsDialogBuilder.h"
 #include "scenes/TopBar.h"
 #include "scenes/TutorialBuilder.h"
 
@@ -31,21 +37,6 @@
 
 namespace fs = std::filesystem;
 using platform::DesignNode;
-
-namespace {
-
-// The widgets a screen's builder binds by name: without one the screen
-// goes without that part, so a misspelt name must not pass.
-void RequireWidgets(const UiLayout &layout, const std::string &file, const std::string &rootPath,
-	std::initializer_list<const char *> names, platform::DesignReport &report)
-{
-	for(const char *name : names)
-		if(!layout.FindNode(name))
-			report.Add(file, rootPath, std::string("there is no widget named '") + name
-				+ "', which the screen needs; it goes without it");
-}
-
-} // namespace
 
 fs::path GameContent::AssetsBeside(const fs::path &contentFolder)
 {
@@ -201,19 +192,24 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 	PauseMenuBuilder::ButtonWidgets.Check(content.pauseMenu.button, PauseMenuDesign::File, "button.root", report);
 	PauseMenuBuilder::SpeedWidgets.Check(content.pauseMenu.button, PauseMenuDesign::File, "button.root", report);
 	PauseMenuBuilder::MenuWidgets.Check(content.pauseMenu.menu, PauseMenuDesign::File, "menu.root", report);
-	RequireWidgets(content.sections.layout, "ui/sections.json", "layout", {"page", "listPage", "Tabs", "tabIcon",
-		"Edit bar", "Edit switch"}, report);
-	std::vector<std::string> battleWidgets{"Attacker", "Defender", "Swords", "Sword1", "Sword2"};
-	for(const char *side : {"attacker", "defender"})
-		for(const char *part : {"Light", "Flag", "Knight", "Colours", "Trim", "Emblem", "Number"})
-			battleWidgets.push_back(std::string(side) + part);
-	for(const auto &name : battleWidgets)
-		if(!content.battleWindow.layout.FindNode(name))
-			report.Add("warfare/battle-window.json", "layout.root",
-				"there is no widget named '" + name + "', which the screen needs; it goes without it");
-	if(content.sendTroops.hasLayout)
-		RequireWidgets(content.sendTroops.layout, "ui/send-troops.json", "layout.root", {"title", "route",
-			"numberOfSoldiersText", "steps", "confirmButton", "cancelButton", "allButton", "facts"}, report);
+	SectionsBuilder::Templates.Check(content.sections.layout, "ui/sections.json", "layout", report);
+	SectionsBuilder::TabWidgets.Check(content.sections.layout, "ui/sections.json", "layout", report);
+	SectionsBuilder::EditBarWidgets.Check(content.sections.layout, "ui/sections.json", "layout", report);
+	const auto &battle = content.battleWindow.layout;
+	BattleWindowBuilder::Widgets.Check(battle, "warfare/battle-window.json", "layout.root", report);
+	BattleWindowBuilder::PartWidgets.Check(battle, "warfare/battle-window.json", "layout.root", report);
+	for(const char *side : BattleWindowBuilder::Sides)
+		BattleWindowBuilder::SideWidgets(side).Check(battle, "warfare/battle-window.json", "layout.root", report);
+	if(content.sendTroops.hasLayout) {
+		SendTroopsDialogBuilder::BoxWidgets.Check(content.sendTroops.layout, "ui/send-troops.json", "layout.root", report);
+		SendTroopsDialogBuilder::CaptionWidgets.Check(content.sendTroops.layout, "ui/send-troops.json", "layout.root",
+			report);
+	}
+	ListSectionsBuilder::Check(content, report);
+	HappeningWindowTemplates::WindowWidgets.Check(content.Layout(HappeningWindowTemplates::WindowFile),
+		"ui/happening-window.json", "root", report);
+	HappeningWindowTemplates::AnswerWidgets.Check(content.Layout(HappeningWindowTemplates::AnswerFile),
+		"ui/happening-answer.json", "root", report);
 	// The main menu's screens, when there is a layout to check.
 	auto layout = [&content](const char *file) -> const UiLayout * {
 		auto found = content.layouts.find(file);
@@ -239,7 +235,7 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 		GameFinishedScreens::PartWidgets.Check(*finished, "ui/game-finished.json", "root", report);
 	}
 	if(const auto *income = layout("floating-income.json"))
-		RequireWidgets(*income, "ui/floating-income.json", "root", {"goldIcon", "buildingIcon", "foodIcon"}, report);
+		FloatingIncomeBuilder::Check(*income, "ui/floating-income.json", report);
 	if(const auto *banner = layout(KingdomBannerBuilder::File)) {
 		KingdomBannerBuilder::Widgets.Check(*banner, "ui/kingdom-banner.json", "root", report);
 		KingdomBannerBuilder::FlagWidgets.Check(*banner, "ui/kingdom-banner.json", "root", report);

@@ -10,42 +10,39 @@
 
 #include <memory>
 
-namespace {
+using enum WidgetNeed;
 
-template <class Widget>
-Widget *Named(platform::GameObject &root, const char *name, const char *file)
-{
-	auto *widget = UiLayout::FindWidget<Widget>(root, name);
-	if(!widget)
-		platform::Log::Warning(std::string(file) + ": there is no fitting widget named '" + name
-			+ "'; the happening window goes without it.");
-	return widget;
-}
+const WidgetTable<HappeningWindow> HappeningWindowTemplates::WindowWidgets = {
+	{"title", &HappeningWindow::title, Required},
+	{"description", &HappeningWindow::description, Required},
+	{Answers, WidgetKind::Object, Required},
+};
 
-} // namespace
+const WidgetTable<HappeningWindowAnswer> HappeningWindowTemplates::AnswerWidgets = {
+	{"label", &HappeningWindowAnswer::description, Required},
+	{"outcome", &HappeningWindowAnswer::outcome, Required},
+};
 
 void HappeningWindowTemplates::Install(GameManager &game, const GameContent &content)
 {
-	auto window = std::make_shared<UiLayout>(content.Layout("happening-window.json"));
+	auto window = std::make_shared<UiLayout>(content.Layout(WindowFile));
 	// Transparent at first whatever the layout says: the window fades itself in.
 	window->root.groupAlpha = 0.0f;
-	auto answer = std::make_shared<UiLayout>(content.Layout("happening-answer.json"));
+	auto answer = std::make_shared<UiLayout>(content.Layout(AnswerFile));
 	auto texts = std::make_shared<TextCatalog>(content.texts);
 
 	game.happeningWindowTemplate = {"HappeningWindow", [window, texts](platform::GameObject &root) {
 		window->Build(root, *texts);
 		auto &component = root.AddComponent<HappeningWindow>();
-		component.title = Named<platform::Text>(root, "title", "happening-window.json");
-		component.description = Named<platform::Text>(root, "description", "happening-window.json");
+		WindowWidgets.Bind(component, root);
 		if(auto time = window->Setting("appearTime"))
 			component.appearTime = *time;
-		component.answersRoot = window->ListRows(root, "answers");
+		component.answersRoot = window->ListRows(root, Answers);
 	}};
 	game.happeningAnswerTemplate = {"HappeningWindowAnswer", [answer, texts](platform::GameObject &root) {
 		answer->Build(root, *texts);
 		auto &row = root.AddComponent<HappeningWindowAnswer>();
-		row.description = Named<platform::Text>(root, "label", "happening-answer.json");
-		row.outcome = Named<platform::Text>(root, "outcome", "happening-answer.json");
+		AnswerWidgets.Bind(row, root);
 		for(auto [entry, key] : {std::pair{&row.outcomeWords, "happening.outcome"}, std::pair{&row.dayWord, "happening.day"},
 				std::pair{&row.daysWord, "happening.days"}})
 			if(const auto *found = texts->Find(key))

@@ -15,13 +15,84 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 #include <memory>
 #include <optional>
+
+using enum WidgetNeed;
+
+const WidgetTable<ListSectionsBuilder::List> ListSectionsBuilder::ListWidgets = {
+	{Rows, WidgetKind::Object, Required},
+};
+
+const WidgetTable<EventPanel> ListSectionsBuilder::EventListWidgets = {
+	{"emptyNote", &EventPanel::emptyNote, Required},
+};
+
+const WidgetTable<EventBox> ListSectionsBuilder::EventRowWidgets = {
+	{"title", &EventBox::title, Required},
+	{"description", &EventBox::description, Required},
+	{"remainingDays", &EventBox::remainingDays, Required},
+	{"daysCaption", &EventBox::daysCaption, Optional},
+};
+
+WidgetTable<EventBox::Slot> ListSectionsBuilder::SlotWidgets(const std::string &figure)
+{
+	return WidgetTable<EventBox::Slot>(std::vector<WidgetTable<EventBox::Slot>::Row>{
+		{figure + "Effect", &EventBox::Slot::object, Required},
+		{figure + "Figure", &EventBox::Slot::figure, Required},
+	});
+}
+
+const WidgetTable<TextBox> ListSectionsBuilder::HistoryRowWidgets = {
+	{"txt", &TextBox::txt, Required},
+	{"detail", &TextBox::detail, Required},
+};
+
+const WidgetTable<DateBox> ListSectionsBuilder::DateRowWidgets = {
+	{"date", &DateBox::date, Required},
+};
+
+const WidgetTable<PropertyBox> ListSectionsBuilder::PropertyBoxWidgets = {
+	{"icon", &PropertyBox::icon, Required},
+	{"title", &PropertyBox::title, Required},
+	{"gold", &PropertyBox::gold, Required},
+	{"building", &PropertyBox::building, Required},
+	{"food", &PropertyBox::food, Required},
+	{"happiness", &PropertyBox::happiness, Required},
+	{"soldier", &PropertyBox::soldier, Required},
+	{"upgradeBuilding", &PropertyBox::upgradeBuilding, Required},
+	{"upgradeGold", &PropertyBox::upgradeGold, Required},
+	{"upgradeFood", &PropertyBox::upgradeFood, Required},
+	{"upgradeSoldier", &PropertyBox::upgradeSoldier, Required},
+	{"upgradeHappiness", &PropertyBox::upgradeHappiness, Required},
+	{"buildingCost", &PropertyBox::buildingCost, Required},
+	{"goldCost", &PropertyBox::goldCost, Required},
+	{"foodCost", &PropertyBox::foodCost, Required},
+	{"nextLevelText", &PropertyBox::nextLevelText, Required},
+	{"silhouetteIcon", &PropertyBox::silhouetteIcon, Required},
+	{"upgradeButton", &PropertyBox::upgradeButton, OnTap<&PropertyBox::Upgrade>, Required},
+	{"giveUpButton", &PropertyBox::giveUpButton, OnTap<&PropertyBox::GiveUp>, Required},
+	{"unfoldButton", OnTap<&PropertyBox::OpenOrCloseUpgradePanel>, Required},
+	{"upgradePanel", &PropertyBox::upgradePanel, Required},
+};
+
+void ListSectionsBuilder::Check(const GameContent &content, platform::DesignReport &report)
+{
+	auto check = [&](const std::string &file, const auto &table) {
+		table.Check(content.Layout(file), "ui/" + file, "root", report);
+	};
+	for(const char *list : {"event-list.json", "history-list.json", "property-list.json"})
+		check(list, ListWidgets);
+	check("event-list.json", EventListWidgets);
+	check("event-row.json", EventRowWidgets);
+	for(const char *figure : SlotFigures)
+		check("event-row.json", SlotWidgets(figure));
+	check("history-row.json", HistoryRowWidgets);
+	check("date-row.json", DateRowWidgets);
+	check("property-box.json", PropertyBoxWidgets);
+}
 
 namespace {
 
@@ -35,25 +106,17 @@ std::shared_ptr<Design> DesignOf(const GameContent &content, const std::string &
 	return std::make_shared<Design>(Design{content.Layout(file), content.texts});
 }
 
-platform::Text *Label(platform::GameObject &root, const std::string &file, const char *name)
-{
-	auto *label = UiLayout::FindWidget<platform::Text>(root, name);
-	if(!label)
-		platform::Log::Warning(file + ": there is no label named '" + name + "'; the row goes without it.");
-	return label;
-}
-
 // A row template: the row file's widgets with T on its root, bound by `bind`.
 template <class T, class Bind>
 platform::Template RowTemplate(const GameContent &content, const std::string &file, Bind bind)
 {
 	auto design = DesignOf(content, file);
 	std::string name = design->layout.root.name.empty() ? file : design->layout.root.name;
-	return {name, [design, file, bind](platform::GameObject &row) {
+	return {name, [design, bind](platform::GameObject &row) {
 		design->layout.Build(row, design->texts);
 		if(!row.GetComponent<platform::RectTransform>())
 			row.AddComponent<platform::RectTransform>();
-		bind(row.AddComponent<T>(), row, file);
+		bind(row.AddComponent<T>(), row);
 	}};
 }
 
@@ -66,7 +129,7 @@ platform::GameObject *ListContainer(platform::GameObject &page, const GameConten
 	layout.Build(list, content.texts);
 	if(!list.GetComponent<platform::RectTransform>())
 		list.AddComponent<platform::RectTransform>().Stretch();
-	auto *rows = layout.ListRows(list, "rows");
+	auto *rows = layout.ListRows(list, ListSectionsBuilder::Rows);
 	if(!rows)
 		platform::Log::Warning(file + ": there is no list named 'rows'; the list is laid over the whole page.");
 	return rows ? rows : &list;
@@ -82,7 +145,7 @@ Section *BuildEvents(platform::GameObject &page, const GameContent &content)
 {
 	auto &panel = page.AddComponent<EventPanel>();
 	panel.root = ListContainer(page, content, "event-list.json");
-	panel.emptyNote = UiLayout::Find(page, "emptyNote");
+	ListSectionsBuilder::EventListWidgets.Bind(panel, page);
 	if(auto *note = panel.emptyNote.Get())
 		note->SetActive(false);
 	const auto &row = content.Layout("event-row.json");
@@ -94,11 +157,8 @@ Section *BuildEvents(platform::GameObject &page, const GameContent &content)
 	Looks looks{Words(content, "events.dayLeft", {"dia", "day"}), Words(content, "events.daysLeft", {"dias", "days"}),
 		row.ColorSetting("gainColor"), row.ColorSetting("lossColor"), row.Setting("slotGap")};
 	panel.rowTemplate = RowTemplate<EventBox>(content, "event-row.json",
-		[looks](EventBox &box, platform::GameObject &row, const std::string &file) {
-			box.title = Label(row, file, "title");
-			box.description = Label(row, file, "description");
-			box.remainingDays = Label(row, file, "remainingDays");
-			box.daysCaption = UiLayout::FindWidget<platform::Text>(row, "daysCaption");
+		[looks](EventBox &box, platform::GameObject &row) {
+			ListSectionsBuilder::EventRowWidgets.Bind(box, row);
 			box.dayWord = looks.day;
 			box.daysWord = looks.days;
 			if(looks.gain)
@@ -107,12 +167,9 @@ Section *BuildEvents(platform::GameObject &page, const GameContent &content)
 				box.lossColor = *looks.loss;
 			if(looks.gap)
 				box.slotGap = *looks.gap;
-			// In the order of KEvent::Effect::Figure.
-			const char *slots[] = {"gold", "building", "food", "population", "happiness"};
 			for(std::size_t i = 0; i < box.slots.size(); ++i) {
 				auto &slot = box.slots[i];
-				slot.object = UiLayout::Find(row, std::string(slots[i]) + "Effect");
-				slot.figure = UiLayout::FindWidget<platform::Text>(row, std::string(slots[i]) + "Figure");
+				ListSectionsBuilder::SlotWidgets(ListSectionsBuilder::SlotFigures[i]).Bind(slot, row);
 				if(auto *object = slot.object.Get())
 					object->SetActive(false);
 			}
@@ -125,18 +182,16 @@ Section *BuildHistory(platform::GameObject &page, const GameContent &content)
 	auto &panel = page.AddComponent<HistoryPanel>();
 	panel.root = ListContainer(page, content, "history-list.json");
 	panel.textRowTemplate = RowTemplate<TextBox>(content, "history-row.json",
-		[](TextBox &box, platform::GameObject &row, const std::string &file) {
-			box.txt = Label(row, file, "txt");
-			if(auto *detail = UiLayout::Find(row, "detail"))
-				box.detail = detail->GetComponent<platform::Text>();
+		[](TextBox &box, platform::GameObject &row) {
+			ListSectionsBuilder::HistoryRowWidgets.Bind(box, row);
 		});
 	// Rows are made in the language of the moment they are made in.
 	TextCatalog::Entry caption;
 	if(const auto *found = content.texts.Find(HistoryPanel::DateCaptionKey))
 		caption = *found;
 	panel.dateRowTemplate = RowTemplate<DateBox>(content, "date-row.json",
-		[caption](DateBox &box, platform::GameObject &row, const std::string &file) {
-			box.date = Label(row, file, "date");
+		[caption](DateBox &box, platform::GameObject &row) {
+			ListSectionsBuilder::DateRowWidgets.Bind(box, row);
 			box.caption = TranslationManager::GameLanguage() == Language::Portuguese ? caption.portuguese
 																				   : caption.english;
 		});
@@ -144,57 +199,16 @@ Section *BuildHistory(platform::GameObject &page, const GameContent &content)
 	return &panel;
 }
 
-platform::Image *Picture(platform::GameObject &root, const std::string &file, const char *name)
-{
-	auto *image = UiLayout::FindWidget<platform::Image>(root, name);
-	if(!image)
-		platform::Log::Warning(file + ": there is no image named '" + name + "'; the box goes without it.");
-	return image;
-}
-
-template <auto Action>
-platform::Button *BindButton(platform::GameObject &root, const std::string &file, const char *name, PropertyBox &box)
-{
-	auto *button = UiLayout::FindWidget<platform::Button>(root, name);
-	if(button)
-		button->onClick.Subscribe<Action>(&box);
-	else
-		platform::Log::Warning(file + ": there is no button named '" + name + "'; the box goes without it.");
-	return button;
-}
-
 Section *BuildProperties(platform::GameObject &page, const GameContent &content)
 {
 	auto &panel = page.AddComponent<PropertyPanel>();
 	panel.root = ListContainer(page, content, "property-list.json");
 	panel.boxTemplate = RowTemplate<PropertyBox>(content, "property-box.json",
-		[](PropertyBox &box, platform::GameObject &row, const std::string &file) {
-			box.icon = Picture(row, file, "icon");
-			box.title = Label(row, file, "title");
-			box.gold = Label(row, file, "gold");
-			box.building = Label(row, file, "building");
-			box.food = Label(row, file, "food");
-			box.happiness = Label(row, file, "happiness");
-			box.soldier = Label(row, file, "soldier");
-			box.upgradeBuilding = Label(row, file, "upgradeBuilding");
-			box.upgradeGold = Label(row, file, "upgradeGold");
-			box.upgradeFood = Label(row, file, "upgradeFood");
-			box.upgradeSoldier = Label(row, file, "upgradeSoldier");
-			box.upgradeHappiness = Label(row, file, "upgradeHappiness");
-			box.buildingCost = Label(row, file, "buildingCost");
-			box.goldCost = Label(row, file, "goldCost");
-			box.foodCost = Label(row, file, "foodCost");
-			box.nextLevelText = Label(row, file, "nextLevelText");
-			box.silhouetteIcon = Picture(row, file, "silhouetteIcon");
-			box.upgradeButton = BindButton<&PropertyBox::Upgrade>(row, file, "upgradeButton", box);
-			box.giveUpButton = BindButton<&PropertyBox::GiveUp>(row, file, "giveUpButton", box);
-			BindButton<&PropertyBox::OpenOrCloseUpgradePanel>(row, file, "unfoldButton", box);
+		[](PropertyBox &box, platform::GameObject &row) {
+			ListSectionsBuilder::PropertyBoxWidgets.Bind(box, row);
 			// Boxes are made closed, whatever the layout draws.
-			box.upgradePanel = UiLayout::Find(row, "upgradePanel");
 			if(auto *upgradePanel = box.upgradePanel.Get())
 				upgradePanel->SetActive(false);
-			else
-				platform::Log::Warning(file + ": there is no 'upgradePanel'; the box cannot unfold.");
 			if(auto *rect = row.GetComponent<platform::RectTransform>())
 				rect->sizeDelta.Set(&platform::Vector2::y, PropertyBox::ClosedHeight);
 		});

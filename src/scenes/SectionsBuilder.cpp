@@ -14,12 +14,24 @@
 
 #include <string>
 
-namespace {
+using enum WidgetNeed;
 
-platform::Image *ImageNamed(platform::GameObject &root, const char *name)
-{
-	return UiLayout::FindWidget<platform::Image>(root, name);
-}
+const WidgetTable<SectionsBuilder::Strip> SectionsBuilder::Templates = {
+	{Page, WidgetKind::Object, Required},
+	{ListPage, WidgetKind::Object, Required},
+	{Tabs, WidgetKind::Object, Required},
+	{EditBar, WidgetKind::Object, Required},
+};
+
+const WidgetTable<SectionsBuilder::Tab> SectionsBuilder::TabWidgets = {
+	{"tabIcon", &Tab::icon, Required},
+};
+
+const WidgetTable<SoldierPanel> SectionsBuilder::EditBarWidgets = {
+	{EditSwitch, &SoldierPanel::toggle, OnTap<&SoldierPanel::ToggleEditButtons>, Required},
+};
+
+namespace {
 
 void MakeSoldierPanel(SoldierPanel &soldiers, const SectionsDesign &design, const SectionsDesign::Section &entry,
 	platform::GameObject *canvasBattle, platform::GameObject *editButtons)
@@ -31,17 +43,12 @@ void MakeSoldierPanel(SoldierPanel &soldiers, const SectionsDesign &design, cons
 		auto *group = editButtons->GetComponent<platform::CanvasGroup>();
 		soldiers.editButtonsGroup = group ? group : &editButtons->AddComponent<platform::CanvasGroup>();
 	}
-	auto *bar = design.layout.BuildTemplate("Edit bar", soldiers.gameObject(), noTexts);
+	auto *bar = design.layout.BuildTemplate(SectionsBuilder::EditBar, soldiers.gameObject(), noTexts);
 	if(!bar)
 		return;
 	bar->AddComponent<MapCover>();
-	auto *switchObject = UiLayout::Find(*bar, "Edit switch");
-	if(!switchObject)
-		return;
-	soldiers.toggle = switchObject->GetComponent<platform::Image>();
-	if(auto *button = switchObject->GetComponent<platform::Button>())
-		button->onClick.Subscribe<&SoldierPanel::ToggleEditButtons>(&soldiers);
-	if(const auto *look = design.layout.FindNode("Edit switch")) {
+	SectionsBuilder::EditBarWidgets.Bind(soldiers, *bar);
+	if(const auto *look = design.layout.FindNode(SectionsBuilder::EditSwitch)) {
 		if(const auto *on = look->FindState("on"); on && on->color)
 			soldiers.editEnabledColor = *on->color;
 		if(const auto *off = look->FindState("off"); off && off->color)
@@ -69,12 +76,12 @@ SectionManager &SectionsBuilder::Build(platform::GameObject &canvasHUD, const Se
 	manager.mouseMinOffset = design.mouseMinOffset;
 	manager.timeMin = design.timeMin;
 
-	auto *tabBar = layout.BuildTemplate("Tabs", canvasHUD, noTexts);
+	auto *tabBar = layout.BuildTemplate(Tabs, canvasHUD, noTexts);
 	if(tabBar)
 		tabBar->AddComponent<MapCover>();
-	auto tabs = tabBar ? layout.RepeatItems(*tabBar, "Tabs", design.sections.size(), noTexts)
+	auto tabs = tabBar ? layout.RepeatItems(*tabBar, Tabs, design.sections.size(), noTexts)
 					   : std::vector<platform::GameObject *>{};
-	const auto *tabLook = layout.FindNode("Tabs");
+	const auto *tabLook = layout.FindNode(Tabs);
 	const auto *tabOn = tabLook && !tabLook->repeatItem.empty() ? tabLook->repeatItem.front().FindState("on") : nullptr;
 
 	for(std::size_t i = 0; i < design.sections.size(); ++i) {
@@ -83,7 +90,7 @@ SectionManager &SectionsBuilder::Build(platform::GameObject &canvasHUD, const Se
 		// Anchored at the left edge with the pivot on the right, so the shown
 		// section's anchored x is the canvas width, its nativePos.
 		const bool list = entry.kind != SectionsDesign::Kind::Map && entry.kind != SectionsDesign::Kind::Soldier;
-		auto *object = layout.BuildTemplate(list ? "listPage" : "page", strip, noTexts);
+		auto *object = layout.BuildTemplate(list ? ListPage : Page, strip, noTexts);
 		if(!object)
 			object = &engine.CreateObject(entry.name, &strip);
 		object->SetName(entry.name);
@@ -114,7 +121,9 @@ SectionManager &SectionsBuilder::Build(platform::GameObject &canvasHUD, const Se
 			switcher.enabledSprite = tabOn && tabOn->picture ? *tabOn->picture : switcher.disabledSprite;
 			if(auto *button = tab.GetComponent<platform::Button>())
 				button->onClick.Subscribe<&Section::SelectThis>(section);
-			if(auto *icon = ImageNamed(tab, "tabIcon"))
+			Tab parts;
+			TabWidgets.Bind(parts, tab);
+			if(auto *icon = parts.icon.Get())
 				icon->picture = entry.icon;
 			section->panelSwitcher = &switcher;
 		}

@@ -16,6 +16,22 @@
 #include <string>
 #include <vector>
 
+using enum WidgetNeed;
+
+const WidgetTable<SendTroopsBox> SendTroopsDialogBuilder::BoxWidgets = {
+	{"numberOfSoldiersText", &SendTroopsBox::numberOfSoldiersText, Required},
+	{Steps, WidgetKind::Object, Required},
+	{"confirmButton", OnTap<&SendTroopsBox::ConfirmSoldiers>, Required},
+	{"cancelButton", OnTap<&SendTroopsBox::CancelOperation>, Required},
+	{"allButton", OnTap<&SendTroopsBox::SendAll>, Required},
+};
+
+const WidgetTable<SendTroopsCaption> SendTroopsDialogBuilder::CaptionWidgets = {
+	{"title", &SendTroopsCaption::title, Required},
+	{"route", &SendTroopsCaption::route, Required},
+	{"facts", &SendTroopsCaption::facts, Required},
+};
+
 namespace {
 
 std::string Signed(std::int32_t step)
@@ -24,24 +40,12 @@ std::string Signed(std::int32_t step)
 	return step < 0 ? "\u2212" + std::to_string(-static_cast<std::int64_t>(step)) : "+" + std::to_string(step);
 }
 
-platform::Text *TextNamed(platform::GameObject &root, const char *name)
-{
-	auto *object = UiLayout::Find(root, name);
-	return object ? object->GetComponent<platform::Text>() : nullptr;
-}
-
-platform::Button *ButtonNamed(platform::GameObject &root, const char *name)
-{
-	auto *object = UiLayout::Find(root, name);
-	return object ? object->GetComponent<platform::Button>() : nullptr;
-}
-
 // One button per step, in the order of the list, in the layout's repeated
 // row; negative steps take the "negative" look.
 void MakeSteps(const UiLayout &layout, platform::GameObject &root, const std::vector<std::int32_t> &steps,
 	const TextCatalog &texts)
 {
-	auto made = layout.RepeatItems(root, "steps", steps.size(), texts);
+	auto made = layout.RepeatItems(root, SendTroopsDialogBuilder::Steps, steps.size(), texts);
 	for(std::size_t i = 0; i < made.size(); ++i) {
 		auto &object = *made[i];
 		const std::int32_t step = steps[i];
@@ -81,22 +85,12 @@ SendTroopsBox &SendTroopsDialogBuilder::Build(platform::Engine &engine, platform
 
 	auto &box = root.AddComponent<SendTroopsBox>();
 	box.fadeDuration = troops.fadeDuration;
-	box.numberOfSoldiersText = TextNamed(root, "numberOfSoldiersText");
-
 	MakeSteps(layout, root, troops.steps, texts);
-
-	if(auto *confirm = ButtonNamed(root, "confirmButton"))
-		confirm->onClick.Subscribe<&SendTroopsBox::ConfirmSoldiers>(&box);
-	if(auto *cancel = ButtonNamed(root, "cancelButton"))
-		cancel->onClick.Subscribe<&SendTroopsBox::CancelOperation>(&box);
-	if(auto *all = ButtonNamed(root, "allButton"))
-		all->onClick.Subscribe<&SendTroopsBox::SendAll>(&box);
+	BoxWidgets.Bind(box, root);
 
 	auto &caption = root.AddComponent<SendTroopsCaption>();
 	caption.box = &box;
-	caption.title = TextNamed(root, "title");
-	caption.route = TextNamed(root, "route");
-	caption.facts = TextNamed(root, "facts");
+	CaptionWidgets.Bind(caption, root);
 	if(auto *route = caption.route.Get()) {
 		caption.routeFontSize = route->fontSize;
 		if(auto *rect = route->gameObject().GetComponent<platform::RectTransform>())

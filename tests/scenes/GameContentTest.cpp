@@ -170,6 +170,61 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 	}
 }
 
+// One widget of each shipped screen renamed: the screen would go without
+// it, so the check names the file and the widget its builder's table binds.
+TEST_F(BadContent, AWidgetRenamedOnAnyScreenIsReportedWithItsFileAndName)
+{
+	struct Case {
+		const char *what, *file, *widget, *rootPath;
+	};
+	const std::vector<Case> cases{
+		{"the property window's gold price", "ui/property-window.json", "riqPrice", "root"},
+		{"the top bar's flag", "ui/top-bar.json", "playerFlag", "root"},
+		{"the save notice's message", "ui/save-notice.json", "message", "root"},
+		{"the tutorial prompt's start", "ui/tutorial.json", "startButton", "prompt.root"},
+		{"the speed control's label", "ui/pause-menu.json", "speedLabel", "button.root"},
+		{"a tab's icon", "ui/sections.json", "tabIcon", "layout"},
+		{"the edit bar's switch", "ui/sections.json", "Edit switch", "layout"},
+		{"the battle's defender emblem", "warfare/battle-window.json", "defenderEmblem", "layout.root"},
+		{"the send-troops dialog's All", "ui/send-troops.json", "allButton", "layout.root"},
+		{"the main menu's credits", "ui/main-menu.json", "creditsButton", "root"},
+		{"the loading screen's emblem", "ui/loading.json", "emblem", "root"},
+		{"the options' menu music handle", "ui/options.json", "menuMusicHandle", "root"},
+		{"the question's confirm label", "ui/confirmation.json", "confirmLabel", "root"},
+		{"the credits' viewport", "ui/credits.json", "creditsViewport", "root"},
+		{"the event list's note", "ui/event-list.json", "emptyNote", "root"},
+		{"the history list's rows", "ui/history-list.json", "rows", "root"},
+		{"an event row's food figure", "ui/event-row.json", "foodFigure", "root"},
+		{"a moment's detail", "ui/history-row.json", "detail", "root"},
+		{"a date row's date", "ui/date-row.json", "date", "root"},
+		{"a property box's upgrade panel", "ui/property-box.json", "upgradePanel", "root"},
+		{"the happening window's answers", "ui/happening-window.json", "answers", "root"},
+		{"a happening answer's outcome", "ui/happening-answer.json", "outcome", "root"},
+		{"the end screen's figures", "ui/game-finished.json", "figures", "root"},
+		{"the kingdom banner's name", "ui/kingdom-banner.json", "kingdomName", "root"},
+		{"the event notice's panel", "ui/event-notice.json", "panel", "root"},
+		{"the floating income's food icon", "ui/floating-income.json", "foodIcon", "root"},
+	};
+	for(const auto &test : cases) {
+		SCOPED_TRACE(test.what);
+		Reset();
+		const std::string name = std::string("\"name\": \"") + test.widget + "\"";
+		Change(test.file, name, name.substr(0, name.size() - 1) + "X\"");
+		auto content = GameContent::Load(folder, Assets);
+		const std::string problem = std::string(test.file) + ": " + test.rootPath + ": there is no widget named '"
+			+ test.widget + "', which the screen needs";
+		EXPECT_NE(Listed(content.report).find(problem), std::string::npos)
+			<< "expected " << problem << "\nfound\n" << Listed(content.report);
+	}
+	// A widget of the right name but the wrong kind is as good as missing.
+	Reset();
+	Change("ui/date-row.json", "\"stretch\": true, \"text\": {\"fontSize\": 30, \"bold\": true, \"color\": \"#f7ecd0\"}",
+		"\"stretch\": true");
+	auto content = GameContent::Load(folder, Assets);
+	EXPECT_NE(Listed(content.report).find("ui/date-row.json: root: the widget 'date' is not a text"), std::string::npos)
+		<< Listed(content.report);
+}
+
 // The sound recipes, read by the synthesiser's reader, report like any other
 // design file: from a copy of the recipes the project is pointed at.
 TEST_F(BadContent, BadSoundRecipesAreReportedWithTheirFileKeyPathAndReason)
