@@ -24,6 +24,7 @@ const WidgetTable<Tutorial> TutorialBuilder::PageWidgets = {
 
 const WidgetTable<TutorialBuilder::PageParts> TutorialBuilder::PagePartWidgets = {
 	{"marker", &PageParts::marker, Optional},
+	{"card", &PageParts::card, Optional},
 	{"picture", &PageParts::picture, Required},
 };
 
@@ -73,7 +74,7 @@ platform::GameObject &MakeScreen(platform::GameObject &root, const std::string &
 	// Inactive until shown: a hidden screen would still catch the presses
 	// meant for the game screen.
 	object.SetActive(false);
-	tutorial.screens.push_back({&object, group, std::nullopt, {}, false, {}});
+	tutorial.screens.push_back({&object, group, std::nullopt, {}, false, {}, {}, {}});
 	widgets.Bind(tutorial, object);
 	return object;
 }
@@ -104,6 +105,12 @@ Tutorial &TutorialBuilder::Build(platform::GameObject &canvasHUD, const Tutorial
 		if(auto *marker = parts.marker.Get()) {
 			made.marker = marker;
 			marker->gameObject().SetActive(false);
+		}
+		// The card, on the pages that have one, moves aside for what they
+		// point at; it starts each showing where its layout puts it.
+		if(auto *card = parts.card.Get()) {
+			made.card = card;
+			made.cardHome = card->anchoredPosition;
 		}
 		if(auto *picture = parts.picture.Get(); picture && page.picture.empty())
 			picture->SetActive(false);

@@ -18,6 +18,7 @@ class TutorialBuilder {
 public:
 	struct PageParts {
 		platform::Ref<platform::RectTransform> marker;
+		platform::Ref<platform::RectTransform> card;
 		platform::Ref<platform::GameObject> picture;
 	};
 	static const WidgetTable<Tutorial> PromptWidgets;

@@ -1,5 +1,7 @@
 #include "ui/Tutorial.h"
 
+#include "camera/CameraMovement.h"
+#include "camera/MapView.h"
 #include "core/TimerPanel.h"
 #include "map/Property.h"
 #include "map/PropertyManager.h"
@@ -101,6 +103,9 @@ platform::Sequence Tutorial::ShowScreen(std::int32_t screenIndex)
 	if(screenIndex < 0 || screenIndex >= Count())
 		co_return;
 	co_await ProcessCurrentScreen(screenIndex);
+	if(auto to = MakeRoom(screenIndex))
+		if(platform::Ref<CameraMovement> camera = CameraMovement::OnMainCamera())
+			co_await camera->StartSequence(camera->FollowPosition(*to));
 	PlaceMarker(screenIndex);
 	auto &screen = screens[static_cast<std::size_t>(screenIndex)];
 	if(screen.object)
@@ -167,7 +172,32 @@ void Tutorial::HidePrompt()
 	StartSequence(HideScreen(0));
 }
 
-std::optional<platform::Rect> Tutorial::TargetOf(const Screen &screen) const
+namespace {
+
+const Property *PlayerCastle(const platform::Engine &engine)
+{
+	auto *registry = engine.FindObjectOfType<PropertyManager>();
+	if(!registry || !engine.FindObjectOfType<StartingKingdomController>())
+		return nullptr;
+	for(const auto &property : registry->Propriedades)
+		if(property && property->dominated && property->mainProperty)
+			return property.Get();
+	return nullptr;
+}
+
+bool Overlap(platform::Rect a, platform::Rect b)
+{
+	return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+platform::Rect Padded(platform::Rect rect, float padding)
+{
+	return {rect.x - padding, rect.y - padding, rect.width + 2 * padding, rect.height + 2 * padding};
+}
+
+} // namespace
+
+std::optional<platform::Rect> Tutorial::TargetOf(const Screen &screen, std::optional<platform::Vector2> cameraAt) const
 {
 	if(!screen.pointWidget.empty()) {
 		// The first shown widget of that name on the game screen, not one of
@@ -187,23 +217,58 @@ std::optional<platform::Rect> Tutorial::TargetOf(const Screen &screen) const
 	if(!screen.pointCastle)
 		return std::nullopt;
 	auto *camera = platform::Camera::Main();
-	auto *starting = engine().FindObjectOfType<StartingKingdomController>();
-	auto *registry = engine().FindObjectOfType<PropertyManager>();
-	if(!camera || !starting || !registry)
+	const Property *castle = PlayerCastle(engine());
+	if(!camera || !castle)
 		return std::nullopt;
-	for(const auto &property : registry->Propriedades) {
-		if(!property || !property->dominated || !property->mainProperty)
-			continue;
-		const auto &object = property->gameObject();
-		platform::Vector2 size{1, 1};
-		if(const auto *picture = object.GetComponent<platform::SpriteRenderer>())
-			size = {picture->size->x * std::abs(object.WorldScale().x), picture->size->y * std::abs(object.WorldScale().y)};
-		const float perUnit = camera->PixelsPerUnit();
-		platform::Vector2 centre = camera->WorldToScreenPoint(object.WorldPosition().XY());
-		return platform::Rect{centre.x - size.x * perUnit / 2, centre.y - size.y * perUnit / 2, size.x * perUnit,
-			size.y * perUnit};
+	const auto &object = castle->gameObject();
+	platform::Vector2 size{1, 1};
+	if(const auto *picture = object.GetComponent<platform::SpriteRenderer>())
+		size = {picture->size->x * std::abs(object.WorldScale().x), picture->size->y * std::abs(object.WorldScale().y)};
+	const float perUnit = camera->PixelsPerUnit();
+	platform::Vector2 shift = cameraAt ? camera->Position() - *cameraAt : platform::Vector2{};
+	platform::Vector2 centre = camera->WorldToScreenPoint(object.WorldPosition().XY() + shift);
+	return platform::Rect{centre.x - size.x * perUnit / 2, centre.y - size.y * perUnit / 2, size.x * perUnit,
+		size.y * perUnit};
+}
+
+std::optional<platform::Vector2> Tutorial::MakeRoom(std::int32_t screenIndex)
+{
+	if(screenIndex < 0 || screenIndex >= Count())
+		return std::nullopt;
+	auto &screen = screens[static_cast<std::size_t>(screenIndex)];
+	auto *card = screen.card.Get();
+	if(!card || (screen.pointWidget.empty() && !screen.pointCastle))
+		return std::nullopt;
+	card->anchoredPosition = screen.cardHome;
+	const platform::Rect visible = MapView::Visible(engine());
+	const auto *movement = CameraMovement::OnMainCamera();
+	const platform::Camera *camera = movement ? movement->Cam() : nullptr;
+	const Property *castle = screen.pointCastle ? PlayerCastle(engine()) : nullptr;
+	// The middle of the larger part of the map above or below the card.
+	auto aim = [&]() -> std::optional<platform::Vector2> {
+		if(!castle || !camera)
+			return std::nullopt;
+		platform::Rect at = card->ScreenRect();
+		float above = at.y - visible.y, below = visible.y + visible.height - (at.y + at.height);
+		platform::Rect free = above >= below ? platform::Rect{visible.x, visible.y, visible.width, std::max(0.0f, above)}
+			: platform::Rect{visible.x, at.y + at.height, visible.width, std::max(0.0f, below)};
+		return movement->Clamped(
+			MapView::CameraPositionShowing(*camera, castle->gameObject().WorldPosition().XY(), free.Center()));
+	};
+	std::optional<platform::Vector2> flight = aim();
+	auto target = TargetOf(screen, flight);
+	if(target && Overlap(Padded(*target, markerPadding), card->ScreenRect())) {
+		// To the other end of the free map, as far from its edge as the card
+		// was from this one.
+		platform::Rect at = card->ScreenRect();
+		float topGap = at.y - visible.y, bottomGap = visible.y + visible.height - (at.y + at.height);
+		bool toTop = at.Center().y > visible.Center().y;
+		float shift = toTop ? visible.y + bottomGap - at.y : visible.y + visible.height - topGap - (at.y + at.height);
+		float scale = card->sizeDelta->y > 0 ? at.height / card->sizeDelta->y : 1;
+		card->anchoredPosition += platform::Vector2{0, scale > 0 ? shift / scale : shift};
+		flight = aim();
 	}
-	return std::nullopt;
+	return flight;
 }
 
 void Tutorial::PlaceMarker(std::int32_t screenIndex)

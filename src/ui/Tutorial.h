@@ -38,6 +38,9 @@ public:
 		std::string pointWidget;
 		bool pointCastle = false;
 		platform::Ref<platform::RectTransform> marker;
+		// The card that tells of the target, and where its layout puts it.
+		platform::Ref<platform::RectTransform> card;
+		platform::Vector2 cardHome;
 	};
 
 	// The prompt has been offered in this program run.
@@ -68,8 +71,16 @@ public:
 	// own rectangle as it stands now (so at any window shape), with
 	// markerPadding around it; hides the outline when the thing is not there.
 	void PlaceMarker(std::int32_t screenIndex);
-	// Where the page's target is on the reference screen; none when absent.
-	std::optional<platform::Rect> TargetOf(const Screen &screen) const;
+	// Where the page's target is on the reference screen (with the camera at
+	// `cameraAt`, when given); none when absent.
+	std::optional<platform::Rect> TargetOf(const Screen &screen,
+		std::optional<platform::Vector2> cameraAt = std::nullopt) const;
+	// Keeps the page's target out from under its card: the player's castle
+	// is framed in the middle of the map the card leaves free (the returned
+	// camera position, for a flight), and where the map's edge or a fixed
+	// control leaves the target under the card, the card moves to the other
+	// end of the free map.
+	std::optional<platform::Vector2> MakeRoom(std::int32_t screenIndex);
 
 	// Between the press of next and the end of the page's fade-in.
 	bool Transitioning() const { return transitioning; }

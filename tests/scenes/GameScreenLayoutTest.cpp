@@ -176,13 +176,16 @@ TEST_F(GameScreenLayout, EveryButtonIsBigEnoughForAThumb)
 }
 
 // Every tutorial page that speaks of a control lays its lit outline over
-// that control's own rectangle, on the screen, at each window shape a
-// player may hold; the castle's page finds the player's castle on the map.
+// that control's own rectangle, on the screen and clear of the page's card,
+// at each window shape a player may hold; the castle's page finds the
+// player's castle on the map.
 TEST_F(GameScreenLayout, EachTutorialPagesOutlineLiesOnItsControl)
 {
 	Load(GameScene::Name);
 	auto *tutorial = engine->FindObjectOfType<Tutorial>();
 	ASSERT_NE(tutorial, nullptr);
+	// The day stands still under the tutorial, as it does for a player.
+	TimerPanel::SetPause(true);
 	int pointed = 0;
 	for(const ScreenShape &shape : ScreenShapes) {
 		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
@@ -192,8 +195,10 @@ TEST_F(GameScreenLayout, EachTutorialPagesOutlineLiesOnItsControl)
 			if(screen.pointWidget.empty() && !screen.pointCastle)
 				continue;
 			++pointed;
-			screen.object->SetActive(true);
-			tutorial->PlaceMarker(static_cast<std::int32_t>(i));
+			// As the page shows: its section's step, the camera's flight to
+			// the castle and the fade.
+			tutorial->StartSequence(tutorial->ShowScreen(static_cast<std::int32_t>(i)));
+			Frames(15, 0.1f);
 			ASSERT_TRUE(screen.marker && screen.marker->gameObject().ActiveSelf()) << shape.name << ", page " << i;
 			Rect marker = screen.marker->ScreenRect();
 			Rect target;
@@ -218,6 +223,12 @@ TEST_F(GameScreenLayout, EachTutorialPagesOutlineLiesOnItsControl)
 			EXPECT_NEAR(marker.width, target.width + 2 * pad, 0.5f) << shape.name << ", " << screen.pointWidget;
 			EXPECT_NEAR(marker.height, target.height + 2 * pad, 0.5f) << shape.name << ", " << screen.pointWidget;
 			EXPECT_TRUE(Overlap(target, screenArea)) << shape.name << ", " << screen.pointWidget << " is off the screen";
+			// The card that tells of the control leaves its outline in sight.
+			auto *card = UiLayout::Find(*screen.object, "card");
+			ASSERT_NE(card, nullptr) << "page " << i;
+			EXPECT_FALSE(Overlap(marker, RectOf(*card)))
+				<< shape.name << ", page " << i << " (" << (screen.pointCastle ? "playerCastle" : screen.pointWidget)
+				<< "): its outline lies under the card";
 			screen.object->SetActive(false);
 		}
 	}

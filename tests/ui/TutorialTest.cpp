@@ -54,7 +54,7 @@ protected:
 			for(auto [at, shows] : {std::pair{8, 2}, std::pair{9, 0}, std::pair{11, 3}, std::pair{13, 1}})
 				if(i == at)
 					section = shows;
-			tutorial->screens.push_back({&screen, &group, section, {}, false, {}});
+			tutorial->screens.push_back({&screen, &group, section, {}, false, {}, {}, {}});
 		}
 		return *tutorial;
 	}
