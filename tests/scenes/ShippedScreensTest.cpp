@@ -414,4 +414,34 @@ TEST_F(ShippedScreens, TheBattleWindowSendTroopsDialogHappeningAndEndScreens)
 	}
 }
 
+// A save written while an answer's notice still shows (or an event's end
+// and a failed read at one start) shows both notices, each readable: they
+// never lie over each other.
+TEST_F(ShippedScreens, TheEventNoticeAndTheSaveNoticeShowTogetherWithoutOverlapping)
+{
+	engine->LoadScene(GameScene::Name);
+	Frames(2);
+	auto *events = EventNotice::Find();
+	auto *saves = engine->FindObjectOfType<SaveNotice>();
+	ASSERT_NE(events, nullptr);
+	ASSERT_NE(saves, nullptr);
+	for(const ScreenShape &shape : ScreenShapes) {
+		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
+		for(bool eventFirst : {true, false}) {
+			if(eventFirst)
+				events->Display("Festa na vila: +5 felicidade por 3 dias");
+			SaveNotice::Show(SaveNotice::Messages[0]);
+			if(!eventFirst)
+				events->Display("Festa na vila terminou.");
+			Frames(2);
+			ASSERT_TRUE(events->Showing() && saves->Showing()) << shape.name;
+			platform::Rect a = events->panel->GetComponent<platform::RectTransform>()->ScreenRect();
+			platform::Rect b = saves->panel->GetComponent<platform::RectTransform>()->ScreenRect();
+			EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+				<< shape.name << (eventFirst ? ", the event first" : ", the save first") << ": the event notice at "
+				<< a.y << "+" << a.height << ", the save notice at " << b.y << "+" << b.height;
+		}
+	}
+}
+
 } // namespace
