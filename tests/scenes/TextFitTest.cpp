@@ -280,4 +280,95 @@ TEST_F(TextFitTest, TheTutorialsTextsFitTheirBoxes)
 	ExpectNoOverflow();
 }
 
+// Each answer of a happening tells under its label what it sets going: that
+// line is drawn, over the answer's button and wholly inside it, on every
+// shape in both languages (a window takes the language it opens in).
+TEST_F(TextFitTest, EachHappeningAnswersOutcomeLineIsDrawnInsideItsButton)
+{
+	ASSERT_TRUE(measure.HasFont());
+	Load(GameScene::Name);
+	auto &happenings = KHappeningManager::Instance();
+	ASSERT_FALSE(happenings.KHappenings.empty());
+	int lines = 0;
+	for(int language = 0; language < 2; ++language) {
+		const bool portuguese = TranslationManager::GameLanguage() == Language::Portuguese;
+		for(const auto &happening : happenings.KHappenings) {
+			happenings.FireHappening(happening);
+			Frames(30); // through its opening
+			auto *window = engine->FindObjectOfType<HappeningWindow>();
+			ASSERT_NE(window, nullptr);
+			for(const ScreenShape &shape : ScreenShapes) {
+				platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
+				Frames(2);
+				const std::string where = happening->assetName + " at " + shape.name + " in "
+					+ (portuguese ? "Portuguese" : "English");
+				// The whole window fits too: the fit check above toggles the
+				// language under a window that keeps the one it opened in.
+				Check("the happening " + where);
+				const float scale = platform::Viewport::Current().scale;
+				const auto commands = platform::DrawList::Build(*engine).commands;
+				int answers = 0;
+				for(const auto &row : window->answersRoot->Children()) {
+					auto *outcome = row->FindChild("outcome");
+					if(!row->ActiveInHierarchy() || !outcome)
+						continue;
+					const std::size_t answer = static_cast<std::size_t>(answers++);
+					const std::string text = outcome->GetComponent<platform::Text>()->text;
+					ASSERT_LT(answer, happening->Answers.size()) << where;
+					const auto &started = happening->Answers[answer]->answerEvent;
+					if(started) {
+						const auto &name = portuguese ? started->PortugueseExhibitionName : started->EnglishExhibitionName;
+						EXPECT_NE(text.find(name), std::string::npos) << where << ": '" << text << "' does not name its event";
+					}
+					const platform::Rect button = row->GetComponent<platform::RectTransform>()->ScreenRect();
+					auto inside = [&button](platform::Rect r) {
+						return r.x >= button.x - 0.5f && r.y >= button.y - 0.5f
+							&& r.x + r.width <= button.x + button.width + 0.5f
+							&& r.y + r.height <= button.y + button.height + 0.5f;
+					};
+					std::size_t face = commands.size(), line = commands.size();
+					for(std::size_t i = 0; i < commands.size(); ++i) {
+						const auto &command = commands[i];
+						if(command.kind == platform::DrawCommand::Kind::Picture && command.rect == button)
+							face = i;
+						if(command.kind == platform::DrawCommand::Kind::Text && command.text == text)
+							line = i;
+					}
+					ASSERT_LT(line, commands.size()) << where << ": '" << text << "' is not drawn";
+					ASSERT_LT(face, commands.size()) << where << ": the answer's button is not drawn";
+					const auto &drawn = commands[line];
+					++lines;
+					EXPECT_GT(line, face) << where << ": '" << text << "' lies under its button";
+					EXPECT_GT(drawn.color.a, 0.9f) << where << ": '" << text << "'";
+					EXPECT_TRUE(inside(drawn.rect)) << where << ": the box of '" << text << "' leaves its button";
+					if(const auto &clip = drawn.clip) {
+						EXPECT_TRUE(clip->x <= drawn.rect.x + 0.5f && clip->y <= drawn.rect.y + 0.5f
+							&& clip->x + clip->width >= drawn.rect.x + drawn.rect.width - 0.5f
+							&& clip->y + clip->height >= drawn.rect.y + drawn.rect.height - 0.5f)
+							<< where << ": '" << text << "' is cut by its clip";
+					}
+					// Its glyphs as the window draws them fit that box.
+					int pixelSize = static_cast<int>(std::lround(drawn.fontSize * scale));
+					auto [width, height] = measure.Size(text, pixelSize, drawn.bold, 0);
+					if(drawn.shrinkToFit) {
+						pixelSize = platform::SdlTextCache::FittedPixelSize(pixelSize, width, drawn.rect.width * scale);
+						std::tie(width, height) = measure.Size(text, pixelSize, drawn.bold, 0);
+					}
+					EXPECT_LE(width, static_cast<int>(std::floor(drawn.rect.width * scale)) + 2)
+						<< where << ": '" << text << "' runs out of its button (" << width << " of " << drawn.rect.width * scale << ")";
+					EXPECT_LE(height, static_cast<int>(std::floor(drawn.rect.height * scale)) + pixelSize / 5 + 2)
+						<< where << ": '" << text << "'";
+				}
+				EXPECT_EQ(answers, static_cast<int>(happening->Answers.size())) << where;
+			}
+			window->DestroyWindow();
+			Frames(30);
+			platform::Viewport::SetCurrent(platform::Viewport{});
+		}
+		TranslationManager::ChangeLanguage();
+	}
+	EXPECT_GT(lines, 0);
+	ExpectNoOverflow();
+}
+
 } // namespace
