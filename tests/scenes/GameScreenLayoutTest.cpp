@@ -72,12 +72,14 @@ protected:
 	platform::LogCapture quiet;
 };
 
-// The round pause button stands in the top-right corner over every
-// section; on the list pages it keeps clear of their headings and rows.
+// The round pause button and the speed control beside it stand in the
+// top-right corner over every section; on the list pages they keep clear of
+// their headings and rows.
 TEST_F(GameScreenLayout, ThePauseButtonKeepsClearOfTheListPagesHeadingsAndRows)
 {
 	Load(GameScene::Name);
-	auto &button = Widget("pauseButton");
+	auto &pause = Widget("pauseButton");
+	auto &speed = Widget("speedButton");
 	auto *sections = engine->FindObjectOfType<SectionManager>();
 	ASSERT_NE(sections, nullptr);
 	int pages = 0;
@@ -90,8 +92,11 @@ TEST_F(GameScreenLayout, ThePauseButtonKeepsClearOfTheListPagesHeadingsAndRows)
 				continue;
 			++pages;
 			section->show(1, 0);
-			EXPECT_FALSE(Overlap(RectOf(button), RectOf(*heading))) << shape.name << ", " << section->gameObject().Name();
-			EXPECT_FALSE(Overlap(RectOf(button), RectOf(*rows))) << shape.name << ", " << section->gameObject().Name();
+			for(auto *button : {&pause, &speed}) {
+				const std::string where = shape.name + std::string(", ") + section->gameObject().Name() + ", " + button->Name();
+				EXPECT_FALSE(Overlap(RectOf(*button), RectOf(*heading))) << where;
+				EXPECT_FALSE(Overlap(RectOf(*button), RectOf(*rows))) << where;
+			}
 		}
 	}
 	EXPECT_EQ(pages, 9) << "the property, event and history pages on three shapes";
