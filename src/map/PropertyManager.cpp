@@ -6,6 +6,47 @@
 
 #include <array>
 
+// Every map gives each of them: a property without its picture would not show.
+const platform::SettingsTable<PropertyManager> PropertyManager::DesignSettings = {
+	{
+		{"pictures.CastleLevel1", &PropertyManager::CastleLevel1, "picture"},
+		{"pictures.CastleLevel2", &PropertyManager::CastleLevel2, "picture"},
+		{"pictures.CastleLevel3", &PropertyManager::CastleLevel3, "picture"},
+		{"pictures.quarterLevel1", &PropertyManager::quarterLevel1, "picture"},
+		{"pictures.quarterLevel2", &PropertyManager::quarterLevel2, "picture"},
+		{"pictures.quarterLevel3", &PropertyManager::quarterLevel3, "picture"},
+		{"pictures.MineLevel1", &PropertyManager::MineLevel1, "picture"},
+		{"pictures.MineLevel2", &PropertyManager::MineLevel2, "picture"},
+		{"pictures.MineLevel3", &PropertyManager::MineLevel3, "picture"},
+		{"pictures.VillageLevel1", &PropertyManager::VillageLevel1, "picture"},
+		{"pictures.VillageLevel2", &PropertyManager::VillageLevel2, "picture"},
+		{"pictures.VillageLevel3", &PropertyManager::VillageLevel3, "picture"},
+		{"pictures.FarmLevel1", &PropertyManager::FarmLevel1, "picture"},
+		{"pictures.FarmLevel2", &PropertyManager::FarmLevel2, "picture"},
+		{"pictures.FarmLevel3", &PropertyManager::FarmLevel3, "picture"},
+		{"pictures.ForestLevel1", &PropertyManager::ForestLevel1, "picture"},
+		{"pictures.ForestLevel2", &PropertyManager::ForestLevel2, "picture"},
+		{"pictures.ForestLevel3", &PropertyManager::ForestLevel3, "picture"},
+		{"pictures.BlueEmblem", &PropertyManager::BlueEmblem, "picture"},
+		{"pictures.RedEmblem", &PropertyManager::RedEmblem, "picture"},
+		{"pictures.PurpleEmblem", &PropertyManager::PurpleEmblem, "picture"},
+		{"pictures.GreenEmblem", &PropertyManager::GreenEmblem, "picture"},
+		{"pictures.OrangeEmblem", &PropertyManager::OrangeEmblem, "picture"},
+		{"colours.DominatedLine", &PropertyManager::DominatedLine},
+		{"colours.NotDominatedLine", &PropertyManager::NotDominatedLine},
+		{"colours.NotDominatedProperty", &PropertyManager::NotDominatedProperty},
+		{"colours.BlueOutline", &PropertyManager::BlueOutline},
+		{"colours.RedOutline", &PropertyManager::RedOutline},
+		{"colours.GreenOutline", &PropertyManager::GreenOutline},
+		{"colours.OrangeOutline", &PropertyManager::OrangeOutline},
+		{"colours.PurpleOutline", &PropertyManager::PurpleOutline},
+		{"invasionChancePerProperty", &PropertyManager::invasionChancePerProperty, 0, 1},
+		{"soldiersLostByCastleWhenPropertyIsDefeated", &PropertyManager::soldiersLostByCastleWhenPropertyIsDefeated, 0, 1000},
+	},
+	{},
+	platform::SettingNeed::Required,
+};
+
 void PropertyManager::Start()
 {
 	SetUp();

@@ -3,6 +3,7 @@
 #include "core/Kingdom.h"
 #include "core/RealmLedger.h"
 #include "platform/Singleton.h"
+#include "platform/design/SettingsTable.h"
 
 #include "platform/GameObject.h"
 #include "platform/Hook.h"
@@ -78,6 +79,8 @@ public:
 	platform::Ref<LineManager> lineManager;
 	float invasionChancePerProperty = 0.1f;
 	std::int32_t soldiersLostByCastleWhenPropertyIsDefeated = 5;
+	// The map-wide settings above, from the realm's "registry".
+	static const platform::SettingsTable<PropertyManager> DesignSettings;
 
 	// Raised with the property the player tapped: the property window and
 	// the camera flight subscribe here, from the parts that bring them. A

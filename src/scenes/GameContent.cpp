@@ -67,7 +67,7 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 		if(auto root = DesignNode::Load(contentFolder / name, name, report))
 			parse(*root);
 	};
-	each("game-scene.json", [&](const DesignNode &file) { content.scene.Read(file); });
+	each("game-scene.json", [&](const DesignNode &file) { content.scene.Read(file, names); });
 	each("warfare/troops.json", [&](const DesignNode &file) { content.troops.Read(file, names); });
 	each("warfare/battle-window.json", [&](const DesignNode &file) { content.battleWindow.Read(file, names); });
 	each("ui/sections.json", [&](const DesignNode &file) { content.sections.Read(file, names); });

@@ -21,7 +21,7 @@ const std::vector<GameSceneSettings::Section> GameSceneSettings::Sections = {
 	{"cameraMovement", &CameraMovement::DesignSettings},
 };
 
-void GameSceneSettings::Read(const platform::DesignNode &file)
+void GameSceneSettings::Read(const platform::DesignNode &file, platform::DesignReferences &names)
 {
 	for(const platform::DesignNode &part : file) {
 		auto section = std::find_if(Sections.begin(), Sections.end(),
@@ -29,6 +29,6 @@ void GameSceneSettings::Read(const platform::DesignNode &file)
 		if(section == Sections.end())
 			part.ReportUnknown();
 		else
-			values[section->key] = section->table->Read(part);
+			values[section->key] = section->table->Read(part, names);
 	}
 }

@@ -20,7 +20,7 @@ public:
 	// The file's sections, in the order a new file would list them.
 	static const std::vector<Section> Sections;
 
-	void Read(const platform::DesignNode &file);
+	void Read(const platform::DesignNode &file, platform::DesignReferences &names);
 
 	template <class Component>
 	void Apply(Component &component) const

@@ -23,35 +23,6 @@ constexpr int OutlineOrder = 9;
 constexpr int PictureOrder = 10;
 constexpr int EmblemOrder = 11;
 
-void ApplyRegistrySettings(PropertyManager &registry, const RealmDesign &design)
-{
-	std::map<std::string, std::string *> pictures{{"CastleLevel1", &registry.CastleLevel1},
-		{"CastleLevel2", &registry.CastleLevel2}, {"CastleLevel3", &registry.CastleLevel3},
-		{"quarterLevel1", &registry.quarterLevel1}, {"quarterLevel2", &registry.quarterLevel2},
-		{"quarterLevel3", &registry.quarterLevel3}, {"MineLevel1", &registry.MineLevel1},
-		{"MineLevel2", &registry.MineLevel2}, {"MineLevel3", &registry.MineLevel3},
-		{"VillageLevel1", &registry.VillageLevel1}, {"VillageLevel2", &registry.VillageLevel2},
-		{"VillageLevel3", &registry.VillageLevel3}, {"FarmLevel1", &registry.FarmLevel1},
-		{"FarmLevel2", &registry.FarmLevel2}, {"FarmLevel3", &registry.FarmLevel3},
-		{"ForestLevel1", &registry.ForestLevel1}, {"ForestLevel2", &registry.ForestLevel2},
-		{"ForestLevel3", &registry.ForestLevel3}, {"BlueEmblem", &registry.BlueEmblem},
-		{"RedEmblem", &registry.RedEmblem}, {"PurpleEmblem", &registry.PurpleEmblem},
-		{"GreenEmblem", &registry.GreenEmblem}, {"OrangeEmblem", &registry.OrangeEmblem}};
-	for(const auto &[key, picture] : design.pictures)
-		if(auto found = pictures.find(key); found != pictures.end())
-			*found->second = picture;
-	std::map<std::string, platform::Color *> colours{{"DominatedLine", &registry.DominatedLine},
-		{"NotDominatedLine", &registry.NotDominatedLine}, {"NotDominatedProperty", &registry.NotDominatedProperty},
-		{"BlueOutline", &registry.BlueOutline}, {"RedOutline", &registry.RedOutline},
-		{"GreenOutline", &registry.GreenOutline}, {"OrangeOutline", &registry.OrangeOutline},
-		{"PurpleOutline", &registry.PurpleOutline}};
-	for(const auto &[key, colour] : design.colours)
-		if(auto found = colours.find(key); found != colours.end())
-			*found->second = colour;
-	registry.invasionChancePerProperty = design.invasionChancePerProperty;
-	registry.soldiersLostByCastleWhenPropertyIsDefeated = design.soldiersLostByCastleWhenPropertyIsDefeated;
-}
-
 void ApplyProperty(Property &property, const RealmDesign::Property &design)
 {
 	property.portugueseTitle = design.portugueseTitle;
@@ -115,7 +86,7 @@ RealmBuilder::Built RealmBuilder::Build(platform::Engine &engine, const RealmDes
 	auto &registryObject = engine.CreateObject("Properties");
 	auto &registry = registryObject.AddComponent<PropertyManager>();
 	registry.lineManager = &lineManager;
-	ApplyRegistrySettings(registry, design);
+	PropertyManager::DesignSettings.Apply(design.registry, registry);
 	built.registry = &registryObject;
 	built.lines = &linesObject;
 

@@ -4,6 +4,7 @@
 #include "core/PropertyType.h"
 
 #include "platform/Math.h"
+#include "platform/design/SettingsTable.h"
 
 #include <array>
 #include <cstdint>
@@ -78,10 +79,8 @@ struct RealmDesign {
 	float labelOutlineWidth = 0.06f;
 	platform::Color labelOutlineColor{0.1f, 0.06f, 0.03f, 1};
 
-	std::map<std::string, std::string> pictures;  // registry field name -> picture
-	std::map<std::string, platform::Color> colours; // registry field name -> colour
-	float invasionChancePerProperty = 0.1f;
-	std::int32_t soldiersLostByCastleWhenPropertyIsDefeated = 5;
+	// The property registry's settings (PropertyManager::DesignSettings).
+	platform::SettingValues registry;
 
 	std::vector<Property> properties; // in file order, which is registry order
 	std::vector<Line> lines;

@@ -1,5 +1,7 @@
 #include "scenes/RealmLoader.h"
 
+#include "map/PropertyManager.h"
+
 #include <algorithm>
 #include <functional>
 #include <queue>
@@ -78,39 +80,10 @@ private:
 	std::set<std::string> read;
 };
 
-const std::vector<std::string> registryPictures{"CastleLevel1", "CastleLevel2", "CastleLevel3", "quarterLevel1",
-	"quarterLevel2", "quarterLevel3", "MineLevel1", "MineLevel2", "MineLevel3", "VillageLevel1", "VillageLevel2",
-	"VillageLevel3", "FarmLevel1", "FarmLevel2", "FarmLevel3", "ForestLevel1", "ForestLevel2", "ForestLevel3",
-	"BlueEmblem", "RedEmblem", "PurpleEmblem", "GreenEmblem", "OrangeEmblem"};
-const std::vector<std::string> registryColours{"DominatedLine", "NotDominatedLine", "NotDominatedProperty",
-	"BlueOutline", "RedOutline", "GreenOutline", "OrangeOutline", "PurpleOutline"};
-
 void ParseColourField(Reader &reader, const std::string &key, platform::Color &colour)
 {
 	if(auto value = reader.Get(key, false))
 		colour = value->Colour(colour);
-}
-
-void ParseRegistry(const DesignNode &data, RealmLoader::Result &result)
-{
-	auto &design = result.design;
-	Reader registry(data);
-	if(auto pictures = registry.Get("pictures", true)) {
-		Reader reader(*pictures);
-		for(const auto &key : registryPictures)
-			if(auto picture = reader.Get(key, true))
-				design.pictures[key] = result.names.Name(*picture, "picture");
-	}
-	if(auto colours = registry.Get("colours", true)) {
-		Reader reader(*colours);
-		for(const auto &key : registryColours)
-			if(auto colour = reader.Get(key, true))
-				design.colours[key] = colour->Colour();
-	}
-	design.invasionChancePerProperty = static_cast<float>(
-		registry.Number("invasionChancePerProperty", 0.1, 0, 1, true));
-	design.soldiersLostByCastleWhenPropertyIsDefeated =
-		registry.Int("soldiersLostByCastleWhenPropertyIsDefeated", 5, 0, 1000, true);
 }
 
 void ParseRealm(const DesignNode &data, RealmLoader::Result &result, std::vector<std::string> &kingdomFiles,
@@ -154,7 +127,7 @@ void ParseRealm(const DesignNode &data, RealmLoader::Result &result, std::vector
 		ParseColourField(reader, "outlineColor", design.labelOutlineColor);
 	}
 	if(auto registry = realm.Get("registry", true))
-		ParseRegistry(*registry, result);
+		design.registry = PropertyManager::DesignSettings.Read(*registry, result.names);
 	if(auto kingdoms = realm.Get("kingdoms", true); kingdoms && kingdoms->ExpectList())
 		for(const DesignNode &entry : *kingdoms)
 			if(auto file = entry.Name(); !file.empty())

@@ -6,6 +6,7 @@
 #include "events/DefeatConditionManager.h"
 #include "events/HappinessManager.h"
 #include "events/KHappeningManager.h"
+#include "map/PropertyManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameSceneSettings.h"
@@ -25,7 +26,8 @@ namespace {
 // Every design setting of the game scene with the range a designer may use.
 // A range is a rule of the game (a defeat limit at or below 0 gold, a share
 // of the food forecast up to all of it), so it is written here once more
-// rather than read back from the rows. A setting that must keep its order
+// rather than read back from the rows. A float setting's ends are floats
+// (0.1f), which is what a file must give to reach them. A setting that must keep its order
 // with another is read alongside that one at its widest.
 struct Range {
 	const char *section;
@@ -36,9 +38,9 @@ struct Range {
 };
 const Range Ranges[] = {
 	{"timerPanel", "time", 0, 3600, false, R"(, "dayLength": 3600)"},
-	{"timerPanel", "dayLength", 0.1, 3600, false},
+	{"timerPanel", "dayLength", 0.1f, 3600, false},
 	{"timerPanel", "currentDay", 1, 100000, true},
-	{"camera", "orthographicSize", 0.5, 1000, false},
+	{"camera", "orthographicSize", 0.5f, 1000, false},
 	{"happinessManager", "happinessLostByLosingBattle", 0, 100, false},
 	{"happinessManager", "happinessGainedByWinningBattle", 0, 100, false},
 	{"happinessManager", "numberOfTurnsBattlesAffectHappiness", 0, 1000, true},
@@ -55,9 +57,9 @@ const Range Ranges[] = {
 	{"cameraMovement", "MovementSpeed", 0, 10, false},
 	{"cameraMovement", "ZoomSpeed", 0, 10, false},
 	{"cameraMovement", "zoomAnimationTax", 0, 10, false},
-	{"cameraMovement", "MinDist", 0.1, 1000, false, R"(, "MaxDist": 1000)"},
-	{"cameraMovement", "MaxDist", 0.1, 1000, false, R"(, "MinDist": 0.10000000149011612)"},
-	{"cameraMovement", "WheelZoomFactor", 0.1, 0.99, false},
+	{"cameraMovement", "MinDist", 0.1f, 1000, false, R"(, "MaxDist": 1000)"},
+	{"cameraMovement", "MaxDist", 0.1f, 1000, false, R"(, "MinDist": 0.10000000149011612)"},
+	{"cameraMovement", "WheelZoomFactor", 0.1f, 0.99f, false},
 };
 
 std::string Number(double value)
@@ -79,11 +81,12 @@ Read ReadOne(const Range &range, const std::string &value)
 		std::string("{\"") + range.section + "\": {\"" + range.key + "\": " + value + range.alongside + "}}",
 		"game-scene.json", report);
 	Read read;
+	platform::DesignReferences names;
 	if(!file)
 		return read;
 	for(const auto &section : GameSceneSettings::Sections)
 		if(auto part = file->Find(section.key))
-			read.values = section.table->Read(*part);
+			read.values = section.table->Read(*part, names);
 	for(const auto &problem : report.Problems())
 		read.problems += problem.Describe() + "\n";
 	return read;
@@ -95,17 +98,14 @@ TEST(GameSceneSettings, EachSettingTakesItsRangeAndRefusesOnePast)
 {
 	for(const Range &range : Ranges) {
 		SCOPED_TRACE(std::string(range.section) + "." + range.key);
-		// A float setting's ends are the nearest floats, which is what a file
-		// must give to reach them.
-		auto end = [&range](double value) { return range.whole ? value : static_cast<double>(static_cast<float>(value)); };
-		auto past = [&range, &end](double value, double toward) {
-			return range.whole ? value + (toward > value ? 1 : -1) : std::nextafter(end(value), toward);
+		auto past = [&range](double value, double toward) {
+			return range.whole ? value + (toward > value ? 1 : -1) : std::nextafter(value, toward);
 		};
-		for(double value : {end(range.min), end(range.max)}) {
+		for(double value : {range.min, range.max}) {
 			auto read = ReadOne(range, Number(value));
 			EXPECT_EQ(read.problems, "");
 			ASSERT_TRUE(read.values.contains(range.key));
-			EXPECT_EQ(read.values.at(range.key), value);
+			EXPECT_EQ(std::get<double>(read.values.at(range.key)), value);
 		}
 		constexpr double Infinity = std::numeric_limits<double>::infinity();
 		for(double value : {past(range.min, -Infinity), past(range.max, Infinity)}) {
@@ -125,7 +125,8 @@ TEST(GameSceneSettings, SettingsOutOfOrderKeepTheirDefaults)
 		"cameraMovement": {"MinDist": 6, "MaxDist": 4, "ZoomSpeed": 2}})", "game-scene.json", report);
 	ASSERT_TRUE(file);
 	GameSceneSettings settings;
-	settings.Read(*file);
+	platform::DesignReferences names;
+	settings.Read(*file, names);
 	ASSERT_EQ(report.Problems().size(), 2u);
 	EXPECT_EQ(report.Problems()[0].Describe(), "game-scene.json: timerPanel.time: is longer than the day; 0 is used");
 	EXPECT_EQ(report.Problems()[1].Describe(),
@@ -147,10 +148,46 @@ TEST(GameSceneSettings, AnUnknownSectionOrKeyIsReported)
 	auto file = platform::DesignNode::Parse(R"({"timerPanl": {}, "camera": {"orthographicSise": 3}})",
 		"game-scene.json", report);
 	ASSERT_TRUE(file);
-	GameSceneSettings{}.Read(*file);
+	platform::DesignReferences names;
+	GameSceneSettings{}.Read(*file, names);
 	ASSERT_EQ(report.Problems().size(), 2u);
 	EXPECT_EQ(report.Problems()[0].Describe(), "game-scene.json: timerPanl: unknown key");
 	EXPECT_EQ(report.Problems()[1].Describe(), "game-scene.json: camera.orthographicSise: unknown key");
+}
+
+// The realm's registry must name every picture; a wrong colour is reported
+// and the registry keeps its own.
+TEST(GameSceneSettings, TheRegistryNeedsEveryPictureAndKeepsItsColourForAWrongOne)
+{
+	std::string pictures;
+	for(const auto &row : PropertyManager::DesignSettings.Rows())
+		if(row.kind && std::string_view(row.key) != "pictures.MineLevel2")
+			pictures += std::string(pictures.empty() ? "" : ", ") + "\"" + (row.key + 9) + "\": \"p.svg\"";
+	platform::DesignReport report;
+	auto file = platform::DesignNode::Parse(R"({"registry": {"pictures": {)" + pictures
+		+ R"(}, "colours": {"RedOutline": "#zz0000"}, "invasionChancePerProperty": 0.5}})", "map/realm.json", report);
+	ASSERT_TRUE(file);
+	platform::DesignReferences names;
+	auto values = PropertyManager::DesignSettings.Read(*file->Find("registry"), names);
+	std::vector<std::string> problems;
+	for(const auto &problem : report.Problems())
+		problems.push_back(problem.Describe());
+	EXPECT_EQ(problems, (std::vector<std::string>{
+		"map/realm.json: registry.pictures.MineLevel2: is missing",
+		"map/realm.json: registry.colours.RedOutline: must be a colour \"#rrggbb\" or \"#rrggbbaa\", not \"#zz0000\"",
+		"map/realm.json: registry.colours.DominatedLine: is missing",
+		"map/realm.json: registry.colours.NotDominatedLine: is missing",
+		"map/realm.json: registry.colours.NotDominatedProperty: is missing",
+		"map/realm.json: registry.colours.BlueOutline: is missing",
+		"map/realm.json: registry.colours.GreenOutline: is missing",
+		"map/realm.json: registry.colours.OrangeOutline: is missing",
+		"map/realm.json: registry.colours.PurpleOutline: is missing",
+		"map/realm.json: registry.soldiersLostByCastleWhenPropertyIsDefeated: is missing",
+	}));
+	EXPECT_EQ(std::get<std::string>(values.at("pictures.CastleLevel1")), "p.svg");
+	EXPECT_FALSE(values.contains("colours.RedOutline"));
+	EXPECT_EQ(std::get<double>(values.at("invasionChancePerProperty")), 0.5);
+	EXPECT_EQ(names.All().size(), 22u);
 }
 
 // The scene built without any content: every component holds what its rows
@@ -158,17 +195,20 @@ TEST(GameSceneSettings, AnUnknownSectionOrKeyIsReported)
 class SceneWithoutContent : public TestWorld {
 protected:
 	template <class Component>
-	void ExpectDefaults()
+	std::vector<std::string> ExpectDefaults()
 	{
+		std::vector<std::string> keys;
 		auto *built = engine->FindObjectOfType<Component>();
-		ASSERT_NE(built, nullptr);
+		EXPECT_NE(built, nullptr);
+		if(!built)
+			return keys;
 		const auto &defaults = platform::SettingsTable<Component>::Defaults();
 		for(const auto &row : Component::DesignSettings.Rows()) {
 			EXPECT_EQ(row.get(*built), row.get(defaults)) << row.key;
-			keys.insert(row.key);
+			keys.push_back(row.key);
 		}
+		return keys;
 	}
-	std::set<std::string> keys;
 };
 
 TEST_F(SceneWithoutContent, HoldsEveryRowsDefault)
@@ -176,14 +216,13 @@ TEST_F(SceneWithoutContent, HoldsEveryRowsDefault)
 	platform::LogCapture quiet;
 	const GameContent none;
 	GameScene::Build(*engine, none);
-	ExpectDefaults<TimerPanel>();
-	ExpectDefaults<platform::Camera>();
-	ExpectDefaults<HappinessManager>();
-	ExpectDefaults<DefeatConditionManager>();
-	ExpectDefaults<KHappeningManager>();
-	ExpectDefaults<GameManager>();
-	ExpectDefaults<CameraMovement>();
-	// Every row is among the ranges above.
+	ExpectDefaults<PropertyManager>();
+	std::set<std::string> keys;
+	for(const auto &some : {ExpectDefaults<TimerPanel>(), ExpectDefaults<platform::Camera>(),
+			ExpectDefaults<HappinessManager>(), ExpectDefaults<DefeatConditionManager>(),
+			ExpectDefaults<KHappeningManager>(), ExpectDefaults<GameManager>(), ExpectDefaults<CameraMovement>()})
+		keys.insert(some.begin(), some.end());
+	// Every row of the game scene's file is among the ranges above.
 	EXPECT_EQ(keys.size(), std::size(Ranges));
 	for(const Range &range : Ranges)
 		EXPECT_TRUE(keys.contains(range.key)) << range.key;

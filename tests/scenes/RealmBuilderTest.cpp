@@ -14,7 +14,7 @@ class RealmBuilderTest : public TestWorld {
 protected:
 	RealmBuilderTest()
 	{
-		design.pictures = {{"FarmLevel1", "farm-1"}, {"FarmLevel2", "farm-2"}, {"FarmLevel3", "farm-3"}};
+		design.registry = {{"pictures.FarmLevel1", "farm-1"}, {"pictures.FarmLevel2", "farm-2"}, {"pictures.FarmLevel3", "farm-3"}};
 		RealmDesign::Property farm;
 		farm.name = "Farm";
 		farm.type = PropertyType::Farm;
