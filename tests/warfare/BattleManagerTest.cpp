@@ -1,8 +1,12 @@
 #include "WarfareWorld.h"
 #include "HookDriver.h"
 
+#include "audio/AudioPlayer.h"
 #include "camera/CameraMovement.h"
+#include "scenes/AudioEntries.h"
 
+#include "platform/audio/AudioProject.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/render/Camera.h"
 
 #include <limits>
@@ -71,6 +75,16 @@ protected:
 		auto &counter = Create("Counter").AddComponent<HookCounter>();
 		return counter;
 	}
+
+	// The shipped sounds, so that the journal tells what the battles played.
+	void UseSounds()
+	{
+		std::filesystem::path content = FB_CONTENT_DIR;
+		engine->Audio().SetProject(platform::AudioProject::Load(content / "audio" / "project.json"));
+		Create("Audio Player").AddComponent<AudioPlayer>().audios
+			= AudioEntries::Load(content / "audio" / "audio-player.json");
+	}
+	int Whooshes() { return engine->Audio().Journal()->Starts("event:/sfx/whoosh"); }
 };
 
 TEST_F(BattleTest, DuelsFollowTheDiceWithTiesToTheDefender)
@@ -227,6 +241,7 @@ TEST_F(BattleTest, TheBattleSequenceFliesZoomsAndWaitsForTheWindow)
 	battles->battleWindow = &window;
 	auto &counter = Counter();
 	UseLabels();
+	UseSounds();
 	auto &home = Add("Home", Kingdom::Blue, PropertyType::Village, true);
 	auto &camp = Add("Camp", Kingdom::Red, PropertyType::Village, false, {-3, -2, 0});
 	auto &fort = Add("Fort", Kingdom::Blue, PropertyType::Village, true, {3, 2, 0});
@@ -252,6 +267,7 @@ TEST_F(BattleTest, TheBattleSequenceFliesZoomsAndWaitsForTheWindow)
 	EXPECT_NEAR(camera.Position().x, -3, 1e-4);
 	EXPECT_NEAR(camera.Position().y, -2, 1e-4);
 	EXPECT_NEAR(camera.orthographicSize, 4 * 0.6f, 1e-4);
+	EXPECT_EQ(Whooshes(), 1) << "the zoom in whooshes";
 	ASSERT_EQ(window.shown.size(), 1u);
 	EXPECT_EQ(window.shown[0].record, BattleInformation(Kingdom::Blue, Kingdom::Red, 2, 1));
 	EXPECT_TRUE(window.shown[0].playerIsAttacking);
@@ -265,6 +281,7 @@ TEST_F(BattleTest, TheBattleSequenceFliesZoomsAndWaitsForTheWindow)
 	Frames(348); // 7 s: the window's 5 s and the zoom out are over
 	EXPECT_EQ(counter.individual, 1);
 	EXPECT_NEAR(camera.orthographicSize, 4, 1e-4);
+	EXPECT_EQ(Whooshes(), 2) << "and so does the zoom out";
 	EXPECT_EQ(camp.NumSoldierLabel()->GetComponent<platform::Text>()->text, "2");
 	Frames(48);
 	ASSERT_EQ(window.shown.size(), 2u);
@@ -278,6 +295,7 @@ TEST_F(BattleTest, TheBattleSequenceFliesZoomsAndWaitsForTheWindow)
 	Frames(6 * 60);
 	EXPECT_EQ(counter.individual, 2);
 	EXPECT_EQ(counter.ended, 1);
+	EXPECT_EQ(Whooshes(), 4);
 	EXPECT_FALSE(TimerPanel::paused);
 	EXPECT_FALSE(battles->Fighting());
 	EXPECT_EQ(battles->NumberOfBattlesWonByThePlayerLastTurn(), 2);
