@@ -35,9 +35,15 @@ bool background = false;
 SaveWriter &Writer()
 {
 	static std::unique_ptr<SaveWriter> writer;
-	if(!writer || writer->Background() != background) {
+	static bool madeForBackground = false;
+	// Against the way asked for, not the writer's own: a page's writer, with
+	// no threads to run on, writes in the foreground, and made anew at each
+	// call it would drop the outcomes it holds (the save never told, the
+	// browser never asked to keep it).
+	if(!writer || madeForBackground != background) {
 		writer.reset();
 		writer = std::make_unique<SaveWriter>(background);
+		madeForBackground = background;
 	}
 	return *writer;
 }

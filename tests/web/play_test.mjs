@@ -1,6 +1,7 @@
 // The web page played in headless Chromium, as a phone would hold it
 // (720x1280, touch): a day played with a scripted input, the game saved and
-// the state written; the page reloaded, the saved game continued from the
+// the state written, the browser asked once after the save to keep the
+// page's storage (and not by runs that save nothing); the page reloaded, the saved game continued from the
 // browser's storage and its state compared field by field; then, live at
 // 60 frames a second, a property tapped and the upgrade pressed through the
 // page's touch events, a two-finger pinch, and no mouse events made of the
@@ -73,6 +74,12 @@ async function runToEnd(args, what) {
     fail(`${what} ended with status ${status}`);
 }
 
+// A run that saved nothing has not asked the browser to keep its storage.
+async function neverAskedToKeep(what) {
+  if (await browser.evaluate('Module.keepStorageAsked'))
+    fail(`${what} saved nothing, yet asked the browser to keep its storage`);
+}
+
 async function readPageFile(name) {
   return browser.evaluate(`Module.FS.readFile(${JSON.stringify(name)}, {encoding: 'utf8'})`);
 }
@@ -108,15 +115,28 @@ try {
   await runToEnd([...game, '--seed', '7', '--fixed-dt', '0.016666', '--fast', '--frames', '3',
     '--dump-state', '/tmp/start.json'], 'the first look');
   writeFileSync(file('start.json'), await readPageFile('/tmp/start.json'));
+  await neverAskedToKeep('the first look');
   const [village, x, y] = propertyOnScreen('start.json');
   const upgrade = [205, 1071]; // the property window's upgrade button (content/ui)
 
   // A day played with a scripted input (the same notation as the desktop's
   // --input-script): the property opened, upgraded; then saved.
   const script = `40 tap ${x} ${y}\n80 tap ${upgrade.join(' ')}\n`;
-  await browser.beforeEachPage(`window.Module = {preRun: [() => Module.FS.writeFile('/tmp/day.txt', ${JSON.stringify(script)})]};`);
+  // Each request for lasting storage is noted with whether the save was
+  // already in the data folder: it is asked for once a game has been saved.
+  await browser.beforeEachPage(`window.Module = {preRun: [() => Module.FS.writeFile('/tmp/day.txt', ${JSON.stringify(script)})]};
+    window.keepRequests = [];
+    const persist = navigator.storage.persist.bind(navigator.storage);
+    navigator.storage.persist = () => {
+      keepRequests.push(Module.FS.analyzePath('/data/SaveData.orv').exists ? 'after the save' : 'before any save');
+      return persist();
+    };`);
   await runToEnd([...game, '--seed', '7', '--fixed-dt', '0.1', '--fast', '--frames', '400',
     '--input-script', '/tmp/day.txt', '--save-on-exit', '--dump-state', '/tmp/saved.json'], 'the scripted day');
+  const keepRequests = await browser.evaluate('window.keepRequests');
+  if (!await browser.evaluate('Module.keepStorageAsked') || keepRequests.length !== 1 || keepRequests[0] !== 'after the save')
+    fail(`the scripted day asked the browser to keep its storage ${JSON.stringify(keepRequests)}, not once after the save`);
+  console.log(`lasting storage asked for once, after the save (answer: ${await browser.evaluate('String(Module.keptStorage)')})`);
   await browser.beforeEachPage('');
   const savedText = await readPageFile('/tmp/saved.json');
   writeFileSync(file('saved.json'), savedText);
@@ -130,6 +150,7 @@ try {
   await runToEnd([...game, '--seed', '99', '--continue', '--fixed-dt', '0.016666', '--fast', '--frames', '3',
     '--dump-state', '/tmp/continued.json'], 'the continued game');
   writeFileSync(file('continued.json'), await readPageFile('/tmp/continued.json'));
+  await neverAskedToKeep('the continued game');
   if (logLines.some((line) => line.includes('could not be read')))
     fail('the continued game says its save could not be read');
   const kept = await browser.evaluate("Module.FS.readdir('/data').filter((name) => !name.startsWith('.'))");

@@ -42,12 +42,14 @@ Module.preRun.push(function () {
 
   // Once a game is saved, the browser is asked (once) to keep this storage
   // through its clean-ups of a full disk; it may say no, and the game goes on.
-  var keepAsked = false;
-  Module.keptStorage = undefined; // the browser's answer, for tests
+  // For tests: whether the browser was asked, and its answer once it
+  // gives one (a headless browser may never answer).
+  Module.keepStorageAsked = false;
+  Module.keptStorage = undefined;
   Module.keepStorage = function () {
-    if (keepAsked)
+    if (Module.keepStorageAsked)
       return;
-    keepAsked = true;
+    Module.keepStorageAsked = true;
     if (!navigator.storage || !navigator.storage.persist) {
       Module.keptStorage = false;
       return;
