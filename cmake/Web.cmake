@@ -38,14 +38,15 @@ set(TWEENY_INCLUDE_DIR ${FB_WEB_HEADERS} CACHE PATH "" FORCE)
 add_library(fb_web_shim INTERFACE)
 target_include_directories(fb_web_shim SYSTEM INTERFACE ${PROJECT_SOURCE_DIR}/cmake/web/include)
 
-# Exceptions (the JSON reader and the command line throw) and tail calls
-# (a coroutine handing over to the next one) everywhere.
-add_compile_options(-fexceptions -mtail-call)
+# Exceptions (the JSON reader and the command line throw) everywhere. No
+# tail calls: this compiler's handed a callee arguments passed by value in
+# the caller's frame, gone by then (the timed sequences hand over without).
+add_compile_options(-fexceptions)
 # The shim's std::experimental coroutines are what this compiler has, and
 # EM_ASM's arguments are named $0, $1...
 # (after -Wpedantic, which would turn the second back on).
 list(APPEND FB_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
-add_link_options(-fexceptions -mtail-call)
+add_link_options(-fexceptions)
 link_libraries(fb_web_shim)
 
 # emscripten's compiler spends most of a file's time reading these headers,

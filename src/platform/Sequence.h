@@ -42,7 +42,7 @@ class Sequence {
 public:
 	struct promise_type {
 		SequenceRunner *runner = nullptr;
-		std::coroutine_handle<> continuation;
+		std::coroutine_handle<promise_type> continuation;
 		promise_type *awaitedBy = nullptr;
 		std::exception_ptr error;
 
@@ -56,19 +56,12 @@ public:
 
 		Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
 		std::suspend_always initial_suspend() noexcept { return {}; }
-		auto final_suspend() noexcept
-		{
-			struct ToContinuation {
-				bool await_ready() noexcept { return false; }
-				std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> done) noexcept
-				{
-					auto next = done.promise().continuation;
-					return next ? next : std::noop_coroutine();
-				}
-				void await_resume() noexcept {}
-			};
-			return ToContinuation{};
-		}
+		// An ended sequence that had made the one awaiting it wait is taken
+		// up by its runner (SequenceScheduler::Resume), which goes on in the
+		// awaiting one: a hand-over from inside the ended frame would need
+		// tail calls, which the web build goes without (its compiler's broke
+		// arguments passed by value).
+		std::suspend_always final_suspend() noexcept { return {}; }
 		void return_void() {}
 		void unhandled_exception() { error = std::current_exception(); }
 
@@ -107,14 +100,19 @@ public:
 	bool Valid() const { return static_cast<bool>(handle); }
 	bool Done() const { return !handle || handle.done(); }
 
-	// Awaited from another sequence: runs inside the awaiting sequence's runner.
+	// Awaited from another sequence: runs inside the awaiting sequence's
+	// runner at once, and the awaiting one goes straight on if it ended
+	// without waiting; otherwise it goes on once this one ends.
 	bool await_ready() const noexcept { return Done(); }
-	std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept
+	bool await_suspend(std::coroutine_handle<promise_type> parent)
 	{
 		handle.promise().runner = parent.promise().runner;
-		handle.promise().continuation = parent;
 		handle.promise().awaitedBy = &parent.promise();
-		return handle;
+		handle.resume();
+		if(handle.done())
+			return false;
+		handle.promise().continuation = parent;
+		return true;
 	}
 	void await_resume() const
 	{

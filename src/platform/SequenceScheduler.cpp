@@ -96,9 +96,15 @@ void SequenceScheduler::Resume(SequenceRunner &runner)
 		End(runner);
 		return;
 	}
-	auto leaf = std::exchange(runner.leaf, {});
+	auto step = std::exchange(runner.leaf, {});
 	runner.running = true;
-	leaf.resume();
+	step.resume();
+	// A sequence that ended hands over to the one awaiting it, which then
+	// ends its own co_await (and with it the ended frame).
+	while(step.done() && step.promise().continuation) {
+		step = std::exchange(step.promise().continuation, {});
+		step.resume();
+	}
 	runner.running = false;
 
 	if(runner.root.Done()) {

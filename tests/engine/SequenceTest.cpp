@@ -36,6 +36,17 @@ public:
 		co_await Inner(innerWaits);
 		journal.push_back("outer done");
 	}
+	// Three deep: each level waits again after the one inside it ended.
+	Sequence Deep(int level)
+	{
+		if(level > 0) {
+			co_await Deep(level - 1);
+			co_await platform::WaitForNextFrame();
+		}
+		else
+			co_await platform::WaitForNextFrame();
+		journal.push_back("level " + std::to_string(level));
+	}
 	Sequence Forever()
 	{
 		while(true) {
@@ -82,6 +93,21 @@ TEST_F(Sequences, NestedSequenceWithAWaitResumesTheOuterOneWhenItEnds)
 	EXPECT_EQ(journal.size(), 2u);
 	Frames(1);
 	EXPECT_EQ(journal, (std::vector<std::string>{"outer", "inner", "inner done", "outer done"}));
+}
+
+// An ended sequence hands over to the one awaiting it within the same
+// frame, however deep, and each level's own wait after that still holds.
+TEST_F(Sequences, EndedSequencesHandOverLevelByLevel)
+{
+	auto handle = runner.StartSequence(runner.Deep(2));
+	std::vector<std::string> expected;
+	for(int level = 0; level <= 2; ++level) {
+		EXPECT_EQ(journal, expected);
+		Frames(1);
+		expected.push_back("level " + std::to_string(level));
+	}
+	EXPECT_EQ(journal, expected);
+	EXPECT_FALSE(handle.Running());
 }
 
 struct WaitCase {
