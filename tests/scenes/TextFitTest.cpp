@@ -1,18 +1,22 @@
 #include "ScreenShapes.h"
 #include "TestWorld.h"
 
+#include "core/BattleInformation.h"
 #include "core/GameManager.h"
 #include "events/HappeningWindow.h"
+#include "events/KEventManager.h"
 #include "events/KHappeningManager.h"
 #include "i18n/TranslationManager.h"
 #include "map/PropertyManager.h"
 #include "map/Property.h"
 #include "save/SaveNotice.h"
+#include "save/SaveRanges.h"
 #include "save/SaveSystem.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneList.h"
 #include "ui/ConfirmationWindow.h"
+#include "ui/EventPanel.h"
 #include "ui/MainMenu.h"
 #include "ui/PauseMenu.h"
 #include "ui/PropertyWindow.h"
@@ -20,6 +24,9 @@
 #include "ui/Section.h"
 #include "ui/SectionManager.h"
 #include "ui/Tutorial.h"
+#include "warfare/BattleArrowController.h"
+#include "warfare/BattleWindow.h"
+#include "warfare/SendTroopsBox.h"
 
 #include "platform/Log.h"
 #include "platform/render/DrawList.h"
@@ -29,6 +36,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -260,6 +268,127 @@ TEST_F(TextFitTest, TheQuestionsHappeningsAndEndScreensFitTheirBoxes)
 		screen->GameFinished();
 		CheckEveryShape("the end screen " + screen->gameObject().Name());
 	}
+	ExpectNoOverflow();
+}
+
+// The dialog on each kind of arrow, with the largest garrison a game holds:
+// all of it sent, half of it on another order, an attack called back, a
+// closed way.
+TEST_F(TextFitTest, TheSendTroopsDialogsTextsFitTheirBoxes)
+{
+	ASSERT_TRUE(measure.HasFont());
+	Load(GameScene::Name);
+	auto &dialog = SendTroopsBox::Instance();
+	const auto arrows = engine->FindObjectsOfType<BattleArrowController>();
+	auto orders = [&](const Property &from) {
+		std::vector<BattleArrowController *> found;
+		for(auto *arrow : arrows)
+			if(arrow->Source() == &from
+				&& (arrow->GetTipo() == ArrowType::Battle || arrow->GetTipo() == ArrowType::Arrow))
+				found.push_back(arrow);
+		return found;
+	};
+	BattleArrowController *attack = nullptr, *other = nullptr, *closed = nullptr;
+	for(auto *arrow : arrows) {
+		if(arrow->GetTipo() == ArrowType::Disabled && !closed)
+			closed = arrow;
+		if(arrow->GetTipo() != ArrowType::Battle || attack)
+			continue;
+		auto fromThere = orders(*arrow->Source());
+		if(fromThere.size() >= 2) {
+			attack = arrow;
+			other = fromThere[0] == arrow ? fromThere[1] : fromThere[0];
+		}
+	}
+	ASSERT_TRUE(attack && other && closed);
+	ASSERT_NE(attack->OpositeArrow(), nullptr);
+	attack->Source()->SetSoldiers(SoldierType::InProperty, SaveRanges::Soldiers.max);
+	const auto half = SaveRanges::Soldiers.max / 2;
+	auto order = [&](BattleArrowController &arrow, std::int32_t soldiers) {
+		dialog.Activate(&arrow, arrow.OpositeArrow());
+		dialog.AddSoldiers(soldiers);
+		dialog.ConfirmSoldiers();
+		Frames(30);
+	};
+	auto openOn = [&](BattleArrowController &arrow, const std::string &what) {
+		dialog.Activate(&arrow, arrow.OpositeArrow());
+		dialog.SendAll();
+		CheckEveryShape("the send-troops dialog " + what);
+		dialog.CancelOperation();
+		Frames(30);
+	};
+	openOn(*other, "sending the whole garrison");
+	order(*other, half);
+	openOn(*attack, "on an attack");
+	order(*attack, half);
+	ASSERT_EQ(attack->OpositeArrow()->GetTipo(), ArrowType::Abort);
+	openOn(*attack->OpositeArrow(), "calling an attack back");
+	openOn(*closed, "on a closed way");
+	ExpectNoOverflow();
+}
+
+// Every step of a battle, the largest armies a game holds on both sides
+// over the longest place name, each of the four results in words.
+TEST_F(TextFitTest, TheBattleWindowsTextsFitAtEveryStep)
+{
+	ASSERT_TRUE(measure.HasFont());
+	Load(GameScene::Name);
+	auto *window = engine->FindObjectOfType<BattleWindow>();
+	ASSERT_NE(window, nullptr);
+	const Property *longest = nullptr;
+	auto length = [](const Property &property) {
+		return std::max(property.portugueseTitle.size(), property.englishTitle.size());
+	};
+	for(const auto &property : PropertyManager::Instance().Propriedades)
+		if(!longest || length(*property) > length(*longest))
+			longest = property.Get();
+	ASSERT_NE(longest, nullptr);
+	const auto most = SaveRanges::Soldiers.max;
+	const BattleInformation record(Kingdom::Blue, Kingdom::Red, most, most);
+	for(const ScreenShape &shape : ScreenShapes) {
+		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
+		for(int language = 0; language < 2; ++language) {
+			for(bool playerAttacks : {true, false})
+				for(bool attackerWins : {true, false}) {
+					window->NamePlace(longest->portugueseTitle, longest->englishTitle);
+					window->Show(most, most, most, most, record, attackerWins ? most : 0, attackerWins ? 0 : most,
+						playerAttacks);
+					// A look every half second: no step is shorter.
+					for(int look = 0; look < 20 && window->CurrentBattle().Running(); ++look) {
+						Frames(2, 0.25f);
+						Check(std::string("the battle window at ") + shape.name + ", "
+							+ (playerAttacks ? "attacking" : "defending") + (attackerWins ? ", the attacker winning" : ", the defender winning"));
+					}
+					ASSERT_FALSE(window->CurrentBattle().Running());
+				}
+			TranslationManager::ChangeLanguage();
+			Frames(1);
+		}
+	}
+	ExpectNoOverflow();
+}
+
+// A row for each event the game can run, at its strongest, in the list of
+// running events.
+TEST_F(TextFitTest, TheRunningEventsRowsFitTheirBoxes)
+{
+	ASSERT_TRUE(measure.HasFont());
+	Load(GameScene::Name);
+	auto &events = KEventManager::Instance();
+	ASSERT_FALSE(events.KEvents.empty());
+	for(const auto &event : events.KEvents)
+		events.FireEvent(event, Intensity::heavy);
+	ASSERT_FALSE(events.KEventsActives.empty());
+	Section *list = nullptr;
+	for(const auto &section : engine->FindObjectOfType<SectionManager>()->sections)
+		if(section->gameObject().GetComponentInChildren<EventPanel>())
+			list = section.Get();
+	ASSERT_NE(list, nullptr);
+	auto *panel = list->gameObject().GetComponentInChildren<EventPanel>();
+	CheckEveryShape("the running events", [&] {
+		list->show(1, 0);
+		panel->PrepareContent();
+	});
 	ExpectNoOverflow();
 }
 
