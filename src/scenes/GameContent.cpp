@@ -1,19 +1,5 @@
 #include "scenes/GameContent.h"
-#include "scenes/BattleWindowBuilder.h"
-#include "scenes/EventNoticeBuilder.h"
-#include "scenes/FloatingIncomeBuilder.h"
-#include "scenes/GameFinishedScreens.h"
-#include "scenes/HappeningWindowTemplates.h"
-#include "scenes/ListSectionsBuilder.h"
-#include "scenes/MainMenuScene.h"
-#include "scenes/OptionsScreenBuilder.h"
-#include "scenes/PauseMenuBuilder.h"
-#include "scenes/PropertyWindowTemplate.h"
-#include "scenes/SaveNoticeBuilder.h"
-#include "scenes/SectionsBuilder.h"
-#include "scenes/SendTroopsDialogBuilder.h"
-#include "scenes/TopBar.h"
-#include "scenes/TutorialBuilder.h"
+#include "scenes/ScreenChecks.h"
 
 #include "scenes/AudioEntries.h"
 #include "scenes/EventCatalogue.h"
@@ -23,7 +9,6 @@
 #include "ui/HistoryPanel.h"
 #include "scenes/RealmLoader.h"
 #include "save/SaveNotice.h"
-#include "scenes/ConfirmationWindowBuilder.h"
 #include "ui/Questions.h"
 
 #include "platform/mixer/synth/SoundRecipe.h"
@@ -180,73 +165,7 @@ GameContent GameContent::Load(const fs::path &contentFolder, const fs::path &ass
 						.generic_string(), report);
 		}
 	}
-	TopBar::Labels.Check(content.topBar, "ui/top-bar.json", "root", report);
-	TopBar::DayBar.Check(content.topBar, "ui/top-bar.json", "root", report);
-	TopBar::FlagWidgets.Check(content.topBar, "ui/top-bar.json", "root", report);
-	PropertyWindowTemplate::Widgets.Check(content.propertyWindow, "ui/property-window.json", "root", report);
 	content.tutorial.CheckSections(content.sections.sections.size(), report);
-	TutorialBuilder::PromptWidgets.Check(content.tutorial.prompt, TutorialDesign::File, "prompt.root", report);
-	TutorialBuilder::PageWidgets.Check(content.tutorial.page, TutorialDesign::File, "page.root", report);
-	TutorialBuilder::PagePartWidgets.Check(content.tutorial.page, TutorialDesign::File, "page.root", report);
-	TutorialBuilder::PageWidgets.Check(content.tutorial.sectionPage, TutorialDesign::File, "sectionPage.root", report);
-	PauseMenuBuilder::ButtonWidgets.Check(content.pauseMenu.button, PauseMenuDesign::File, "button.root", report);
-	PauseMenuBuilder::SpeedWidgets.Check(content.pauseMenu.button, PauseMenuDesign::File, "button.root", report);
-	PauseMenuBuilder::MenuWidgets.Check(content.pauseMenu.menu, PauseMenuDesign::File, "menu.root", report);
-	SectionsBuilder::Templates.Check(content.sections.layout, "ui/sections.json", "layout", report);
-	SectionsBuilder::TabWidgets.Check(content.sections.layout, "ui/sections.json", "layout", report);
-	SectionsBuilder::EditBarWidgets.Check(content.sections.layout, "ui/sections.json", "layout", report);
-	const auto &battle = content.battleWindow.layout;
-	BattleWindowBuilder::Widgets.Check(battle, "warfare/battle-window.json", "layout.root", report);
-	BattleWindowBuilder::PartWidgets.Check(battle, "warfare/battle-window.json", "layout.root", report);
-	for(const char *side : BattleWindowBuilder::Sides)
-		BattleWindowBuilder::SideWidgets(side).Check(battle, "warfare/battle-window.json", "layout.root", report);
-	if(content.sendTroops.hasLayout) {
-		SendTroopsDialogBuilder::BoxWidgets.Check(content.sendTroops.layout, "ui/send-troops.json", "layout.root", report);
-		SendTroopsDialogBuilder::CaptionWidgets.Check(content.sendTroops.layout, "ui/send-troops.json", "layout.root",
-			report);
-	}
-	ListSectionsBuilder::Check(content, report);
-	HappeningWindowTemplates::WindowWidgets.Check(content.Layout(HappeningWindowTemplates::WindowFile),
-		"ui/happening-window.json", "root", report);
-	HappeningWindowTemplates::AnswerWidgets.Check(content.Layout(HappeningWindowTemplates::AnswerFile),
-		"ui/happening-answer.json", "root", report);
-	// The main menu's screens, when there is a layout to check.
-	auto layout = [&content](const char *file) -> const UiLayout * {
-		auto found = content.layouts.find(file);
-		return found != content.layouts.end() ? &found->second : nullptr;
-	};
-	if(const auto *menu = layout(MainMenuScene::MenuFile)) {
-		MainMenuScene::MenuWidgets.Check(*menu, "ui/main-menu.json", "root", report);
-		MainMenuScene::MenuPartWidgets.Check(*menu, "ui/main-menu.json", "root", report);
-		OptionsScreenBuilder::PrivacyWidgets.Check(*menu, "ui/main-menu.json", "root", report);
-	}
-	if(const auto *loading = layout(MainMenuScene::LoadingFile))
-		MainMenuScene::LoadingWidgets.Check(*loading, "ui/loading.json", "root", report);
-	if(const auto *options = layout(OptionsScreenBuilder::Layout)) {
-		OptionsScreenBuilder::Widgets.Check(*options, "ui/options.json", "root", report);
-		OptionsScreenBuilder::PrivacyWidgets.Check(*options, "ui/options.json", "root", report);
-		for(const auto &[prefix, control] : OptionsScreenBuilder::Volumes)
-			OptionsScreenBuilder::VolumeWidgets(prefix).Check(*options, "ui/options.json", "root", report);
-	}
-	if(const auto *notice = layout("event-notice.json"))
-		EventNoticeBuilder::Widgets.Check(*notice, "ui/event-notice.json", "root", report);
-	if(const auto *finished = layout("game-finished.json")) {
-		GameFinishedScreens::Widgets.Check(*finished, "ui/game-finished.json", "root", report);
-		GameFinishedScreens::PartWidgets.Check(*finished, "ui/game-finished.json", "root", report);
-	}
-	if(const auto *income = layout("floating-income.json"))
-		FloatingIncomeBuilder::Check(*income, "ui/floating-income.json", report);
-	if(const auto *banner = layout(KingdomBannerBuilder::File)) {
-		KingdomBannerBuilder::Widgets.Check(*banner, "ui/kingdom-banner.json", "root", report);
-		KingdomBannerBuilder::FlagWidgets.Check(*banner, "ui/kingdom-banner.json", "root", report);
-	}
-	if(const auto *notice = layout("save-notice.json"))
-		SaveNoticeBuilder::Widgets.Check(*notice, "ui/save-notice.json", "root", report);
-	if(const auto *confirmation = layout(ConfirmationWindowBuilder::File))
-		ConfirmationWindowBuilder::Widgets.Check(*confirmation, "ui/confirmation.json", "root", report);
-	if(const auto *credits = layout(MainMenuScene::CreditsFile)) {
-		MainMenuScene::CreditsWidgets.Check(*credits, "ui/credits.json", "root", report);
-		MainMenuScene::CreditsPartWidgets.Check(*credits, "ui/credits.json", "root", report);
-	}
+	CheckScreens(content, report);
 	return content;
 }

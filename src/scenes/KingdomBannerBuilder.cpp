@@ -20,10 +20,12 @@ const WidgetTable<KingdomBanner> KingdomBannerBuilder::Widgets = {
 	{"kingdomName", &KingdomBanner::nameLabel, Required},
 };
 
-const WidgetTable<KingdomFlag> KingdomBannerBuilder::FlagWidgets = {
-	{"flagCloth", &KingdomFlag::cloth, Required},
-	{"flagEmblem", &KingdomFlag::emblem, Required},
-};
+const WidgetTable<KingdomFlag> KingdomBannerBuilder::FlagWidgets = Flag("flagCloth", "flagEmblem");
+
+WidgetTable<KingdomFlag> KingdomBannerBuilder::Flag(const char *cloth, const char *emblem)
+{
+	return {{cloth, &KingdomFlag::cloth, Required}, {emblem, &KingdomFlag::emblem, Required}};
+}
 
 std::vector<std::string> KingdomBannerBuilder::TextKeys()
 {

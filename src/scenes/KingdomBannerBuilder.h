@@ -22,6 +22,8 @@ public:
 	// The banner's widgets and its flag's; the content check walks them too.
 	static const WidgetTable<KingdomBanner> Widgets;
 	static const WidgetTable<KingdomFlag> FlagWidgets;
+	// A flag's widgets: the cloth and the emblem on it.
+	static WidgetTable<KingdomFlag> Flag(const char *cloth, const char *emblem);
 	// The text keys the banner reads by name, for the content check.
 	static std::vector<std::string> TextKeys();
 

@@ -106,17 +106,21 @@ std::shared_ptr<Design> DesignOf(const GameContent &content, const std::string &
 	return std::make_shared<Design>(Design{content.Layout(file), content.texts});
 }
 
-// A row template: the row file's widgets with T on its root, bound by `bind`.
-template <class T, class Bind>
-platform::Template RowTemplate(const GameContent &content, const std::string &file, Bind bind)
+// A row template: the row file's widgets with T on its root, bound from
+// `widgets` and then made ready by `then`.
+template <class T, class Then>
+platform::Template RowTemplate(const GameContent &content, const std::string &file, const WidgetTable<T> &widgets,
+	Then then)
 {
 	auto design = DesignOf(content, file);
 	std::string name = design->layout.root.name.empty() ? file : design->layout.root.name;
-	return {name, [design, bind](platform::GameObject &row) {
+	return {name, [design, &widgets, then](platform::GameObject &row) {
 		design->layout.Build(row, design->texts);
 		if(!row.GetComponent<platform::RectTransform>())
 			row.AddComponent<platform::RectTransform>();
-		bind(row.AddComponent<T>(), row);
+		auto &box = row.AddComponent<T>();
+		widgets.Bind(box, row);
+		then(box, row);
 	}};
 }
 
@@ -156,9 +160,8 @@ Section *BuildEvents(platform::GameObject &page, const GameContent &content)
 	};
 	Looks looks{Words(content, "events.dayLeft", {"dia", "day"}), Words(content, "events.daysLeft", {"dias", "days"}),
 		row.ColorSetting("gainColor"), row.ColorSetting("lossColor"), row.Setting("slotGap")};
-	panel.rowTemplate = RowTemplate<EventBox>(content, "event-row.json",
+	panel.rowTemplate = RowTemplate(content, "event-row.json", ListSectionsBuilder::EventRowWidgets,
 		[looks](EventBox &box, platform::GameObject &row) {
-			ListSectionsBuilder::EventRowWidgets.Bind(box, row);
 			box.dayWord = looks.day;
 			box.daysWord = looks.days;
 			if(looks.gain)
@@ -181,17 +184,14 @@ Section *BuildHistory(platform::GameObject &page, const GameContent &content)
 {
 	auto &panel = page.AddComponent<HistoryPanel>();
 	panel.root = ListContainer(page, content, "history-list.json");
-	panel.textRowTemplate = RowTemplate<TextBox>(content, "history-row.json",
-		[](TextBox &box, platform::GameObject &row) {
-			ListSectionsBuilder::HistoryRowWidgets.Bind(box, row);
-		});
+	panel.textRowTemplate = RowTemplate(content, "history-row.json", ListSectionsBuilder::HistoryRowWidgets,
+		[](TextBox &, platform::GameObject &) {});
 	// Rows are made in the language of the moment they are made in.
 	TextCatalog::Entry caption;
 	if(const auto *found = content.texts.Find(HistoryPanel::DateCaptionKey))
 		caption = *found;
-	panel.dateRowTemplate = RowTemplate<DateBox>(content, "date-row.json",
-		[caption](DateBox &box, platform::GameObject &row) {
-			ListSectionsBuilder::DateRowWidgets.Bind(box, row);
+	panel.dateRowTemplate = RowTemplate(content, "date-row.json", ListSectionsBuilder::DateRowWidgets,
+		[caption](DateBox &box, platform::GameObject &) {
 			box.caption = TranslationManager::GameLanguage() == Language::Portuguese ? caption.portuguese
 																				   : caption.english;
 		});
@@ -203,9 +203,8 @@ Section *BuildProperties(platform::GameObject &page, const GameContent &content)
 {
 	auto &panel = page.AddComponent<PropertyPanel>();
 	panel.root = ListContainer(page, content, "property-list.json");
-	panel.boxTemplate = RowTemplate<PropertyBox>(content, "property-box.json",
+	panel.boxTemplate = RowTemplate(content, "property-box.json", ListSectionsBuilder::PropertyBoxWidgets,
 		[](PropertyBox &box, platform::GameObject &row) {
-			ListSectionsBuilder::PropertyBoxWidgets.Bind(box, row);
 			// Boxes are made closed, whatever the layout draws.
 			if(auto *upgradePanel = box.upgradePanel.Get())
 				upgradePanel->SetActive(false);

@@ -24,10 +24,7 @@ const WidgetTable<HudInfoManager> TopBar::Labels = {
 	{"nextAli", &HudInfoManager::nextAli, Required},
 };
 
-const WidgetTable<KingdomFlag> TopBar::FlagWidgets = {
-	{"playerFlag", &KingdomFlag::cloth, Required},
-	{"playerEmblem", &KingdomFlag::emblem, Required},
-};
+const WidgetTable<KingdomFlag> TopBar::FlagWidgets = KingdomBannerBuilder::Flag("playerFlag", "playerEmblem");
 
 const WidgetTable<TopBar::Parts> TopBar::DayBar = {
 	{"passedTime", &TopBar::Parts::dayBar, Required},
