@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPictureTiles.h"
 
 #include "platform/Log.h"
+#include "platform/sdl/SdlStretchedCopies.h"
 #include "platform/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
@@ -21,9 +22,10 @@ Uint8 Byte(float component)
 
 } // namespace
 
-SdlPictureTiles::SdlPictureTiles(SDL_Renderer *renderer, SdlTextureCache &textures, std::filesystem::path assetsFolder,
-	bool wholePixels)
-	: renderer(renderer), textures(textures), assetsFolder(std::move(assetsFolder)), wholePixels(wholePixels)
+SdlPictureTiles::SdlPictureTiles(SDL_Renderer *renderer, SdlTextureCache &textures, SdlStretchedCopies &copies,
+	std::filesystem::path assetsFolder, bool wholePixels)
+	: renderer(renderer), textures(textures), copies(copies), assetsFolder(std::move(assetsFolder)),
+	  wholePixels(wholePixels)
 {
 }
 
@@ -182,7 +184,7 @@ void SdlPictureTiles::Copy(SDL_Texture *texture, const DrawCommand &command, SDL
 		x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
 	}
 	SDL_FRect dest{x0, y0, x1 - x0, y1 - y0};
-	SDL_RenderCopyF(renderer, texture, &source, &dest);
+	copies.Copy(texture, source, dest);
 }
 
 void SdlPictureTiles::Want(const std::string &picture, const SvgCrop &crop, PictureSize::Size level,
