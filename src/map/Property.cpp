@@ -317,9 +317,11 @@ void Property::ChangeKingdom(Kingdom newKingdom)
 	auto &registry = PropertyManager::Instance();
 	Kingdom formerKingdom = kingdom;
 	kingdom = newKingdom;
-	myCastles = registry.GetCastlesByKingdom(newKingdom);
+	if(mainProperty)
+		registry.CastlesChanged();
+	myCastles = registry.CastlesOf(newKingdom);
 
-	if(type != PropertyType::Castle || !registry.GetCastlesByKingdom(formerKingdom).empty())
+	if(type != PropertyType::Castle || !registry.CastlesOf(formerKingdom).empty())
 		return;
 	// The former kingdom has fallen: everything it still has goes to the taker.
 	for(const auto &property : registry.GetPropertiesByKingdom(formerKingdom)) {

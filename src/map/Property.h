@@ -132,12 +132,13 @@ public:
 	// kingdoms' upgrade answers are bound here by the scene builder.
 	platform::Hook<Property, void(Property &)> OnUpgraded;
 
-private:
 	struct Yield {
 		std::int32_t gold = 0, food = 0, building = 0, soldiers = 0;
 	};
 	// The production of the current level; none for a level outside 1 to 3.
 	std::optional<Yield> LevelYield() const;
+
+private:
 	void TakeBackOrders();
 	void HandOutGarrison(const std::vector<PropertyArrow *> &arrows);
 

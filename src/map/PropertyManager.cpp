@@ -73,16 +73,12 @@ void PropertyManager::SetUp()
 		property.index = static_cast<std::int32_t>(i);
 	}
 	// One list a kingdom, shared by its properties.
-	std::array<CastleList, AllKingdoms.size()> castlesOf;
-	for(Kingdom kingdom : AllKingdoms)
-		castlesOf[static_cast<std::size_t>(kingdom)] = GetCastlesByKingdom(kingdom);
+	CastlesChanged();
 	for(const auto &property : Propriedades) {
 		if(property->mainProperty)
 			property->myCastles.clear();
-		else if(auto kingdom = static_cast<std::size_t>(property->kingdom); kingdom < castlesOf.size())
-			property->myCastles = castlesOf[kingdom];
 		else
-			property->myCastles = GetCastlesByKingdom(property->kingdom);
+			property->myCastles = CastlesOf(property->kingdom);
 	}
 	hasFinishedSettingUp = true;
 }
@@ -96,6 +92,16 @@ std::vector<platform::Ref<Property>> PropertyManager::GetCastlesByKingdom(Kingdo
 	return found;
 }
 
+CastleList PropertyManager::CastlesOf(Kingdom kingdom)
+{
+	auto index = static_cast<std::size_t>(kingdom);
+	if(index >= castleLists.size())
+		return GetCastlesByKingdom(kingdom);
+	if(!castleLists[index])
+		castleLists[index] = CastleList(GetCastlesByKingdom(kingdom));
+	return *castleLists[index];
+}
+
 std::vector<platform::Ref<Property>> PropertyManager::GetPropertiesByKingdom(Kingdom kingdom) const
 {
 	std::vector<platform::Ref<Property>> found;
@@ -107,17 +113,21 @@ std::vector<platform::Ref<Property>> PropertyManager::GetPropertiesByKingdom(Kin
 
 std::vector<RealmLedger::HeldYield> PropertyManager::HeldProduction() const
 {
+	// Walked several times a day end: only the figures, not GetInfo's
+	// picture (a search of the property's components and a copy of its name
+	// for each, which on a large map reach far from the figures in memory).
 	std::vector<HeldYield> yields;
+	yields.reserve(Propriedades.size());
 	for(const auto &property : Propriedades) {
 		if(!property || !property->dominated)
 			continue;
 		HeldYield yield;
 		yield.mainProperty = property->mainProperty;
 		// A level outside 1 to 3 yields nothing but still counts for victory.
-		auto info = property->GetInfo();
-		yield.gold = info.Gold;
-		yield.food = info.Food;
-		yield.building = info.Building;
+		auto figures = property->LevelYield().value_or(Property::Yield{});
+		yield.gold = figures.gold;
+		yield.food = figures.food;
+		yield.building = figures.building;
 		yields.push_back(yield);
 	}
 	return yields;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Kingdom.h"
+#include "map/CastleList.h"
 #include "core/RealmLedger.h"
 #include "platform/Singleton.h"
 #include "platform/design/SettingsTable.h"
@@ -11,7 +12,9 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,14 @@ public:
 	void CollectProperties();
 
 	std::vector<platform::Ref<Property>> GetCastlesByKingdom(Kingdom kingdom) const;
+	// The castles of a kingdom as they stand, as one list shared until a
+	// castle changes hands: each property lost at a day end takes its new
+	// kingdom's castles, and a search of them all for each would make the day
+	// end grow with the square of the map.
+	CastleList CastlesOf(Kingdom kingdom);
+	// A castle changed kingdom, or every kingdom was set anew (a load): the
+	// lists are made again when next asked for.
+	void CastlesChanged() { castleLists = {}; }
 	std::vector<platform::Ref<Property>> GetPropertiesByKingdom(Kingdom kingdom) const;
 
 	std::int32_t MainProperties() const override { return mainProperties; }
@@ -93,6 +104,7 @@ public:
 private:
 	bool hasFinishedSettingUp = false;
 	std::vector<platform::Ref<Property>> castles;
+	std::array<std::optional<CastleList>, AllKingdoms.size()> castleLists;
 	std::int32_t mainProperties = 0;
 	platform::Ref<platform::Component> battleListHolder;
 };

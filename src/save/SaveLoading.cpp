@@ -15,7 +15,6 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
-#include <map>
 #include <vector>
 
 platform::Sequence SaveLoading::Run(GameManager &game, bool atSceneStart, std::function<void(Kingdom)> loaded)
@@ -117,13 +116,9 @@ void SaveLoading::Apply(const SaveData &data, GameManager &game, TimerPanel *clo
 	// make its next loss weaken a kingdom that lost nothing. Once every
 	// castle wears its saved kingdom, so that the lists are the saved realm's.
 	// One list a kingdom, shared.
-	std::map<Kingdom, CastleList> castlesOf;
-	for(Property *property : moved) {
-		auto found = castlesOf.find(property->kingdom);
-		if(found == castlesOf.end())
-			found = castlesOf.emplace(property->kingdom, registry.GetCastlesByKingdom(property->kingdom)).first;
-		property->myCastles = found->second;
-	}
+	registry.CastlesChanged();
+	for(Property *property : moved)
+		property->myCastles = registry.CastlesOf(property->kingdom);
 
 	if(data.activeEvents) {
 		events.ClearActiveEvents();
