@@ -98,6 +98,12 @@ protected:
 		}
 	}
 
+	void Load(const char *scene)
+	{
+		engine->LoadScene(scene);
+		Frames(2);
+	}
+
 	// Checks a screen at each shape; `show` brings it back after each change.
 	void OnEveryShape(const std::function<void()> &show, const std::function<void(const std::string &at)> &check)
 	{
@@ -125,8 +131,7 @@ protected:
 
 TEST_F(ShippedScreens, ThePropertyWindowOfAHeldAndOfAForeignProperty)
 {
-	engine->LoadScene(GameScene::Name);
-	Frames(2);
+	Load(GameScene::Name);
 	Property *held = nullptr, *foreign = nullptr;
 	for(const auto &property : PropertyManager::Instance().Propriedades)
 		(property->dominated ? held : foreign) = property.Get();
@@ -147,8 +152,7 @@ TEST_F(ShippedScreens, ThePropertyWindowOfAHeldAndOfAForeignProperty)
 
 TEST_F(ShippedScreens, TheTopBar)
 {
-	engine->LoadScene(GameScene::Name);
-	Frames(2);
+	Load(GameScene::Name);
 	auto *hud = engine->FindObjectOfType<HudInfoManager>();
 	ASSERT_NE(hud, nullptr);
 	for(const ScreenShape &shape : ScreenShapes) {
@@ -160,8 +164,7 @@ TEST_F(ShippedScreens, TheTopBar)
 
 TEST_F(ShippedScreens, TheSaveNotice)
 {
-	engine->LoadScene(GameScene::Name);
-	Frames(2);
+	Load(GameScene::Name);
 	for(const ScreenShape &shape : ScreenShapes) {
 		platform::Viewport::SetCurrent(platform::Viewport::Fit(shape.width, shape.height, shape.safeArea));
 		SaveNotice::Show(SaveNotice::Messages[0]);
@@ -174,8 +177,7 @@ TEST_F(ShippedScreens, TheSaveNotice)
 
 TEST_F(ShippedScreens, TheMainMenuWithItsOptionsCreditsLoadingScreenAndQuestion)
 {
-	engine->LoadScene(MainMenuScene::Name);
-	Frames(2);
+	Load(MainMenuScene::Name);
 	auto *menu = engine->FindObjectOfType<MainMenu>();
 	ASSERT_NE(menu, nullptr);
 	auto &root = menu->gameObject();
@@ -231,8 +233,7 @@ TEST_F(ShippedScreens, TheMainMenuWithItsOptionsCreditsLoadingScreenAndQuestion)
 
 TEST_F(ShippedScreens, TheGameScreensPauseMenuSpeedControlNoticesAndBanner)
 {
-	engine->LoadScene(GameScene::Name);
-	Frames(2);
+	Load(GameScene::Name);
 	auto *banner = engine->FindObjectOfType<KingdomBanner>();
 	ASSERT_NE(banner, nullptr);
 	auto *bannerFlag = banner->gameObject().GetComponentInChildren<KingdomFlag>();
@@ -271,8 +272,7 @@ TEST_F(ShippedScreens, TheGameScreensPauseMenuSpeedControlNoticesAndBanner)
 
 TEST_F(ShippedScreens, TheSectionsTheirTabsTheEditBarAndTheFirstRowOfEachList)
 {
-	engine->LoadScene(GameScene::Name);
-	Frames(2);
+	Load(GameScene::Name);
 	auto *sections = engine->FindObjectOfType<SectionManager>();
 	ASSERT_NE(sections, nullptr);
 	// A happening's answer starts an event, which the event list shows.
@@ -325,8 +325,7 @@ TEST_F(ShippedScreens, TheSectionsTheirTabsTheEditBarAndTheFirstRowOfEachList)
 
 TEST_F(ShippedScreens, TheTutorialsPromptAndPages)
 {
-	engine->LoadScene(GameScene::Name);
-	Frames(2);
+	Load(GameScene::Name);
 	auto *tutorial = engine->FindObjectOfType<Tutorial>();
 	ASSERT_NE(tutorial, nullptr);
 	ASSERT_GT(tutorial->screens.size(), 1u);
@@ -353,8 +352,7 @@ TEST_F(ShippedScreens, TheTutorialsPromptAndPages)
 
 TEST_F(ShippedScreens, TheBattleWindowSendTroopsDialogHappeningAndEndScreens)
 {
-	engine->LoadScene(GameScene::Name);
-	Frames(2);
+	Load(GameScene::Name);
 	auto *battle = engine->FindObjectOfType<BattleWindow>();
 	ASSERT_NE(battle, nullptr);
 	auto &window = battle->gameObject();
@@ -419,8 +417,7 @@ TEST_F(ShippedScreens, TheBattleWindowSendTroopsDialogHappeningAndEndScreens)
 // never lie over each other.
 TEST_F(ShippedScreens, TheEventNoticeAndTheSaveNoticeShowTogetherWithoutOverlapping)
 {
-	engine->LoadScene(GameScene::Name);
-	Frames(2);
+	Load(GameScene::Name);
 	auto *events = EventNotice::Find();
 	auto *saves = engine->FindObjectOfType<SaveNotice>();
 	ASSERT_NE(events, nullptr);
