@@ -50,10 +50,16 @@ grep -q "Position: 40,30" again.geometry && grep -q "Geometry: 500x900" again.ge
 grep -q "^.*Full screen (F11 or Alt+Enter leaves it)." again.log || { cat again.log; exit 1; }
 [ "$(setting window.fullScreen)" = 1 ] || { echo "F11's full screen is not in the settings"; cat data/settings.json; exit 1; }
 
-run back 'xdotool key --window "$WINDOW" alt+Return; sleep 0.5'
+run back 'xdotool key --window "$WINDOW" alt+Return; sleep 0.5; xdotool key --window "$WINDOW" F11; sleep 0.5
+  xdotool key --window "$WINDOW" alt+Return; sleep 0.5'
 grep -q "The window opens in full screen, as the last run left it" back.log || { cat back.log; exit 1; }
 grep -q "Windowed." back.log || { cat back.log; exit 1; }
 [ "$(setting window.fullScreen)" = 0 ] || { echo "Alt+Enter's window is not in the settings"; cat data/settings.json; exit 1; }
+# Bare Xvfb never resizes the window, so only the game's own request brings
+# it back from full screen: else it would believe itself the screen's size
+# still, lay its view out so and keep that size for the next run.
+[ "$(setting window.width)x$(setting window.height)" = "500x900" ] ||
+  { echo "after F11 and Alt+Enter the window is kept at the full screen's size:"; cat data/settings.json; exit 1; }
 
 if ! command -v openbox > /dev/null; then
   echo "SKIPPED: the full screen under a window manager, openbox is not installed (Debian package openbox)"; exit 77

@@ -160,6 +160,11 @@ void SdlBackend::ToggleFullScreen(Settings &settings)
 		return;
 	}
 	placement.SetFullScreen(toFullScreen);
+	// Without a window manager the window never changes size, so no event
+	// brings the view back to it: ask for the windowed size again.
+	if(auto windowed = placement.Windowed(); !toFullScreen && windowed)
+		SDL_SetWindowSize(window, windowed->width, windowed->height);
+	UpdateViewport();
 	// The player's choice outlives the scenes' requests for a resolution.
 	Display::KeepSize(true);
 	Log::Plain(toFullScreen ? "Full screen (F11 or Alt+Enter leaves it)." : "Windowed.");
