@@ -15,7 +15,7 @@ cat > inside.sh <<'INSIDE'
 source "$E2E_COMMON"
 "$1" --window 360x640 --data-dir data --frames 600 > run.log 2>&1 &
 game=$!
-id=$(e2e_window "Five Banners")
+id=$(e2e_window "Five Banners" run.log)
 xprop -id "$id" -notype 32c _NET_WM_ICON > icon.xprop
 kill "$game" 2> /dev/null || true
 wait "$game" 2> /dev/null || true
