@@ -3,7 +3,6 @@
 // Runs on SDL's window-less dummy driver (software renderer) unless
 // SDL_VIDEODRIVER says otherwise.
 
-#include "CheckerSvg.h"
 #include "EngineWorld.h"
 
 #include "platform/render/Camera.h"
@@ -107,61 +106,6 @@ TEST_F(SdlRedrawTest, PartialRedrawsShowWhatAWholeRedrawShows)
 	EXPECT_EQ(backend.DrawnFrames() - drawnBefore, 7u);
 	EXPECT_TRUE(Bytes(dataFolder / "partly.png") == Bytes(dataFolder / "whole.png"))
 		<< "a partial redraw differs from a whole one";
-}
-
-TEST_F(SdlRedrawTest, ASmallChangeRedrawsAndPresentsOnlyItsRectangle)
-{
-	// A day bar over a top bar over a map drawn in tiles, each a checker of
-	// colours, faded, at three quarters: every picture under the bar is
-	// scaled, and a clip that cut one would change its pixels.
-	std::filesystem::create_directories(dataFolder / "assets");
-	std::ofstream(dataFolder / "assets" / "map.svg") << Checker(1400, 1176);
-	std::ofstream(dataFolder / "assets" / "top.svg") << Checker(700, 160);
-	auto &camera = Create("Camera").AddComponent<Camera>();
-	camera.orthographicSize = 640;
-	auto &map = Create("Map").AddComponent<SpriteRenderer>();
-	map.sprite = "map.svg";
-	map.size = {1400, 1176};
-	auto &canvas = Create("Canvas");
-	canvas.AddComponent<Canvas>();
-	auto &top = Create("TopBar", &canvas);
-	top.AddComponent<RectTransform>().Place({0, 0}, {360, 90}, {700, 160});
-	auto &topImage = top.AddComponent<Image>();
-	topImage.picture = "top.svg";
-	topImage.color = {1, 1, 1, 0.8f};
-	auto &barObject = Create("Bar", &canvas);
-	barObject.AddComponent<RectTransform>().Place({0, 0}, {250, 60}, {243, 21});
-	bar = &barObject.AddComponent<Image>();
-	bar->color = {0.9f, 0.8f, 0.3f, 0.9f};
-	bar->SetFillAmount(0.4f);
-	SdlBackendOptions options;
-	options.assetsFolder = dataFolder / "assets";
-	options.hidden = true;
-	options.width = 540;
-	options.height = 960;
-	SdlBackend backend(options);
-	if(!backend.Ready())
-		GTEST_SKIP() << "no SDL video driver here";
-
-	Show(backend);
-	backend.ShownPixels(); // waits for the tiles
-	Show(backend);
-	for(float fill : {0.45f, 0.3f}) {
-		const auto partly = backend.PartlyDrawnFrames();
-		bar->SetFillAmount(fill);
-		Show(backend);
-		ASSERT_EQ(backend.PartlyDrawnFrames(), partly + 1) << "the bar's change was drawn whole";
-		ASSERT_TRUE(backend.LastPart());
-		// The bar is 182 x 16 window pixels: the part is it and a pixel about it.
-		Rect part = *backend.LastPart();
-		EXPECT_LE(part.width, 186);
-		EXPECT_LE(part.height, 20);
-		auto partlyDrawn = backend.ShownPixels();
-		backend.Invalidate();
-		Show(backend);
-		EXPECT_FALSE(backend.LastPart());
-		EXPECT_TRUE(partlyDrawn == backend.ShownPixels()) << "the part drawn again differs from a whole frame";
-	}
 }
 
 TEST_F(SdlRedrawTest, LargeChangesAreDrawnWhole)

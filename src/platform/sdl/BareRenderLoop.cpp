@@ -30,8 +30,6 @@ BareRenderLoop::BareRenderLoop(int width, int height, const std::filesystem::pat
 {
 	// The same filtering as SdlBackend, so both sample the same way.
 	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-	// And the same way to the window: the software renderer's frame as it is.
-	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 	if(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
 		Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
 		return;

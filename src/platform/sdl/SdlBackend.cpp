@@ -6,7 +6,6 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlPictureTiles.h"
-#include "platform/sdl/SdlStretchedCopies.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/sdl/WindowPlacement.h"
@@ -41,10 +40,6 @@ SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
 	SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
 	SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-	// The software renderer's frame goes to the window as it is, not through
-	// a texture of a GPU renderer that SDL would make for it (here a GL in
-	// software, on a dozen threads, drawing the whole window each present).
-	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 	if(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
 		Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
 		return;
@@ -84,10 +79,8 @@ SdlBackend::SdlBackend(SdlBackendOptions given) : options(std::move(given))
 	}
 	SDL_RendererInfo info;
 	exactClip = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-	windowKeepsFrame = !exactClip;
 	textures = std::make_unique<SdlTextureCache>(renderer, options.assetsFolder, options.pictureBudget);
-	copies = std::make_unique<SdlStretchedCopies>(renderer, *textures);
-	tiles = std::make_unique<SdlPictureTiles>(renderer, *textures, *copies, options.assetsFolder, !exactClip);
+	tiles = std::make_unique<SdlPictureTiles>(renderer, *textures, options.assetsFolder, !exactClip);
 	auto font = FontLocator::Find(options.fontFile);
 	texts = std::make_unique<SdlTextCache>(renderer, font, font ? FontLocator::BoldOf(*font) : std::nullopt);
 	UpdateViewport();
@@ -104,7 +97,6 @@ SdlBackend::~SdlBackend()
 		SDL_DestroyTexture(frameTexture);
 	texts.reset();
 	tiles.reset();
-	copies.reset();
 	textures.reset();
 	if(renderer)
 		SDL_DestroyRenderer(renderer);
@@ -411,22 +403,7 @@ void SdlBackend::Present(Engine &engine)
 	shownLooks = std::move(looks);
 	dirty = false;
 	++drawnFrames;
-	if(damage && windowKeepsFrame && windowCurrent) {
-		// The window's surface still holds the last frame: the part is drawn
-		// there and only it is sent to the screen.
-		DrawPart(shown, *damage);
-		++partlyDrawnFrames;
-		lastPart = damage;
-		SDL_RenderFlush(renderer);
-		SDL_Rect part{static_cast<int>(damage->x), static_cast<int>(damage->y), static_cast<int>(damage->width),
-			static_cast<int>(damage->height)};
-		if(part.w > 0 && part.h > 0)
-			SDL_UpdateWindowSurfaceRects(window, &part, 1);
-		return;
-	}
-	lastPart.reset();
-	windowCurrent = windowKeepsFrame;
-	if(damage && !windowKeepsFrame && MakeFrameTexture()) {
+	if(damage && MakeFrameTexture()) {
 		SDL_SetRenderTarget(renderer, frameTexture);
 		if(frameTextureCurrent) {
 			DrawPart(shown, *damage);
@@ -563,28 +540,21 @@ std::optional<Rect> SdlBackend::Damage(const DrawList &next, const std::vector<L
 	if(left > right)
 		return Rect{screen.x, screen.y, 0, 0}; // changed, but nothing that shows
 	Rect damage = onScreen();
-	// SDL's software renderer samples a scaled picture differently when a
-	// clip cuts it: a part drawn again takes its scaled copies from
-	// stretched textures that a clip cuts exactly (SdlStretchedCopies). Not
-	// a command's own clip, which cuts its pictures in a whole frame too:
-	// the part holds whole what such a clip leaves of each picture it
-	// touches. Nor the stand-ins of lacking tiles, cut to their places: the
-	// frame is drawn whole until the tiles come.
+	// SDL's software renderer samples a scaled picture differently when the
+	// clip cuts it, so there the part grows until it holds whole every such
+	// picture it touches (texts are copied pixel for pixel, fills are one
+	// colour, and turned pictures are turned whole before they are clipped);
+	// a GPU's clip changes no pixel it lets through.
 	if(!exactClip) {
-		if(tiles->Missing())
-			return std::nullopt;
 		std::vector<Rect> extents;
 		for(const auto &command : next.commands)
-			if(command.kind != DrawCommand::Kind::Picture || command.rotation != 0 || !command.clip)
+			if(command.kind != DrawCommand::Kind::Picture || command.rotation != 0)
 				continue;
 			else if(auto extent = Extent(command)) {
-				Rect clip = viewport.ToWindow(*command.clip);
-				float x0 = std::max({screen.x, std::floor(extent->x) - 1, std::floor(clip.x)});
-				float y0 = std::max({screen.y, std::floor(extent->y) - 1, std::floor(clip.y)});
-				float x1 = std::min({screen.x + screen.width, std::ceil(extent->x + extent->width) + 1,
-					std::ceil(clip.x + clip.width)});
-				float y1 = std::min({screen.y + screen.height, std::ceil(extent->y + extent->height) + 1,
-					std::ceil(clip.y + clip.height)});
+				float x0 = std::max(screen.x, std::floor(extent->x) - 1);
+				float y0 = std::max(screen.y, std::floor(extent->y) - 1);
+				float x1 = std::min(screen.x + screen.width, std::ceil(extent->x + extent->width) + 1);
+				float y1 = std::min(screen.y + screen.height, std::ceil(extent->y + extent->height) + 1);
 				if(x1 > x0 && y1 > y0)
 					extents.push_back({x0, y0, x1 - x0, y1 - y0});
 			}
@@ -657,21 +627,16 @@ void SdlBackend::DrawPart(const DrawList &list, Rect damage)
 	// Everything that reaches into the part, in order, a pixel early.
 	Rect reach{damage.x - 1, damage.y - 1, damage.width + 2, damage.height + 2};
 	textures->BeginFrame();
-	copies->SetActive(!exactClip);
 	for(const auto &command : list.commands)
 		if(auto extent = Extent(command); extent && Overlap(*extent, reach))
 			DrawCommandOf(command);
-	copies->SetActive(false);
 	tiles->EndFrame();
 }
 
 // A command with a clip draws inside it and inside the part being drawn.
-// Its scaled copies are cut as a whole frame cuts them, by SDL itself (the
-// part holds whole what the clip leaves of them, see Damage).
 void SdlBackend::DrawCommandOf(const DrawCommand &command)
 {
 	if(command.clip) {
-		copies->Pause(true);
 		Rect window = viewport.ToWindow(*command.clip);
 		int left = static_cast<int>(std::floor(window.x)), top = static_cast<int>(std::floor(window.y));
 		int right = static_cast<int>(std::ceil(window.x + window.width));
@@ -681,10 +646,8 @@ void SdlBackend::DrawCommandOf(const DrawCommand &command)
 			right = std::min(right, static_cast<int>(baseClip->x + baseClip->width));
 			bottom = std::min(bottom, static_cast<int>(baseClip->y + baseClip->height));
 		}
-		if(right <= left || bottom <= top) {
-			copies->Pause(false);
+		if(right <= left || bottom <= top)
 			return;
-		}
 		SDL_Rect clip{left, top, right - left, bottom - top};
 		SDL_RenderSetClipRect(renderer, &clip);
 	}
@@ -699,7 +662,6 @@ void SdlBackend::DrawCommandOf(const DrawCommand &command)
 			base = {static_cast<int>(baseClip->x), static_cast<int>(baseClip->y), static_cast<int>(baseClip->width),
 				static_cast<int>(baseClip->height)};
 		SDL_RenderSetClipRect(renderer, baseClip ? &base : nullptr);
-		copies->Pause(false);
 	}
 }
 
@@ -710,7 +672,6 @@ void SdlBackend::Draw(const DrawList &list)
 	baseClip.reset();
 	SDL_SetRenderDrawColor(renderer, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b), 255);
 	SDL_RenderClear(renderer);
-	copies->Clear(); // the parts drawn next may well be elsewhere
 	textures->BeginFrame();
 	tiles->BeginFrame();
 	for(const auto &command : list.commands)
@@ -720,8 +681,8 @@ void SdlBackend::Draw(const DrawList &list)
 
 namespace {
 
-void Copy(SDL_Renderer *renderer, SdlStretchedCopies &copies, SDL_Texture *texture, const DrawCommand &command,
-	SDL_FRect dest, int textureWidth, int textureHeight)
+void Copy(SDL_Renderer *renderer, SDL_Texture *texture, const DrawCommand &command, SDL_FRect dest, int textureWidth,
+	int textureHeight)
 {
 	SDL_SetTextureColorMod(texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
 	SDL_SetTextureAlphaMod(texture, Byte(command.color.a));
@@ -733,7 +694,7 @@ void Copy(SDL_Renderer *renderer, SdlStretchedCopies &copies, SDL_Texture *textu
 	if(command.rotation != 0)
 		SDL_RenderCopyExF(renderer, texture, &source, &dest, command.rotation, nullptr, SDL_FLIP_NONE);
 	else
-		copies.Copy(texture, source, dest);
+		SDL_RenderCopyF(renderer, texture, &source, &dest);
 }
 
 } // namespace
@@ -764,7 +725,7 @@ void SdlBackend::DrawPicture(const DrawCommand &command)
 		dest.x = rect.x + (rect.width - dest.w) / 2;
 		dest.y = rect.y + (rect.height - dest.h) / 2;
 	}
-	Copy(renderer, *copies, texture, command, dest, width, height);
+	Copy(renderer, texture, command, dest, width, height);
 }
 
 void SdlBackend::DrawSliced(const DrawCommand &command, Rect rect)
@@ -797,7 +758,7 @@ void SdlBackend::DrawSliced(const DrawCommand &command, Rect rect)
 				sourceY[row + 1] - sourceY[row]};
 			SDL_FRect dest{destX[column], destY[row], destX[column + 1] - destX[column], destY[row + 1] - destY[row]};
 			if(source.w > 0 && source.h > 0 && dest.w > 0 && dest.h > 0)
-				copies->Copy(texture, source, dest);
+				SDL_RenderCopyF(renderer, texture, &source, &dest);
 		}
 }
 
@@ -805,7 +766,7 @@ void SdlBackend::DrawFill(const DrawCommand &command)
 {
 	Rect rect = viewport.ToWindow(command.rect);
 	if(SDL_Texture *white = textures->White())
-		Copy(renderer, *copies, white, command, {rect.x, rect.y, rect.width, rect.height}, 1, 1);
+		Copy(renderer, white, command, {rect.x, rect.y, rect.width, rect.height}, 1, 1);
 }
 
 std::optional<SdlBackend::PlacedText> SdlBackend::PlaceText(const DrawCommand &command)
@@ -860,11 +821,11 @@ void SdlBackend::DrawText(const DrawCommand &command)
 			DrawCommand ringed = whole;
 			ringed.color = command.outlineColor;
 			auto offset = static_cast<float>(ring);
-			Copy(renderer, *copies, outline.texture, ringed, {placed->dest.x - offset, placed->dest.y - offset,
+			Copy(renderer, outline.texture, ringed, {placed->dest.x - offset, placed->dest.y - offset,
 				static_cast<float>(outline.width), static_cast<float>(outline.height)}, outline.width, outline.height);
 		}
 	}
-	Copy(renderer, *copies, placed->texture, whole, {placed->dest.x, placed->dest.y, placed->dest.width, placed->dest.height},
+	Copy(renderer, placed->texture, whole, {placed->dest.x, placed->dest.y, placed->dest.width, placed->dest.height},
 		placed->width, placed->height);
 }
 
@@ -911,9 +872,6 @@ SDL_Surface *SdlBackend::ReadShown()
 			Draw(shown);
 		}
 		dirty = true;
-	}
-	else if(windowKeepsFrame && windowCurrent) {
-		// The window's surface holds the frame shown, as it was drawn.
 	}
 	else if(presentedFromTexture && frameTextureCurrent) {
 		SDL_RenderSetClipRect(renderer, nullptr);

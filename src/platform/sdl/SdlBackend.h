@@ -23,7 +23,6 @@ namespace platform {
 class Settings;
 
 class SdlPictureTiles;
-class SdlStretchedCopies;
 class SdlTextCache;
 class SdlTextureCache;
 
@@ -54,12 +53,10 @@ struct SdlBackendOptions {
 // 8-bit colour, is not drawn again (a day bar that creeps by a fraction of a
 // pixel costs nothing), unless the window was resized or uncovered.
 // When only a small part changed (the bar grew a pixel), only that part is
-// drawn again: on a software renderer a full frame costs tens of
-// milliseconds of CPU, the part almost nothing. The software renderer draws
-// it in the window's own surface, which keeps the last frame, and sends
-// only that part to the screen; a GPU renderer draws it over a copy of the
-// last frame kept in a texture. Frames that change much (a panned map) are
-// drawn whole, straight to the window. Large vector pictures are drawn in tiles made on a worker
+// drawn again, over a copy of the last frame kept in a texture: on a software
+// renderer a full frame costs tens of milliseconds of CPU, the part almost
+// nothing. Frames that change much (a panned map) are drawn whole, straight
+// to the window. Large vector pictures are drawn in tiles made on a worker
 // (SdlPictureTiles): a frame never waits for them, and is drawn again when
 // they come; a screenshot waits for the tiles of what it shows, so that it
 // never catches a picture half made.
@@ -92,9 +89,6 @@ public:
 	// How many frames built their draw list (the others had not changed).
 	std::uint64_t BuiltFrames() const { return builtFrames; }
 	std::uint64_t PartlyDrawnFrames() const { return partlyDrawnFrames; }
-	// The window pixels the last frame drew and presented, when it was drawn
-	// in part in the window itself; none after a whole frame.
-	std::optional<Rect> LastPart() const { return lastPart; }
 	// What the window shows, as Screenshot writes it: RGBA a pixel (red in
 	// the high byte), row by row; empty without a window.
 	std::vector<std::uint32_t> ShownPixels();
@@ -156,7 +150,6 @@ private:
 	SDL_Window *window = nullptr;
 	SDL_Renderer *renderer = nullptr;
 	std::unique_ptr<SdlTextureCache> textures;
-	std::unique_ptr<SdlStretchedCopies> copies;
 	std::unique_ptr<SdlPictureTiles> tiles;
 	std::unique_ptr<SdlTextCache> texts;
 	DrawList shown;
@@ -173,11 +166,6 @@ private:
 	bool frameTextureCurrent = false;
 	bool frameTextureFailed = false;
 	bool exactClip = false; // clipping leaves the pixels inside as they were (GPU renderers)
-	// The renderer draws into the window's own surface, which keeps the last
-	// frame between presents (the software renderer): a part is drawn there.
-	bool windowKeepsFrame = false;
-	bool windowCurrent = false; // it holds the frame shown
-	std::optional<Rect> lastPart;
 	bool presentedFromTexture = false;
 	int pixelWidth = 0, pixelHeight = 0;
 	Viewport viewport;

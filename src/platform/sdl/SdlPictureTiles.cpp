@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlPictureTiles.h"
 
 #include "platform/Log.h"
-#include "platform/sdl/SdlStretchedCopies.h"
 #include "platform/sdl/SdlTextureCache.h"
 
 #include <SDL.h>
@@ -22,10 +21,9 @@ Uint8 Byte(float component)
 
 } // namespace
 
-SdlPictureTiles::SdlPictureTiles(SDL_Renderer *renderer, SdlTextureCache &textures, SdlStretchedCopies &copies,
-	std::filesystem::path assetsFolder, bool wholePixels)
-	: renderer(renderer), textures(textures), copies(copies), assetsFolder(std::move(assetsFolder)),
-	  wholePixels(wholePixels)
+SdlPictureTiles::SdlPictureTiles(SDL_Renderer *renderer, SdlTextureCache &textures, std::filesystem::path assetsFolder,
+	bool wholePixels)
+	: renderer(renderer), textures(textures), assetsFolder(std::move(assetsFolder)), wholePixels(wholePixels)
 {
 }
 
@@ -184,7 +182,7 @@ void SdlPictureTiles::Copy(SDL_Texture *texture, const DrawCommand &command, SDL
 		x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
 	}
 	SDL_FRect dest{x0, y0, x1 - x0, y1 - y0};
-	copies.Copy(texture, source, dest);
+	SDL_RenderCopyF(renderer, texture, &source, &dest);
 }
 
 void SdlPictureTiles::Want(const std::string &picture, const SvgCrop &crop, PictureSize::Size level,

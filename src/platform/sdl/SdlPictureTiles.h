@@ -25,7 +25,6 @@ struct SDL_Texture;
 
 namespace platform {
 
-class SdlStretchedCopies;
 class SdlTextureCache;
 
 // Vector pictures made on the rasteriser's worker, so that no frame waits
@@ -53,8 +52,8 @@ public:
 	// `wholePixels`: the renderer rounds each copy's place and samples only
 	// inside its source (SDL's software renderer), so tiles go to whole
 	// pixels shared with their neighbours, or seams would show.
-	SdlPictureTiles(SDL_Renderer *renderer, SdlTextureCache &textures, SdlStretchedCopies &copies,
-		std::filesystem::path assetsFolder, bool wholePixels);
+	SdlPictureTiles(SDL_Renderer *renderer, SdlTextureCache &textures, std::filesystem::path assetsFolder,
+		bool wholePixels);
 	~SdlPictureTiles();
 	SdlPictureTiles(const SdlPictureTiles &) = delete;
 	SdlPictureTiles &operator=(const SdlPictureTiles &) = delete;
@@ -113,7 +112,6 @@ private:
 
 	SDL_Renderer *renderer;
 	SdlTextureCache &textures;
-	SdlStretchedCopies &copies;
 	std::filesystem::path assetsFolder;
 	std::map<std::string, Picture> pictures;
 	std::unique_ptr<TileRasterizer> rasterizer; // started with the first tile wanted

@@ -159,7 +159,6 @@ SDL_Texture *SdlTextureCache::AddTile(const std::string &picture, int width, int
 	Key key{width, height, column, row};
 	if(auto old = entry.sizes.find(key); old != entry.sizes.end()) {
 		SDL_DestroyTexture(old->second.texture);
-		++removals;
 		bytes -= old->second.bytes;
 		--count;
 		entry.sizes.erase(old);
@@ -208,7 +207,6 @@ void SdlTextureCache::Evict()
 			break;
 		auto found = aged.picture->sizes.find(aged.key);
 		SDL_DestroyTexture(found->second.texture);
-		++removals;
 		bytes -= found->second.bytes;
 		--count;
 		aged.picture->sizes.erase(found);
@@ -221,7 +219,6 @@ void SdlTextureCache::Clear()
 		for(auto &[size, entry] : picture.sizes)
 			SDL_DestroyTexture(entry.texture);
 	pictures.clear();
-	++removals;
 	count = 0;
 	bytes = 0;
 }

@@ -47,9 +47,6 @@ public:
 	void Clear();
 
 	std::size_t Size() const { return count; }
-	// How many textures were let go so far: an address seen before may
-	// since name another.
-	std::uint64_t Removals() const { return removals; }
 	std::size_t Bytes() const { return bytes; }
 	static int Bucket(int pixels);
 
@@ -83,7 +80,6 @@ private:
 	SDL_Texture *white = nullptr;
 	std::uint64_t uses = 0;
 	std::uint64_t frameStart = 0;
-	std::uint64_t removals = 0;
 };
 
 } // namespace platform
