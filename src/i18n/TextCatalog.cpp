@@ -34,7 +34,7 @@ void TextCatalog::Read(const std::filesystem::path &file)
 void TextCatalog::Read(const platform::DesignNode &root)
 {
 	for(const platform::DesignNode &text : root) {
-		if(text.Key() == "description" || text.Key() == "comment")
+		if(text.Key() == "description" || text.Key() == "comment" || text.Key() == "holds")
 			continue;
 		if(!text.IsObject()) {
 			text.Report("a text must be {\"pt\": ..., \"en\": ...}");

@@ -270,15 +270,22 @@ RealmLoader::Result RealmLoader::Load(const std::filesystem::path &mapFolder)
 
 void RealmLoader::Parse(const std::filesystem::path &mapFolder, Result &result)
 {
+	if(auto realm = DesignNode::Load(mapFolder / "realm.json", "map/realm.json", result.report))
+		Parse(*realm, mapFolder, result);
+}
+
+void RealmLoader::Parse(const DesignNode &realm, const std::filesystem::path &mapFolder, Result &result)
+{
 	std::vector<std::string> kingdomFiles;
 	std::vector<std::string> linesFiles;
-	auto realm = DesignNode::Load(mapFolder / "realm.json", "map/realm.json", result.report);
-	if(!realm)
-		return;
-	ParseRealm(*realm, result, kingdomFiles, linesFiles);
+	ParseRealm(realm, result, kingdomFiles, linesFiles);
+	// The listed files are named in reports beside the realm's own (map/blue.json).
+	std::string beside = std::filesystem::path(realm.File()).parent_path().generic_string();
+	if(!beside.empty())
+		beside += "/";
 
 	for(const auto &file : kingdomFiles) {
-		auto data = DesignNode::Load(mapFolder / file, "map/" + file, result.report);
+		auto data = DesignNode::Load(mapFolder / file, beside + file, result.report);
 		if(!data)
 			continue;
 		Reader reader(*data);
@@ -298,7 +305,7 @@ void RealmLoader::Parse(const std::filesystem::path &mapFolder, Result &result)
 	}
 
 	for(const auto &linesFile : linesFiles) {
-		auto lines = DesignNode::Load(mapFolder / linesFile, "map/" + linesFile, result.report);
+		auto lines = DesignNode::Load(mapFolder / linesFile, beside + linesFile, result.report);
 		if(!lines)
 			continue;
 		Reader reader(*lines);

@@ -27,5 +27,7 @@ public:
 	static Result Load(const std::filesystem::path &mapFolder);
 
 	static void Parse(const std::filesystem::path &mapFolder, Result &result);
+	// The same from the realm's file already read; the files it lists stand in `mapFolder`.
+	static void Parse(const platform::DesignNode &realm, const std::filesystem::path &mapFolder, Result &result);
 	static void Resolve(Result &result);
 };

@@ -82,7 +82,7 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 	};
 	const std::vector<Case> cases{
 		{"malformed JSON", "ui/sections.json", "\"timeMin\": 0.25,", "\"timeMin\": 0.25,,",
-			"ui/sections.json: the file is not valid JSON (parse error at line 5", true},
+			"ui/sections.json: the file is not valid JSON (parse error at line 6", true},
 		{"not an object", "ui/top-bar.json", "{", "[{", "ui/top-bar.json: the file is not valid JSON", true},
 		{"missing file", "warfare/battle-window.json", "", "", "warfare/battle-window.json: the file is missing", true},
 		{"unknown key", "warfare/troops.json", "\"sortingOrder\":", "\"glow\": true, \"sortingOrder\":",
@@ -146,8 +146,13 @@ TEST_F(BadContent, EachFaultIsReportedWithItsFileKeyPathAndReason)
 			"ui/save-notice.json: there is no text 'saveNotice.couldNotSave' in texts/ or ui/texts.json"},
 		{"misspelt stretch", "ui/pause-menu.json", "\"stretch\": \"screen\"", "\"stretch\": \"scren\"",
 			"ui/pause-menu.json: menu.root.children[0].stretch: must be"},
-		{"file nobody reads", "warfare/extra.json", "", "{}", "warfare/extra.json: no part of the game reads this file"},
-		{"layout without a root", "ui/extra.json", "", "{}", "ui/extra.json: root: is missing"},
+		{"file nobody reads", "warfare/extra.json", "", "{}",
+			"warfare/extra.json: no part of the game reads this file: it does not say what it holds (\"holds\")"},
+		{"file of no kind", "warfare/extra.json", "", R"({"holds": "troop"})",
+			"warfare/extra.json: holds: no part of the game reads 'troop'; the file is left out"},
+		{"second file of one kind", "warfare/extra.json", "", R"({"holds": "troops"})",
+			"warfare/troops.json: holds: another file holds the troops already (warfare/extra.json); this one is left out"},
+		{"layout without a root", "ui/extra.json", "", R"({"holds": "layout"})", "ui/extra.json: root: is missing"},
 	};
 	for(const auto &test : cases) {
 		SCOPED_TRACE(test.what);
@@ -255,6 +260,21 @@ TEST_F(BadContent, BadSoundRecipesAreReportedWithTheirFileKeyPathAndReason)
 		EXPECT_NE(problems[0].Describe().find(test.problem), std::string::npos) << Listed(content.report);
 		EXPECT_EQ(problems[0].unreadable, test.unreadable);
 	}
+}
+
+// A file is read by what its root says it holds, not by its name or folder.
+TEST_F(BadContent, AFileIsReadByWhatItHoldsWhereverItStands)
+{
+	fs::create_directories(folder / "rules");
+	fs::rename(folder / "game-scene.json", folder / "rules" / "clock.json");
+	fs::rename(folder / "ui" / "credits.json", folder / "credits-screen.json");
+	Change("rules/clock.json", "\"dayLength\": 30", "\"dayLength\": 12");
+	auto content = GameContent::Load(folder, Assets);
+	EXPECT_TRUE(content.report.Empty()) << Listed(content.report);
+	TimerPanel clock;
+	content.scene.Apply(clock);
+	EXPECT_EQ(clock.dayLength, 12);
+	EXPECT_TRUE(content.layouts.contains("credits-screen.json"));
 }
 
 // A refused value keeps the default, and the rest of the file is still read.

@@ -250,8 +250,9 @@ void DesignNode::ReportAt(const std::string &childPath, const std::string &reaso
 
 void DesignNode::ReportUnknown() const
 {
-	// Notes for designers are no one's key.
-	if(key == "comment" || key == "description")
+	// Notes for designers are no one's key, and what a file holds is the
+	// loader's (a root's "holds").
+	if(key == "comment" || key == "description" || (key == "holds" && path == key))
 		return;
 	Report("unknown key");
 }

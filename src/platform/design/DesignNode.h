@@ -92,7 +92,8 @@ public:
 	// objects. Calls `visit` with each object; anything else is reported.
 	void EachObjectIn(std::string_view listKey, const std::function<void(const DesignNode &)> &visit) const;
 
-	// "unknown key", except for the designers' notes "comment" and "description".
+	// "unknown key", except for the designers' notes "comment" and "description"
+	// and the root's "holds", which the loader reads.
 	void ReportUnknown() const;
 	void Report(const std::string &reason) const;
 	// A fault of a child that is not there.
