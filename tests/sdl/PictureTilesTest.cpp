@@ -10,7 +10,10 @@
 #include "platform/render/SvgCrop.h"
 #include "platform/render/TileGrid.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlPictureTiles.h"
 #include "platform/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -153,6 +156,32 @@ TEST_F(PictureTilesTest, CacheKeepsToItsByteBudgetAndDrawsWhatItEvicted)
 		frames.push_back(backend.ShownPixels());
 	}
 	EXPECT_TRUE(frames[0] == frames[1]) << "a picture evicted and made again looks different";
+}
+
+TEST_F(PictureTilesTest, StandInsCoverOnlyTheScreen)
+{
+	// A software renderer on a surface of the window's size, the map reaching
+	// far past it on every side, and no tile made yet: the coarse whole
+	// stands in for each, and each copy of it covers about its tile.
+	SDL_Surface *screen = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+	ASSERT_TRUE(screen);
+	SDL_Renderer *renderer = SDL_CreateSoftwareRenderer(screen);
+	ASSERT_TRUE(renderer);
+	{
+		SdlTextureCache textures(renderer, dataFolder / "assets", 64u << 20);
+		SdlPictureTiles tiles(renderer, textures, dataFolder / "assets", true);
+		DrawCommand map;
+		map.kind = DrawCommand::Kind::Picture;
+		map.picture = "big.svg";
+		map.color = {1, 1, 1, 1};
+		tiles.BeginFrame();
+		ASSERT_TRUE(tiles.Draw(map, {-2000, -1600, 4200, 3528}, {0, 0, 720, 1280}));
+		EXPECT_TRUE(tiles.Missing());
+		EXPECT_LT(tiles.CopiedPixels(), 720.0 * 1280 * 2) << "the stand-in was copied whole for each tile";
+		tiles.EndFrame();
+	}
+	SDL_DestroyRenderer(renderer);
+	SDL_FreeSurface(screen);
 }
 
 TEST(SvgCropTest, CutsOnlyPicturesWhoseSizeIsPlain)

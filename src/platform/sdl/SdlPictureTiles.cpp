@@ -140,12 +140,8 @@ bool SdlPictureTiles::Draw(const DrawCommand &command, const Rect &window, const
 				&& DrawLevel(command, window, at, crop, x0, y0, x1, y1);
 		});
 		if(!drawn)
-			if(SDL_Texture *coarse = textures.Get(command.picture, CoarseSide, CoarseSide)) {
-				int width = 0, height = 0;
-				SDL_QueryTexture(coarse, nullptr, nullptr, &width, &height);
-				Copy(coarse, command, {0, 0, width, height}, window.x, window.y, window.x + window.width,
-					window.y + window.height);
-			}
+			if(SDL_Texture *coarse = textures.Get(command.picture, CoarseSide, CoarseSide))
+				CopyCoarse(coarse, command, window, place);
 	}
 	SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
 	return true;
@@ -173,6 +169,28 @@ bool SdlPictureTiles::DrawLevel(const DrawCommand &command, const Rect &window, 
 	return !tiles.empty();
 }
 
+// Only the coarse pixels under the place: a software renderer scales a copy
+// that reaches past the window through a scratch surface of the copy's whole
+// size, and the whole map, once for each lacking tile, cost the first frame
+// a second.
+void SdlPictureTiles::CopyCoarse(SDL_Texture *coarse, const DrawCommand &command, const Rect &window, const SDL_Rect &place)
+{
+	int width = 0, height = 0;
+	SDL_QueryTexture(coarse, nullptr, nullptr, &width, &height);
+	float perX = static_cast<float>(width) / window.width, perY = static_cast<float>(height) / window.height;
+	auto from = [](float at, int most) { return std::clamp(static_cast<int>(std::floor(at)), 0, most); };
+	auto to = [](float at, int most) { return std::clamp(static_cast<int>(std::ceil(at)), 0, most); };
+	int x0 = from((static_cast<float>(place.x) - window.x) * perX, width);
+	int y0 = from((static_cast<float>(place.y) - window.y) * perY, height);
+	int x1 = to((static_cast<float>(place.x + place.w) - window.x) * perX, width);
+	int y1 = to((static_cast<float>(place.y + place.h) - window.y) * perY, height);
+	if(x1 <= x0 || y1 <= y0)
+		return;
+	Copy(coarse, command, {x0, y0, x1 - x0, y1 - y0}, window.x + static_cast<float>(x0) / perX,
+		window.y + static_cast<float>(y0) / perY, window.x + static_cast<float>(x1) / perX,
+		window.y + static_cast<float>(y1) / perY);
+}
+
 void SdlPictureTiles::Copy(SDL_Texture *texture, const DrawCommand &command, SDL_Rect source, float x0, float y0,
 	float x1, float y1)
 {
@@ -182,6 +200,7 @@ void SdlPictureTiles::Copy(SDL_Texture *texture, const DrawCommand &command, SDL
 		x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
 	}
 	SDL_FRect dest{x0, y0, x1 - x0, y1 - y0};
+	copiedPixels += static_cast<double>(dest.w) * static_cast<double>(dest.h);
 	SDL_RenderCopyF(renderer, texture, &source, &dest);
 }
 
@@ -216,6 +235,7 @@ void SdlPictureTiles::BeginFrame()
 {
 	wanted.clear();
 	missing = false;
+	copiedPixels = 0;
 }
 
 void SdlPictureTiles::EndFrame()

@@ -78,6 +78,10 @@ public:
 	SDL_Texture *Whole(const std::string &picture, int width, int height);
 	// Whether the last frame drew some picture or tile from a stand-in.
 	bool Missing() const { return missing; }
+	// The window pixels that the copies of tiles and their stand-ins covered
+	// since the frame began: about the pictures' part of the screen, or
+	// something is drawn over and over.
+	double CopiedPixels() const { return copiedPixels; }
 	// Waits until the tiles the last frame lacked are made, and takes them.
 	void Finish();
 
@@ -104,6 +108,8 @@ private:
 	// drawn) otherwise.
 	bool DrawLevel(const DrawCommand &command, const Rect &window, PictureSize::Size level, const SvgCrop &crop,
 		float left, float top, float right, float bottom);
+	// Copies what the coarse whole has of `place` (window pixels).
+	void CopyCoarse(SDL_Texture *coarse, const DrawCommand &command, const Rect &window, const SDL_Rect &place);
 	// Copies a tile to its place; x0..x1, y0..y1 are window pixels.
 	void Copy(SDL_Texture *texture, const DrawCommand &command, SDL_Rect source, float x0, float y0, float x1, float y1);
 	void Want(const std::string &picture, const SvgCrop &crop, PictureSize::Size level, const TileGrid::Tile &tile);
@@ -122,6 +128,7 @@ private:
 	std::uint64_t nextId = 1;
 	bool missing = false;
 	bool wholePixels = false;
+	double copiedPixels = 0;
 };
 
 } // namespace platform
