@@ -48,12 +48,14 @@ TEST(DesignNode, WalksChildrenInFileOrderWithTheirKeyPaths)
 TEST(DesignNode, ReadsTheOneNotationOfEachKind)
 {
 	auto problems = ProblemsOf(R"({"colour": "#ff800080", "opaque": "#00FF00", "vector": [1.5, -2], "box": [0, -30, 660, 590],
-		"duration": 0.3, "count": 7, "align": "right", "flag": true, "name": "ui/coin.svg"})", [](const DesignNode &root) {
+		"duration": 0.3, "chance": 0.1, "count": 7, "align": "right", "flag": true, "name": "ui/coin.svg"})", [](const DesignNode &root) {
 		EXPECT_EQ(root.Find("colour")->Colour(), (Color{1, 128 / 255.0f, 0, 128 / 255.0f}));
 		EXPECT_EQ(root.Find("opaque")->Colour(), (Color{0, 1, 0, 1}));
 		EXPECT_EQ(root.Find("vector")->Vector(-10, 10), (platform::Vector2{1.5f, -2}));
 		EXPECT_EQ(root.Find("box")->Box(2000), (platform::Rect{0, -30, 660, 590}));
 		EXPECT_FLOAT_EQ(root.Find("duration")->Duration(10, 1), 0.3f);
+		// The decimal a designer writes for a range's end is that end, though the double lies below the float.
+		EXPECT_EQ(root.Find("chance")->Float(0.1f, 1, 0.5f), 0.1f);
 		EXPECT_EQ(root.Find("count")->Int(0, 10, 1), 7);
 		EXPECT_EQ(root.Find("align")->OneOf({"left", "center", "right"}, 1), 2);
 		EXPECT_TRUE(root.Find("flag")->Bool());
@@ -80,6 +82,8 @@ TEST(DesignNode, RefusesBadValuesWithPlaceAndReasonAndGivesTheFallback)
 			"day: 2147483647 is outside 1 to 100000; 1 is used"},
 		{R"({"k": 1e30})", [](const DesignNode &n) { EXPECT_FLOAT_EQ(n.Find("k")->Float(0, 10, 0.1f), 0.1f); },
 			"k: 1e+30 is outside 0 to 10; 0.1 is used"},
+		{R"({"k": -1e300})", [](const DesignNode &n) { EXPECT_FLOAT_EQ(n.Find("k")->Float(-10, 10, 0.1f), 0.1f); },
+			"k: -1e+300 is outside -10 to 10; 0.1 is used"},
 		{R"({"step": -2147483648})", [](const DesignNode &n) { EXPECT_EQ(n.Find("step")->Int(-1000, 1000, 1), 1); },
 			"step: -2147483648 is outside -1000 to 1000; 1 is used"},
 		{R"({"n": 2.5})", [](const DesignNode &n) { EXPECT_EQ(n.Find("n")->Int(0, 10, 3), 3); },

@@ -27,7 +27,7 @@ namespace {
 // A range is a rule of the game (a defeat limit at or below 0 gold, a share
 // of the food forecast up to all of it), so it is written here once more
 // rather than read back from the rows. A float setting's ends are floats
-// (0.1f), which is what a file must give to reach them. A setting that must keep its order
+// (0.1f), which a file reaches with the decimal a designer writes (0.1). A setting that must keep its order
 // with another is read alongside that one at its widest.
 struct Range {
 	const char *section;
@@ -99,7 +99,9 @@ TEST(GameSceneSettings, EachSettingTakesItsRangeAndRefusesOnePast)
 	for(const Range &range : Ranges) {
 		SCOPED_TRACE(std::string(range.section) + "." + range.key);
 		auto past = [&range](double value, double toward) {
-			return range.whole ? value + (toward > value ? 1 : -1) : std::nextafter(value, toward);
+			// A float setting is one past its end at the next float: a double between the two is read as the end.
+			return range.whole ? value + (toward > value ? 1 : -1)
+							   : static_cast<double>(std::nextafter(static_cast<float>(value), static_cast<float>(toward)));
 		};
 		for(double value : {range.min, range.max}) {
 			auto read = ReadOne(range, Number(value));

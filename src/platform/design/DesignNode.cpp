@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -344,6 +345,12 @@ double DesignNode::Number(double min, double max, double fallback) const
 
 float DesignNode::Float(float min, float max, float fallback) const
 {
+	// Compared as the float it is kept in: 0.1 written for an end of 0.1f lies just below it as a double.
+	if(value->is_number() && std::abs(value->get<double>()) <= std::numeric_limits<float>::max()) {
+		float number = static_cast<float>(value->get<double>());
+		if(number >= min && number <= max)
+			return number;
+	}
 	return static_cast<float>(Number(min, max, fallback));
 }
 
