@@ -15,8 +15,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 using namespace platform;
 
@@ -179,6 +181,43 @@ TEST_F(PictureTilesTest, StandInsCoverOnlyTheScreen)
 		EXPECT_TRUE(tiles.Missing());
 		EXPECT_LT(tiles.CopiedPixels(), 720.0 * 1280 * 2) << "the stand-in was copied whole for each tile";
 		tiles.EndFrame();
+	}
+	SDL_DestroyRenderer(renderer);
+	SDL_FreeSurface(screen);
+}
+
+TEST_F(PictureTilesTest, TilesThatComeAfterTheMapMovedOnAreLetGo)
+{
+	SDL_Surface *screen = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+	ASSERT_TRUE(screen);
+	SDL_Renderer *renderer = SDL_CreateSoftwareRenderer(screen);
+	ASSERT_TRUE(renderer);
+	{
+		SdlTextureCache textures(renderer, dataFolder / "assets", 64u << 20);
+		SdlPictureTiles tiles(renderer, textures, dataFolder / "assets", true);
+		DrawCommand map;
+		map.kind = DrawCommand::Kind::Picture;
+		map.picture = "big.svg";
+		map.color = {1, 1, 1, 1};
+		// A frame far in, whose tiles the workers begin on; then a pinch
+		// out to the whole picture before they come.
+		tiles.BeginFrame();
+		ASSERT_TRUE(tiles.Draw(map, {-2000, -1600, 4200, 3528}, {0, 0, 720, 1280}));
+		tiles.EndFrame();
+		std::this_thread::sleep_for(std::chrono::milliseconds(100));
+		tiles.BeginFrame();
+		ASSERT_TRUE(tiles.Draw(map, {0, 0, 1400, 1176}, {0, 0, 720, 1280}));
+		tiles.EndFrame();
+		tiles.Finish();
+		int near = TileGrid::Level(4200), whole = TileGrid::Level(1400);
+		int kept = 0, farKept = 0;
+		for(int column = 0; column < 24; ++column)
+			for(int row = 0; row < 24; ++row) {
+				kept += textures.FindTile("big.svg", near, TileGrid::Level(3528), column, row) != nullptr;
+				farKept += textures.FindTile("big.svg", whole, TileGrid::Level(1176), column, row) != nullptr;
+			}
+		EXPECT_EQ(kept, 0) << "tiles of the frame before were kept";
+		EXPECT_GT(farKept, 0);
 	}
 	SDL_DestroyRenderer(renderer);
 	SDL_FreeSurface(screen);

@@ -162,6 +162,16 @@ void SdlBackend::ToggleFullScreen(Settings &settings)
 	Log::Plain(toFullScreen ? "Full screen (F11 or Alt+Enter leaves it)." : "Windowed.");
 }
 
+std::size_t SdlBackend::WindowBudget() const
+{
+	std::size_t screen = static_cast<std::size_t>(std::max(1, pixelWidth)) * static_cast<std::size_t>(std::max(1, pixelHeight)) * 4;
+	// What one frame draws must fit in the three quarters that eviction
+	// leaves, or the tiles of the screen would push each other out: the
+	// map's tiles are about a screen and two thirds of pixels, the other
+	// pictures most of another.
+	return std::max(std::size_t{16} << 20, screen * 7 / 2);
+}
+
 std::size_t SdlBackend::PictureBytes() const
 {
 	return textures ? textures->Bytes() : 0;
@@ -184,6 +194,8 @@ void SdlBackend::UpdateViewport()
 	SDL_GetWindowSize(window, &pointWidth, &pointHeight);
 	pointScaleX = pointWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pointWidth) : 1;
 	pointScaleY = pointHeight > 0 ? static_cast<float>(pixelHeight) / static_cast<float>(pointHeight) : 1;
+	if(options.pictureBudget == 0 && textures)
+		textures->SetBudget(WindowBudget());
 	viewport = Viewport::Fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight), SafeArea());
 	Viewport::SetCurrent(viewport);
 	if(frameTexture) {
@@ -704,13 +716,25 @@ void SdlBackend::DrawPicture(const DrawCommand &command)
 	Rect rect = viewport.ToWindow(command.rect);
 	if(rect.width < 0.5f || rect.height < 0.5f)
 		return;
+	// Off the screen (a page that waits to slide in) a picture is neither
+	// copied nor made in this frame: the worker makes it after what shows.
+	auto extent = Extent(command);
+	bool shows = extent && Overlap(*extent, ScreenInWindow());
 	if(command.slice.Active()) {
-		DrawSliced(command, rect);
+		if(shows)
+			DrawSliced(command, rect);
+		else if(options.tiles)
+			tiles->Prepare(command.picture, SliceRaster(command.slice).width, SliceRaster(command.slice).height);
 		return;
 	}
 	if(options.tiles && tiles->Draw(command, rect, ScreenInWindow()))
 		return;
 	int asked = static_cast<int>(std::ceil(rect.width)), askedHeight = static_cast<int>(std::ceil(rect.height));
+	if(!shows) {
+		if(options.tiles)
+			tiles->Prepare(command.picture, asked, askedHeight);
+		return;
+	}
 	SDL_Texture *texture = options.tiles ? tiles->Whole(command.picture, asked, askedHeight)
 										 : textures->Get(command.picture, asked, askedHeight);
 	if(!texture)
@@ -728,11 +752,17 @@ void SdlBackend::DrawPicture(const DrawCommand &command)
 	Copy(renderer, texture, command, dest, width, height);
 }
 
+PictureSize::Size SdlBackend::SliceRaster(const Slice &slice) const
+{
+	return {std::max(1, static_cast<int>(std::lround(slice.size.x * viewport.scale))),
+		std::max(1, static_cast<int>(std::lround(slice.size.y * viewport.scale)))};
+}
+
 void SdlBackend::DrawSliced(const DrawCommand &command, Rect rect)
 {
 	const Slice &slice = command.slice;
-	SDL_Texture *texture = textures->Get(command.picture, std::max(1, static_cast<int>(std::lround(slice.size.x * viewport.scale))),
-		std::max(1, static_cast<int>(std::lround(slice.size.y * viewport.scale))));
+	PictureSize::Size raster = SliceRaster(slice);
+	SDL_Texture *texture = textures->Get(command.picture, raster.width, raster.height);
 	if(!texture)
 		return;
 	int width = 0, height = 0;

@@ -3,6 +3,7 @@
 #include "platform/render/Backend.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawWatch.h"
+#include "platform/render/PictureSize.h"
 #include "platform/render/Viewport.h"
 #include "platform/ui/Rect.h"
 #include "platform/web/WebPage.h"
@@ -36,9 +37,9 @@ struct SdlBackendOptions {
 	bool hidden = false;
 	// Stands in for what the system would report, in window pixels (tests).
 	std::optional<Insets> safeArea;
-	// Bytes of picture pixels kept (SdlTextureCache): the map's tiles on a
-	// tall phone's screen a few times over.
-	std::size_t pictureBudget = 32u << 20;
+	// Bytes of picture pixels kept (SdlTextureCache); 0: by the window, what
+	// a frame draws and as much again (SdlBackend::WindowBudget).
+	std::size_t pictureBudget = 0;
 	// False: large pictures are drawn whole, from one raster, as a reference
 	// to compare the tiles with.
 	bool tiles = true;
@@ -94,6 +95,8 @@ public:
 	std::vector<std::uint32_t> ShownPixels();
 	// Bytes of picture pixels the window keeps now.
 	std::size_t PictureBytes() const;
+	// The picture budget of a window of this size (when none was given).
+	std::size_t WindowBudget() const;
 	// The next Present draws everything again, as after an uncovered window.
 	void Invalidate() { dirty = true; }
 
@@ -134,6 +137,8 @@ private:
 	Insets SafeArea() const;
 	void DrawPicture(const DrawCommand &command);
 	void DrawSliced(const DrawCommand &command, Rect rect);
+	// The size a sliced picture is rasterised at, whole.
+	PictureSize::Size SliceRaster(const Slice &slice) const;
 	void DrawFill(const DrawCommand &command);
 	void DrawText(const DrawCommand &command);
 	void UpdateViewport();

@@ -40,7 +40,8 @@ SdlPictureTiles::Picture &SdlPictureTiles::Read(const std::string &picture)
 			std::ifstream in(assetsFolder / picture, std::ios::binary);
 			std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 			if(in.is_open() && !in.bad()) {
-				entry.crop = SvgCrop::Read(text);
+				if(auto crop = SvgCrop::Read(text))
+					entry.crop = std::make_shared<const SvgCrop>(std::move(*crop));
 				entry.text = std::make_shared<const std::string>(std::move(text));
 			}
 		}
@@ -64,9 +65,24 @@ SDL_Texture *SdlPictureTiles::Whole(const std::string &picture, int width, int h
 	if(!standIn || !entry.text)
 		return textures.Get(picture, width, height);
 	PictureSize::Size size{SdlTextureCache::Bucket(width), SdlTextureCache::Bucket(height)};
-	Want({picture, size.width, size.height, -1, -1}, [&] { return entry.text; }, size);
+	Want({picture, size.width, size.height, -1, -1}, [&] { return TileRasterizer::Job{0, entry.text, size, nullptr, {}, 0, 0}; }, wanted);
 	missing = true;
 	return standIn;
+}
+
+void SdlPictureTiles::Prepare(const std::string &picture, int width, int height)
+{
+	if(textures.Find(picture, width, height))
+		return;
+	const Picture &entry = Read(picture);
+	if(!entry.text)
+		return;
+	PictureSize::Size size{SdlTextureCache::Bucket(width), SdlTextureCache::Bucket(height)};
+	// Only into room to spare: it must never push out what a frame draws.
+	if(textures.Bytes() + static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4
+		> textures.Budget() / 2)
+		return;
+	Want({picture, size.width, size.height, -1, -1}, [&] { return TileRasterizer::Job{0, entry.text, size, nullptr, {}, 0, 0}; }, prepared);
 }
 
 bool SdlPictureTiles::Draw(const DrawCommand &command, const Rect &window, const Rect &screen)
@@ -109,13 +125,15 @@ bool SdlPictureTiles::Draw(const DrawCommand &command, const Rect &window, const
 				window.x + static_cast<float>(tile.x + tile.width) / perX, window.y + static_cast<float>(tile.y + tile.height) / perY);
 		else {
 			lacking.push_back(tile);
-			Want(command.picture, crop, level, tile);
+			Want(command.picture, entry->crop, level, tile);
 		}
 	}
 	if(lacking.empty()) {
 		entry->complete = level;
 		return true;
 	}
+	// The workers begin on them now, while the rest of the frame is drawn.
+	EndFrame();
 
 	// Each lacking tile's place, in whole pixels shared with its neighbours,
 	// is drawn from the latest other level that has all of it, or the last
@@ -204,17 +222,17 @@ void SdlPictureTiles::Copy(SDL_Texture *texture, const DrawCommand &command, SDL
 	SDL_RenderCopyF(renderer, texture, &source, &dest);
 }
 
-void SdlPictureTiles::Want(const std::string &picture, const SvgCrop &crop, PictureSize::Size level,
-	const TileGrid::Tile &tile)
+void SdlPictureTiles::Want(const std::string &picture, const std::shared_ptr<const SvgCrop> &crop,
+	PictureSize::Size level, const TileGrid::Tile &tile)
 {
 	PictureSize::Size size{tile.gutterLeft + tile.width + tile.gutterRight, tile.gutterTop + tile.height + tile.gutterBottom};
 	Want({picture, level.width, level.height, tile.column, tile.row}, [&] {
-		return std::make_shared<const std::string>(crop.Piece(level, tile.x - tile.gutterLeft, tile.y - tile.gutterTop, size));
-	}, size);
+		return TileRasterizer::Job{0, nullptr, size, crop, level, tile.x - tile.gutterLeft, tile.y - tile.gutterTop};
+	}, wanted);
 }
 
-void SdlPictureTiles::Want(const TileKey &key, const std::function<std::shared_ptr<const std::string>()> &svg,
-	PictureSize::Size size)
+void SdlPictureTiles::Want(const TileKey &key, const std::function<TileRasterizer::Job()> &make,
+	std::vector<TileRasterizer::Job> &into)
 {
 	std::uint64_t id = 0;
 	if(auto known = pendingIds.find(key); known != pendingIds.end()) {
@@ -224,16 +242,21 @@ void SdlPictureTiles::Want(const TileKey &key, const std::function<std::shared_p
 	}
 	else {
 		id = nextId++;
+		TileRasterizer::Job job = make();
+		job.id = id;
 		pendingIds.emplace(key, id);
-		pending.emplace(id, Pending{key, {id, svg(), size}});
+		pending.emplace(id, Pending{key, std::move(job)});
 	}
-	if(std::none_of(wanted.begin(), wanted.end(), [id](const auto &job) { return job.id == id; }))
-		wanted.push_back(pending.at(id).job);
+	frameWants.insert(id);
+	if(std::none_of(into.begin(), into.end(), [id](const auto &job) { return job.id == id; }))
+		into.push_back(pending.at(id).job);
 }
 
 void SdlPictureTiles::BeginFrame()
 {
 	wanted.clear();
+	prepared.clear();
+	frameWants.clear();
 	missing = false;
 	copiedPixels = 0;
 }
@@ -241,11 +264,15 @@ void SdlPictureTiles::BeginFrame()
 void SdlPictureTiles::EndFrame()
 {
 	if(!rasterizer) {
-		if(wanted.empty())
+		if(wanted.empty() && prepared.empty())
 			return;
 		rasterizer = std::make_unique<TileRasterizer>();
 	}
-	for(std::uint64_t id : rasterizer->Want(wanted)) {
+	std::vector<TileRasterizer::Job> jobs = wanted;
+	for(const auto &job : prepared)
+		if(std::none_of(jobs.begin(), jobs.end(), [&](const auto &other) { return other.id == job.id; }))
+			jobs.push_back(job);
+	for(std::uint64_t id : rasterizer->Want(std::move(jobs))) {
 		auto found = pending.find(id);
 		if(found == pending.end())
 			continue;
@@ -270,6 +297,7 @@ bool SdlPictureTiles::Collect(bool all)
 		if(auto found = pending.find(done.id); found != pending.end())
 			found->second.made = true;
 		std::erase_if(wanted, [&](const auto &job) { return job.id == done.id; });
+		std::erase_if(prepared, [&](const auto &job) { return job.id == done.id; });
 		arrived.push_back(done);
 	}
 	// Making a texture is an upload: a burst of tiles is spread over frames.
@@ -286,6 +314,11 @@ bool SdlPictureTiles::Collect(bool all)
 		auto [picture, width, height, column, row] = found->second.key;
 		pendingIds.erase(found->second.key);
 		pending.erase(found);
+		if(column >= 0 && !frameWants.contains(done.id)) {
+			if(done.surface)
+				SDL_FreeSurface(done.surface);
+			continue;
+		}
 		came = true;
 		if(done.surface) {
 			textures.AddTile(picture, width, height, column, row, done.surface);

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -64,7 +65,8 @@ public:
 	bool Draw(const DrawCommand &command, const Rect &window, const Rect &screen);
 	// A whole frame is drawn from here on (a part only adds to what it wants).
 	void BeginFrame();
-	// Hands the tiles the frame lacked to the worker.
+	// Hands the tiles the frame lacked to the worker (a tiled picture hands
+	// its own as soon as it is drawn).
 	void EndFrame();
 	// Turns the tiles made since the last call into textures, for about
 	// UploadBudget (the rest wait for the next call) or `all` of them; true
@@ -76,6 +78,10 @@ public:
 	// pinch changes the size of every picture on the map at once); else the
 	// raster made at once.
 	SDL_Texture *Whole(const std::string &picture, int width, int height);
+	// Asks the worker, after what the frame shows, for a vector picture that
+	// does not show yet at the size it would be drawn whole (one about to
+	// slide in), unless it is kept.
+	void Prepare(const std::string &picture, int width, int height);
 	// Whether the last frame drew some picture or tile from a stand-in.
 	bool Missing() const { return missing; }
 	// The window pixels that the copies of tiles and their stand-ins covered
@@ -89,7 +95,7 @@ private:
 	using TileKey = std::tuple<std::string, int, int, int, int>; // picture, level width, height, column, row (-1: whole)
 	struct Picture {
 		std::shared_ptr<const std::string> text; // an SVG's, when it could be read
-		std::optional<SvgCrop> crop;
+		std::shared_ptr<const SvgCrop> crop;
 		std::vector<PictureSize::Size> levels; // tiles came for lately, the latest first
 		std::optional<PictureSize::Size> complete; // the last level drawn with every tile it needed
 	};
@@ -112,9 +118,11 @@ private:
 	void CopyCoarse(SDL_Texture *coarse, const DrawCommand &command, const Rect &window, const SDL_Rect &place);
 	// Copies a tile to its place; x0..x1, y0..y1 are window pixels.
 	void Copy(SDL_Texture *texture, const DrawCommand &command, SDL_Rect source, float x0, float y0, float x1, float y1);
-	void Want(const std::string &picture, const SvgCrop &crop, PictureSize::Size level, const TileGrid::Tile &tile);
-	// Asks the worker for `key` (made by `svg` at `size`) unless it is asked already.
-	void Want(const TileKey &key, const std::function<std::shared_ptr<const std::string>()> &svg, PictureSize::Size size);
+	void Want(const std::string &picture, const std::shared_ptr<const SvgCrop> &crop, PictureSize::Size level,
+		const TileGrid::Tile &tile);
+	// Asks the worker for `key` (the job `make` gives, its id left to this)
+	// unless it is asked already, among `into`'s jobs.
+	void Want(const TileKey &key, const std::function<TileRasterizer::Job()> &make, std::vector<TileRasterizer::Job> &into);
 
 	SDL_Renderer *renderer;
 	SdlTextureCache &textures;
@@ -124,6 +132,10 @@ private:
 	std::map<TileKey, std::uint64_t> pendingIds;
 	std::map<std::uint64_t, Pending> pending;
 	std::vector<TileRasterizer::Job> wanted;
+	std::vector<TileRasterizer::Job> prepared; // wanted after the others
+	// What the frame wanted since it began: a tile that arrives after the
+	// map moved on from it is let go, not kept in the cache's room.
+	std::set<std::uint64_t> frameWants;
 	std::deque<TileRasterizer::Done> arrived; // made, not yet textures
 	std::uint64_t nextId = 1;
 	bool missing = false;

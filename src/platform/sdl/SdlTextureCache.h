@@ -46,6 +46,9 @@ public:
 	void BeginFrame();
 	void Clear();
 
+	// Takes effect as the next frame begins.
+	void SetBudget(std::size_t bytes) { budget = bytes; }
+	std::size_t Budget() const { return budget; }
 	std::size_t Size() const { return count; }
 	std::size_t Bytes() const { return bytes; }
 	static int Bucket(int pixels);

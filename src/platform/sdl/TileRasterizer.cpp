@@ -50,6 +50,57 @@ SDL_Surface *TileRasterizer::Rasterize(const std::string &svg, PictureSize::Size
 	return surface;
 }
 
+std::vector<TileRasterizer::Job> TileRasterizer::TakeRow()
+{
+	std::vector<Job> row;
+	row.push_back(std::move(waiting.front()));
+	waiting.pop_front();
+	const Job &first = row.front();
+	int right = first.x + first.size.width;
+	while(first.crop && !waiting.empty() && row.size() < MostInARow) {
+		const Job &next = waiting.front();
+		bool beside = next.crop == first.crop && next.level.width == first.level.width
+			&& next.level.height == first.level.height && next.y == first.y && next.size.height == first.size.height
+			&& next.x >= first.x && next.x <= right;
+		if(!beside)
+			break;
+		right = std::max(right, next.x + next.size.width);
+		row.push_back(std::move(waiting.front()));
+		waiting.pop_front();
+	}
+	return row;
+}
+
+std::vector<TileRasterizer::Done> TileRasterizer::Make(const std::vector<Job> &row)
+{
+	const Job &first = row.front();
+	if(!first.crop)
+		return {{first.id, first.svg ? Rasterize(*first.svg, first.size) : nullptr}};
+	int right = first.x;
+	for(const Job &job : row)
+		right = std::max(right, job.x + job.size.width);
+	PictureSize::Size size{right - first.x, first.size.height};
+	SDL_Surface *raster = Rasterize(first.crop->Piece(first.level, first.x, first.y, size), size);
+	std::vector<Done> made;
+	for(const Job &job : row) {
+		SDL_Surface *piece = nullptr;
+		if(raster && row.size() == 1)
+			piece = std::exchange(raster, nullptr);
+		else if(raster && (piece = SDL_CreateRGBSurfaceWithFormat(0, job.size.width, job.size.height, 32,
+							   raster->format->format))) {
+			// Row by row, byte for byte: the tile as it would have been made alone.
+			const auto *from = static_cast<const std::uint8_t *>(raster->pixels) + (job.x - first.x) * 4;
+			auto *to = static_cast<std::uint8_t *>(piece->pixels);
+			for(int y = 0; y < job.size.height; ++y)
+				std::copy_n(from + y * raster->pitch, job.size.width * 4, to + y * piece->pitch);
+		}
+		made.push_back({job.id, piece});
+	}
+	if(raster)
+		SDL_FreeSurface(raster);
+	return made;
+}
+
 std::vector<std::uint64_t> TileRasterizer::Want(std::vector<Job> jobs)
 {
 	std::vector<std::uint64_t> dropped;
@@ -58,9 +109,10 @@ std::vector<std::uint64_t> TileRasterizer::Want(std::vector<Job> jobs)
 		for(const Job &job : waiting)
 			if(std::none_of(jobs.begin(), jobs.end(), [&](const Job &wanted) { return wanted.id == job.id; }))
 				dropped.push_back(job.id);
-		// A piece being made is made once, wanted again or not.
+		// A piece being made, or made and not yet taken, is made once, wanted again or not.
 		std::erase_if(jobs, [this](const Job &job) {
-			return std::find(working.begin(), working.end(), job.id) != working.end();
+			return std::find(working.begin(), working.end(), job.id) != working.end()
+				|| std::any_of(done.begin(), done.end(), [&](const Done &piece) { return piece.id == job.id; });
 		});
 		waiting.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
 	}
@@ -71,11 +123,9 @@ std::vector<std::uint64_t> TileRasterizer::Want(std::vector<Job> jobs)
 std::vector<TileRasterizer::Done> TileRasterizer::Take()
 {
 	if constexpr(!threads) {
-		if(!waiting.empty()) {
-			Job job = std::move(waiting.front());
-			waiting.pop_front();
-			done.push_back({job.id, Rasterize(*job.svg, job.size)});
-		}
+		if(!waiting.empty())
+			for(const Done &piece : Make(TakeRow()))
+				done.push_back(piece);
 	}
 	std::lock_guard lock(mutex);
 	return std::exchange(done, {});
@@ -84,8 +134,9 @@ std::vector<TileRasterizer::Done> TileRasterizer::Take()
 void TileRasterizer::Finish()
 {
 	if constexpr(!threads) {
-		for(; !waiting.empty(); waiting.pop_front())
-			done.push_back({waiting.front().id, Rasterize(*waiting.front().svg, waiting.front().size)});
+		while(!waiting.empty())
+			for(const Done &piece : Make(TakeRow()))
+				done.push_back(piece);
 		return;
 	}
 	std::unique_lock lock(mutex);
@@ -108,14 +159,16 @@ void TileRasterizer::Work(std::stop_token stop)
 		wake.wait(lock, stop, [this] { return !waiting.empty(); });
 		if(stop.stop_requested())
 			return;
-		Job job = std::move(waiting.front());
-		waiting.pop_front();
-		working.push_back(job.id);
+		std::vector<Job> row = TakeRow();
+		for(const Job &job : row)
+			working.push_back(job.id);
 		lock.unlock();
-		SDL_Surface *surface = Rasterize(*job.svg, job.size);
+		std::vector<Done> made = Make(row);
 		lock.lock();
-		done.push_back({job.id, surface});
-		std::erase(working, job.id);
+		for(const Done &piece : made) {
+			done.push_back(piece);
+			std::erase(working, piece.id);
+		}
 		if(waiting.empty() && working.empty())
 			idle.notify_all();
 	}
