@@ -168,8 +168,9 @@ std::size_t SdlBackend::WindowBudget() const
 	// What one frame draws must fit in the three quarters that eviction
 	// leaves, or the tiles of the screen would push each other out: the
 	// map's tiles are about a screen and two thirds of pixels, the other
-	// pictures most of another.
-	return std::max(std::size_t{16} << 20, screen * 7 / 2);
+	// pictures most of another, and a battle's window more (16 MB at
+	// 720x1280 left a battle with stand-ins).
+	return std::max(std::size_t{32} << 20, screen * 7 / 2);
 }
 
 std::size_t SdlBackend::PictureBytes() const

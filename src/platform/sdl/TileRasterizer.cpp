@@ -53,6 +53,7 @@ SDL_Surface *TileRasterizer::Rasterize(const std::string &svg, PictureSize::Size
 std::vector<TileRasterizer::Job> TileRasterizer::TakeRow()
 {
 	std::vector<Job> row;
+	row.reserve(MostInARow); // `first` stays where it is
 	row.push_back(std::move(waiting.front()));
 	waiting.pop_front();
 	const Job &first = row.front();
