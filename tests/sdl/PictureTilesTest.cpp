@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 using namespace platform;
@@ -51,6 +52,31 @@ protected:
 		std::ofstream(dataFolder / "assets" / "big.svg") << Checker(1400, 1176);
 		auto &camera = Create("Camera").AddComponent<Camera>();
 		camera.orthographicSize = 640; // one unit, one reference pixel
+	}
+
+	// A software renderer drawing into a surface of the window's size, with
+	// the tiles of that renderer and no window.
+	struct SoftwareScreen {
+		explicit SoftwareScreen(const std::filesystem::path &assets)
+			: surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface),
+			  renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr, SDL_DestroyRenderer),
+			  textures(renderer.get(), assets, 64u << 20), tiles(renderer.get(), textures, assets, true)
+		{
+		}
+		// Declared first, so they go last, after the tiles and textures made with them.
+		std::unique_ptr<SDL_Surface, void (*)(SDL_Surface *)> surface;
+		std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer *)> renderer;
+		SdlTextureCache textures;
+		SdlPictureTiles tiles;
+	};
+
+	static DrawCommand BigPicture()
+	{
+		DrawCommand map;
+		map.kind = DrawCommand::Kind::Picture;
+		map.picture = "big.svg";
+		map.color = {1, 1, 1, 1};
+		return map;
 	}
 
 	SdlBackendOptions Options()
@@ -162,65 +188,43 @@ TEST_F(PictureTilesTest, CacheKeepsToItsByteBudgetAndDrawsWhatItEvicted)
 
 TEST_F(PictureTilesTest, StandInsCoverOnlyTheScreen)
 {
-	// A software renderer on a surface of the window's size, the map reaching
-	// far past it on every side, and no tile made yet: the coarse whole
-	// stands in for each, and each copy of it covers about its tile.
-	SDL_Surface *screen = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-	ASSERT_TRUE(screen);
-	SDL_Renderer *renderer = SDL_CreateSoftwareRenderer(screen);
-	ASSERT_TRUE(renderer);
-	{
-		SdlTextureCache textures(renderer, dataFolder / "assets", 64u << 20);
-		SdlPictureTiles tiles(renderer, textures, dataFolder / "assets", true);
-		DrawCommand map;
-		map.kind = DrawCommand::Kind::Picture;
-		map.picture = "big.svg";
-		map.color = {1, 1, 1, 1};
-		tiles.BeginFrame();
-		ASSERT_TRUE(tiles.Draw(map, {-2000, -1600, 4200, 3528}, {0, 0, 720, 1280}));
-		EXPECT_TRUE(tiles.Missing());
-		EXPECT_LT(tiles.CopiedPixels(), 720.0 * 1280 * 2) << "the stand-in was copied whole for each tile";
-		tiles.EndFrame();
-	}
-	SDL_DestroyRenderer(renderer);
-	SDL_FreeSurface(screen);
+	// The map reaching far past the screen on every side, and no tile made
+	// yet: the coarse whole stands in for each, and each copy of it covers
+	// about its tile.
+	SoftwareScreen screen(dataFolder / "assets");
+	ASSERT_TRUE(screen.renderer);
+	SdlPictureTiles &tiles = screen.tiles;
+	tiles.BeginFrame();
+	ASSERT_TRUE(tiles.Draw(BigPicture(), {-2000, -1600, 4200, 3528}, {0, 0, 720, 1280}));
+	EXPECT_TRUE(tiles.Missing());
+	EXPECT_LT(tiles.CopiedPixels(), 720.0 * 1280 * 2) << "the stand-in was copied whole for each tile";
+	tiles.EndFrame();
 }
 
 TEST_F(PictureTilesTest, TilesThatComeAfterTheMapMovedOnAreLetGo)
 {
-	SDL_Surface *screen = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-	ASSERT_TRUE(screen);
-	SDL_Renderer *renderer = SDL_CreateSoftwareRenderer(screen);
-	ASSERT_TRUE(renderer);
-	{
-		SdlTextureCache textures(renderer, dataFolder / "assets", 64u << 20);
-		SdlPictureTiles tiles(renderer, textures, dataFolder / "assets", true);
-		DrawCommand map;
-		map.kind = DrawCommand::Kind::Picture;
-		map.picture = "big.svg";
-		map.color = {1, 1, 1, 1};
-		// A frame far in, whose tiles the workers begin on; then a pinch
-		// out to the whole picture before they come.
-		tiles.BeginFrame();
-		ASSERT_TRUE(tiles.Draw(map, {-2000, -1600, 4200, 3528}, {0, 0, 720, 1280}));
-		tiles.EndFrame();
-		std::this_thread::sleep_for(std::chrono::milliseconds(100));
-		tiles.BeginFrame();
-		ASSERT_TRUE(tiles.Draw(map, {0, 0, 1400, 1176}, {0, 0, 720, 1280}));
-		tiles.EndFrame();
-		tiles.Finish();
-		int near = TileGrid::Level(4200), whole = TileGrid::Level(1400);
-		int kept = 0, farKept = 0;
-		for(int column = 0; column < 24; ++column)
-			for(int row = 0; row < 24; ++row) {
-				kept += textures.FindTile("big.svg", near, TileGrid::Level(3528), column, row) != nullptr;
-				farKept += textures.FindTile("big.svg", whole, TileGrid::Level(1176), column, row) != nullptr;
-			}
-		EXPECT_EQ(kept, 0) << "tiles of the frame before were kept";
-		EXPECT_GT(farKept, 0);
-	}
-	SDL_DestroyRenderer(renderer);
-	SDL_FreeSurface(screen);
+	SoftwareScreen screen(dataFolder / "assets");
+	ASSERT_TRUE(screen.renderer);
+	SdlPictureTiles &tiles = screen.tiles;
+	// A frame far in, whose tiles the workers begin on; then a pinch
+	// out to the whole picture before they come.
+	tiles.BeginFrame();
+	ASSERT_TRUE(tiles.Draw(BigPicture(), {-2000, -1600, 4200, 3528}, {0, 0, 720, 1280}));
+	tiles.EndFrame();
+	std::this_thread::sleep_for(std::chrono::milliseconds(100));
+	tiles.BeginFrame();
+	ASSERT_TRUE(tiles.Draw(BigPicture(), {0, 0, 1400, 1176}, {0, 0, 720, 1280}));
+	tiles.EndFrame();
+	tiles.Finish();
+	int near = TileGrid::Level(4200), whole = TileGrid::Level(1400);
+	int kept = 0, farKept = 0;
+	for(int column = 0; column < 24; ++column)
+		for(int row = 0; row < 24; ++row) {
+			kept += screen.textures.FindTile("big.svg", near, TileGrid::Level(3528), column, row) != nullptr;
+			farKept += screen.textures.FindTile("big.svg", whole, TileGrid::Level(1176), column, row) != nullptr;
+		}
+	EXPECT_EQ(kept, 0) << "tiles of the frame before were kept";
+	EXPECT_GT(farKept, 0);
 }
 
 TEST(SvgCropTest, CutsOnlyPicturesWhoseSizeIsPlain)
