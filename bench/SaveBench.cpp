@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 namespace {
@@ -75,27 +76,43 @@ void BM_SaveRead(benchmark::State &state)
 
 BENCHMARK(BM_SaveRead)->Arg(45)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// The shipped map's game scene, started, saving into a temporary folder of
+// its own that goes with it.
+class ShippedGameInFolder {
+public:
+	ShippedGameInFolder()
+	{
+		std::filesystem::create_directories(folder);
+		engine.emplace(platform::EngineOptions{folder, 5});
+		RegisterScenes(*engine, FB_CONTENT_DIR);
+		engine->LoadScene(GameScene::Name);
+		for(int i = 0; i < 3; ++i)
+			engine->Frame(1.0f / 60);
+	}
+	~ShippedGameInFolder()
+	{
+		engine.reset();
+		std::filesystem::remove_all(folder);
+	}
+
+private:
+	std::filesystem::path folder = std::filesystem::temp_directory_path()
+		/ ("fivebanners-bench-save-" + std::to_string(std::random_device{}()));
+	platform::LogCapture quiet;
+	std::optional<platform::Engine> engine;
+};
+
 // One save of the shipped map as the pause menu makes it, on the disk of a
 // temporary folder: the capture, the stream, the temporary file, its flush to
 // the device, the read-back, the backup's rename, the rename over the save
 // and the folder's flush. It must fit well within a frame.
 void BM_SaveGameOnDisk(benchmark::State &state)
 {
-	auto folder = std::filesystem::temp_directory_path() / ("fivebanners-bench-save-" + std::to_string(std::random_device{}()));
-	std::filesystem::create_directories(folder);
-	{
-		platform::LogCapture quiet;
-		platform::Engine engine(platform::EngineOptions{folder, 5});
-		RegisterScenes(engine, FB_CONTENT_DIR);
-		engine.LoadScene(GameScene::Name);
-		for(int i = 0; i < 3; ++i)
-			engine.Frame(1.0f / 60);
-		auto &game = GameManager::Instance();
-		for(auto _ : state)
-			if(!game.SaveGame())
-				state.SkipWithError("the save failed");
-	}
-	std::filesystem::remove_all(folder);
+	ShippedGameInFolder scene;
+	auto &game = GameManager::Instance();
+	for(auto _ : state)
+		if(!game.SaveGame())
+			state.SkipWithError("the save failed");
 }
 BENCHMARK(BM_SaveGameOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -106,27 +123,17 @@ BENCHMARK(BM_SaveGameOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 // worker as a day end does. Goal: at most 2 ms.
 void BM_DayEndSaveMainThread(benchmark::State &state)
 {
-	auto folder = std::filesystem::temp_directory_path() / ("fivebanners-bench-save-" + std::to_string(std::random_device{}()));
-	std::filesystem::create_directories(folder);
-	{
-		platform::LogCapture quiet;
-		platform::Engine engine(platform::EngineOptions{folder, 5});
-		RegisterScenes(engine, FB_CONTENT_DIR);
-		engine.LoadScene(GameScene::Name);
-		for(int i = 0; i < 3; ++i)
-			engine.Frame(1.0f / 60);
-		SaveSystem::WriteInBackground(true);
-		auto &game = GameManager::Instance();
-		for(auto _ : state) {
-			auto start = std::chrono::steady_clock::now();
-			bool handedOver = game.SaveGame();
-			state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-			if(!handedOver || !SaveSystem::FinishWriting())
-				state.SkipWithError("the save failed");
-		}
-		SaveSystem::WriteInBackground(false);
+	ShippedGameInFolder scene;
+	SaveSystem::WriteInBackground(true);
+	auto &game = GameManager::Instance();
+	for(auto _ : state) {
+		auto start = std::chrono::steady_clock::now();
+		bool handedOver = game.SaveGame();
+		state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+		if(!handedOver || !SaveSystem::FinishWriting())
+			state.SkipWithError("the save failed");
 	}
-	std::filesystem::remove_all(folder);
+	SaveSystem::WriteInBackground(false);
 }
 // A fixed count: each iteration also waits for the worker's flushes, which a
 // busy disk makes slow, and the time measured is too short to end it sooner.
